@@ -1,0 +1,36 @@
+#include "Scenes.h"
+
+#include "data/KVTDataManager.h"
+#include "shell/KVTTutorialManager.h"
+
+namespace kvt::app {
+namespace {
+
+// Loads the game scene behind the opening.
+class OpeningLoader : public engine::Component {
+ public:
+  void Start() override { op_ = world().scenes().LoadSceneAsync(kGameScene); }
+
+ private:
+  std::shared_ptr<engine::AsyncOperation> op_;
+};
+
+void BuildOpening(engine::World& world) {
+  world.CreateObject("Opening")->AddComponent<OpeningLoader>();
+}
+
+// Creation order is the scene's: the tutorial manager before the data manager, which reads
+// the tutorial file into it.
+void BuildGame(engine::World& world) {
+  world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
+  world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+}
+
+}  // namespace
+
+void RegisterScenes(engine::World& world) {
+  world.scenes().Register(kOpeningScene, "Opening", BuildOpening);
+  world.scenes().Register(kGameScene, "Game", BuildGame);
+}
+
+}  // namespace kvt::app

@@ -1,0 +1,106 @@
+// kvt-client: builds the opening and game scenes and runs frames in real time until the
+// application quits or --seconds have passed.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <thread>
+
+#include "Scenes.h"
+#include "data/KVTDataManager.h"
+#include "engine/World.h"
+
+namespace {
+
+struct Options {
+  double seconds = -1;  // run until quit when negative
+  std::filesystem::path dataDir;
+  std::filesystem::path assets = KVT_DEFAULT_ASSETS;
+  bool trace = false;
+};
+
+void Usage() {
+  std::fprintf(stderr, "usage: kvt-client [--seconds N] [--data-dir DIR] [--assets DIR] [--trace]\n");
+}
+
+bool Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    std::string a = argv[i];
+    auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+    if (a == "--seconds") {
+      const char* v = next();
+      if (!v) return false;
+      char* end = nullptr;
+      o.seconds = std::strtod(v, &end);
+      if (end == v || *end) return false;
+    } else if (a == "--data-dir") {
+      const char* v = next();
+      if (!v) return false;
+      o.dataDir = v;
+    } else if (a == "--assets") {
+      const char* v = next();
+      if (!v) return false;
+      o.assets = v;
+    } else if (a == "--trace") {
+      o.trace = true;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
+std::filesystem::path DefaultDataDir() {
+  if (const char* home = std::getenv("HOME")) return std::filesystem::path(home) / ".kvt-client";
+  return std::filesystem::temp_directory_path() / "kvt-client";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options opt;
+  if (!Parse(argc, argv, opt)) {
+    Usage();
+    return 2;
+  }
+  if (opt.dataDir.empty()) opt.dataDir = DefaultDataDir();
+  std::error_code ec;
+  std::filesystem::create_directories(opt.dataDir / "app", ec);
+
+  using Clock = std::chrono::steady_clock;
+  const auto begin = Clock::now();
+
+  engine::World world;
+  engine::Log::SetEcho(opt.trace);
+  world.assets().SetRoot(opt.assets);
+  // On a desktop the data folder is the parent of the application's data folder.
+  world.app().dataPath = opt.dataDir / "app";
+  world.app().persistentDataPath = opt.dataDir / "app";
+  kvt::app::RegisterScenes(world);
+  world.scenes().LoadScene(kvt::app::kOpeningScene);
+
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  bool reported = false;
+  auto last = Clock::now();
+  while (!world.app().HasQuit()) {
+    auto now = Clock::now();
+    float dt = std::chrono::duration<float>(now - last).count();
+    last = now;
+    world.RunFrame(dt > 0.25f ? 0.25f : dt);
+
+    if (!reported && KVTDataManager::HasInstance()) {
+      KVTDataManager* dm = KVTDataManager::inst();
+      double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
+      std::printf("KVTDataManager loaded=%s start-up=%.1f ms\n", dm->binitial ? "true" : "false", ms);
+      std::fflush(stdout);
+      reported = true;
+    }
+    double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
+    if (opt.seconds >= 0 && elapsed >= opt.seconds) break;
+    auto spent = Clock::now() - now;
+    if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+  }
+  return 0;
+}

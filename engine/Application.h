@@ -1,0 +1,59 @@
+#pragma once
+// The running application as the client sees it: platform, data folders, quit, screen.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+enum class RuntimePlatform { Android, IPhonePlayer, Other };
+
+struct Screen {
+  int width = 1280;
+  int height = 720;
+  bool fullScreen = true;
+  void SetResolution(int w, int h, bool full) {
+    width = w;
+    height = h;
+    fullScreen = full;
+  }
+};
+
+struct MovieRequest {
+  std::string name;
+  Color background;
+  bool cancelOnInput = false;
+};
+
+class Application {
+ public:
+  RuntimePlatform platform = RuntimePlatform::Other;
+  bool isDebugBuild = false;
+  std::filesystem::path persistentDataPath;  // the platform's persistent-data folder
+  std::filesystem::path dataPath;            // the application's data folder
+  std::string version = "2.4.7";
+
+  // Ends the run: the world sends OnQuit to every component at the end of the frame.
+  void Quit() { quitRequested_ = true; }
+  bool IsQuitRequested() const { return quitRequested_; }
+  bool HasQuit() const { return quitDone_; }
+
+  // Opening an address only records it (and logs it); nothing is ever run.
+  void OpenURL(const std::string& url);
+  const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
+
+  // Full-screen movie: returns at once; recorded for tests.
+  void PlayFullScreenMovie(const std::string& name, Color background, bool cancelOnInput);
+  const std::vector<MovieRequest>& Movies() const { return movies_; }
+
+ private:
+  friend class World;
+  bool quitRequested_ = false;
+  bool quitDone_ = false;
+  std::vector<std::string> openedUrls_;
+  std::vector<MovieRequest> movies_;
+};
+
+}  // namespace engine

@@ -1,0 +1,55 @@
+#include "engine/Component.h"
+
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
+#include <stdexcept>
+#include <typeinfo>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+
+namespace engine {
+
+World& Component::world() const { return object_->world(); }
+Transform& Component::transform() const { return object_->transform(); }
+
+bool Component::IsShown() const { return object_ && enabled_ && !destroyed_ && object_->IsShown(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!object_ || !object_->IsShown() || destroyed_) return;
+  if (enabled && !shownState_ && !world().IsBuilding()) world().ShowComponent(this);
+  if (!enabled && shownState_) {
+    shownState_ = false;
+    world().Guard("OnHide", this, [this] { OnHide(); });
+  }
+}
+
+std::string Component::TypeName() const {
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+RoutineHandle Component::StartRoutine(Routine routine, std::string name) {
+  return world().StartRoutine(this, std::move(routine), std::move(name));
+}
+void Component::StopRoutine(std::string_view name) { world().StopRoutines(this, name, false); }
+void Component::StopAllRoutines() { world().StopRoutines(this, {}, true); }
+
+void Component::SetHandler(std::string name, Handler handler) { handlers_[std::move(name)] = std::move(handler); }
+
+const Component::Handler* Component::FindHandler(std::string_view name) const {
+  auto it = handlers_.find(std::string(name));
+  return it == handlers_.end() ? nullptr : &it->second;
+}
+
+void Component::BadArgument(const std::string& name) {
+  throw std::invalid_argument("call by name " + name + ": argument of the wrong type");
+}
+
+}  // namespace engine

@@ -1,0 +1,114 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The lifecycle virtuals are empty hooks; the
+// engine keeps its own bookkeeping, so an override never needs to call the base.
+//
+// Order (fixed in World): OnCreate once, inside the call that first shows the object (after a
+// scene or prefab build: in creation order); OnShow each time it becomes shown (right after
+// OnCreate the first time, and only if OnCreate left it shown); Start once before its first
+// Tick; Tick per frame while shown and enabled; FixedTick per fixed step; OnHide when it stops
+// being shown (its routines end first); OnDestroy once; OnQuit when the application quits.
+#include <any>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+
+#include "engine/CallArg.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class World;
+struct Transform;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override = default;
+
+  GameObject* gameObject() const { return object_; }
+  World& world() const;
+  Transform& transform() const;
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool IsShown() const;  // object shown and component enabled
+  bool IsCreated() const { return created_; }
+
+  // ---- lifecycle hooks ----
+  virtual void OnCreate() {}
+  virtual void OnShow() {}
+  virtual void Start() {}
+  virtual void Tick() {}
+  virtual void FixedTick() {}
+  virtual void OnHide() {}
+  virtual void OnDestroy() {}
+  virtual void OnQuit() {}
+  virtual void OnPause(bool /*paused*/) {}
+
+  // Type name used in logs; managers override it with their full name.
+  virtual std::string TypeName() const;
+
+  // ---- routines hosted by this component ----
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  void StopRoutine(std::string_view name);  // every routine of this host with that name
+  void StopAllRoutines();
+
+  // ---- calls by name ----
+  using Handler = std::function<void(const CallArg&)>;
+  void SetHandler(std::string name, Handler handler);
+  const Handler* FindHandler(std::string_view name) const;
+
+  // Registers a member function as the handler of `name`; its one parameter (if any) is
+  // taken from the call's argument: int, float, bool, text (by value or const&) or any other
+  // type carried in std::any.
+  template <class C>
+  void Handle(std::string name, void (C::*fn)()) {
+    C* self = static_cast<C*>(this);
+    SetHandler(std::move(name), [self, fn](const CallArg&) { (self->*fn)(); });
+  }
+  template <class C, class A>
+  void Handle(std::string name, void (C::*fn)(A)) {
+    C* self = static_cast<C*>(this);
+    std::string label = name;
+    SetHandler(std::move(name), [self, fn, label](const CallArg& arg) {
+      using T = std::remove_cvref_t<A>;
+      if constexpr (std::is_same_v<T, int> || std::is_same_v<T, float> || std::is_same_v<T, bool> ||
+                    std::is_same_v<T, std::u16string>) {
+        if (const T* v = std::get_if<T>(&arg)) {
+          (self->*fn)(*v);
+        } else if (std::holds_alternative<std::monostate>(arg)) {
+          (self->*fn)(T{});
+        } else {
+          BadArgument(label);
+        }
+      } else {
+        const std::any* a = std::get_if<std::any>(&arg);
+        if (a && a->type() == typeid(T)) {
+          (self->*fn)(std::any_cast<const T&>(*a));
+        } else {
+          BadArgument(label);
+        }
+      }
+    });
+  }
+
+ private:
+  friend class World;
+  friend class GameObject;
+  [[noreturn]] static void BadArgument(const std::string& name);
+
+  GameObject* object_ = nullptr;
+  bool enabled_ = true;
+  bool created_ = false;   // OnCreate has run
+  bool shownState_ = false;  // OnShow delivered, OnHide pending
+  bool started_ = false;
+  bool destroyed_ = false;
+  uint64_t order_ = 0;     // creation order
+  std::unordered_map<std::string, Handler> handlers_;
+};
+
+}  // namespace engine

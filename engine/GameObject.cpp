@@ -1,0 +1,156 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+
+namespace engine {
+
+GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
+GameObject::~GameObject() = default;
+
+std::string GameObject::Path() const {
+  std::string path = name_;
+  for (const GameObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  return path;
+}
+
+Vector3 GameObject::Position() const {
+  if (!parent_) return transform_.localPosition;
+  return parent_->Position() + Vector3::Scale(transform_.localPosition, parent_->LossyScale());
+}
+
+Vector3 GameObject::LossyScale() const {
+  if (!parent_) return transform_.localScale;
+  return Vector3::Scale(parent_->LossyScale(), transform_.localScale);
+}
+
+GameObject* GameObject::Child(size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+GameObject* GameObject::FindChild(std::string_view name) const {
+  for (auto& c : children_)
+    if (c->name_ == name) return c.get();
+  return nullptr;
+}
+
+GameObject* GameObject::Find(std::string_view path) const {
+  const GameObject* cur = this;
+  while (!path.empty() && cur) {
+    size_t slash = path.find('/');
+    std::string_view part = path.substr(0, slash);
+    cur = part.empty() ? cur : cur->FindChild(part);
+    if (slash == std::string_view::npos) break;
+    path.remove_prefix(slash + 1);
+  }
+  return const_cast<GameObject*>(cur == this ? nullptr : cur);
+}
+
+int GameObject::SiblingIndex() const {
+  const auto& list = parent_ ? parent_->children_ : world_->roots_;
+  for (size_t i = 0; i < list.size(); ++i)
+    if (list[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+  auto& list = parent_ ? parent_->children_ : world_->roots_;
+  int cur = SiblingIndex();
+  if (cur < 0) return;
+  index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
+  auto self = std::move(list[static_cast<size_t>(cur)]);
+  list.erase(list.begin() + cur);
+  list.insert(list.begin() + index, std::move(self));
+}
+
+bool GameObject::IsChildOf(const GameObject* ancestor) const {
+  for (const GameObject* p = parent_; p; p = p->parent_)
+    if (p == ancestor) return true;
+  return false;
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+  if (newParent == parent_ || newParent == this || (newParent && newParent->IsChildOf(this))) {
+    if (newParent && newParent != parent_) Log::Error("SetParent: " + Path() + " cannot become a child of its own subtree");
+    return;
+  }
+  bool wasShown = IsShown();
+  auto& from = parent_ ? parent_->children_ : world_->roots_;
+  auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
+  if (it == from.end()) return;
+  std::unique_ptr<GameObject> self = std::move(*it);
+  from.erase(it);
+  parent_ = newParent;
+  (newParent ? newParent->children_ : world_->roots_).push_back(std::move(self));
+  bool nowShown = IsShown();
+  if (wasShown != nowShown) world_->Reconcile(this);
+}
+
+bool GameObject::IsShown() const {
+  for (const GameObject* o = this; o; o = o->parent_)
+    if (!o->active_) return false;
+  return true;
+}
+
+void GameObject::SetActive(bool active) {
+  if (active_ == active) return;
+  bool wasShown = IsShown();
+  active_ = active;
+  if (wasShown != IsShown()) world_->Reconcile(this);
+}
+
+void GameObject::Attach(std::unique_ptr<Component> c) {
+  Component* raw = c.get();
+  raw->object_ = this;
+  components_.push_back(std::move(c));
+  world_->Register(raw);
+  if (IsShown() && !world_->IsBuilding()) world_->ShowComponent(raw);
+}
+
+bool GameObject::Deliver(std::string_view name, const CallArg& arg) {
+  std::vector<Ref<Component>> targets;
+  for (auto& c : components_)
+    if (!c->destroyed_ && c->FindHandler(name)) targets.emplace_back(c.get());
+  bool any = false;
+  for (auto& t : targets) {
+    Component* c = t.Get();
+    if (!c) continue;
+    const Component::Handler* h = c->FindHandler(name);
+    if (!h) continue;
+    any = true;
+    Component::Handler copy = *h;  // the handler may replace itself
+    world_->Guard(name, c, [&] { copy(arg); });
+  }
+  return any;
+}
+
+bool GameObject::SendMessage(std::string_view name, const CallArg& arg, bool required) {
+  bool any = IsShown() && Deliver(name, arg);
+  if (!any && required) Log::Error("SendMessage " + std::string(name) + " has no receiver! (" + Path() + ")");
+  return any;
+}
+
+bool GameObject::BroadcastMessage(std::string_view name, const CallArg& arg, bool required) {
+  if (!IsShown()) {
+    if (required) Log::Error("BroadcastMessage " + std::string(name) + " has no receiver! (" + Path() + ")");
+    return false;
+  }
+  std::vector<Ref<GameObject>> order;
+  std::vector<GameObject*> stack{this};
+  while (!stack.empty()) {
+    GameObject* o = stack.back();
+    stack.pop_back();
+    order.emplace_back(o);
+    for (auto it = o->children_.rbegin(); it != o->children_.rend(); ++it)
+      if ((*it)->active_) stack.push_back(it->get());
+  }
+  bool any = false;
+  for (auto& r : order)
+    if (GameObject* o = r.Get(); o && o->IsShown()) any = o->Deliver(name, arg) || any;
+  if (!any && required) Log::Error("BroadcastMessage " + std::string(name) + " has no receiver! (" + Path() + ")");
+  return any;
+}
+
+}  // namespace engine

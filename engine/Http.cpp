@@ -1,0 +1,157 @@
+#include "engine/Http.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+struct CurlGlobal {
+  CurlGlobal() { curl_global_init(CURL_GLOBAL_DEFAULT); }
+  ~CurlGlobal() { curl_global_cleanup(); }
+};
+void EnsureCurl() { static CurlGlobal global; }
+
+size_t WriteBody(char* data, size_t size, size_t count, void* user) {
+  static_cast<std::string*>(user)->append(data, size * count);
+  return size * count;
+}
+}  // namespace
+
+struct Http::Transfer {
+  CURL* easy = nullptr;
+  std::weak_ptr<HttpRequest> owner;
+  std::string body;
+  std::string post;
+  char errorBuffer[CURL_ERROR_SIZE] = {};
+  ~Transfer() {
+    if (easy) curl_easy_cleanup(easy);
+  }
+};
+
+void HttpRequest::Abort() {
+  if (done_) return;
+  abortRequested_ = true;
+  done_ = true;
+  error_ = "aborted";
+}
+
+Http::Http() {
+  EnsureCurl();
+  multi_ = curl_multi_init();
+}
+
+Http::~Http() {
+  for (auto& t : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+  transfers_.clear();
+  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::string Http::EncodeForm(const Fields& fields) {
+  std::string out;
+  for (const auto& [name, value] : fields) {
+    if (!out.empty()) out += '&';
+    char* n = curl_easy_escape(nullptr, name.data(), static_cast<int>(name.size()));
+    char* v = curl_easy_escape(nullptr, value.data(), static_cast<int>(value.size()));
+    out += n ? n : "";
+    out += '=';
+    out += v ? v : "";
+    curl_free(n);
+    curl_free(v);
+  }
+  return out;
+}
+
+std::shared_ptr<HttpRequest> Http::PostForm(const std::string& url, const Fields& fields) {
+  std::string body = EncodeForm(fields);
+  return Start(url, &body);
+}
+
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url) { return Start(url, nullptr); }
+
+std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* postBody) {
+  auto req = std::make_shared<HttpRequest>();
+  req->url_ = url;
+  auto t = std::make_unique<Transfer>();
+  t->easy = curl_easy_init();
+  if (!t->easy) {
+    req->done_ = true;
+    req->error_ = "could not create a transfer";
+    return req;
+  }
+  CURL* e = t->easy;
+  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
+  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+  if (postBody) {
+    t->post = std::move(*postBody);
+    curl_easy_setopt(e, CURLOPT_POST, 1L);
+    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
+    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->post.size()));
+  }
+  t->owner = req;
+  if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+    req->done_ = true;
+    req->error_ = "could not start the transfer";
+    return req;
+  }
+  transfers_.push_back(std::move(t));
+  return req;
+}
+
+void Http::Finish(Transfer& t, const std::string& error) {
+  auto req = t.owner.lock();
+  if (!req || req->done_) return;
+  req->done_ = true;
+  req->error_ = error;
+  req->text_ = std::move(t.body);
+  long code = 0;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
+  req->status_ = code;
+  if (error.empty() && code >= 400) req->error_ = std::to_string(code) + " " + "HTTP error";
+}
+
+void Http::Pump() {
+  auto* multi = static_cast<CURLM*>(multi_);
+  // Aborted or abandoned transfers end first.
+  for (auto& t : transfers_) {
+    auto req = t->owner.lock();
+    if (!req || req->abortRequested_) {
+      curl_multi_remove_handle(multi, t->easy);
+      curl_easy_cleanup(t->easy);
+      t->easy = nullptr;
+    }
+  }
+  std::erase_if(transfers_, [](const std::unique_ptr<Transfer>& t) { return t->easy == nullptr; });
+  if (transfers_.empty()) return;
+
+  int running = 0;
+  curl_multi_perform(multi, &running);
+  int queued = 0;
+  while (CURLMsg* msg = curl_multi_info_read(multi, &queued)) {
+    if (msg->msg != CURLMSG_DONE) continue;
+    auto it = std::find_if(transfers_.begin(), transfers_.end(),
+                           [e = msg->easy_handle](const std::unique_ptr<Transfer>& t) { return t->easy == e; });
+    if (it == transfers_.end()) continue;
+    Transfer& t = **it;
+    std::string error;
+    if (msg->data.result != CURLE_OK)
+      error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(msg->data.result));
+    Finish(t, error);
+    curl_multi_remove_handle(multi, t.easy);
+    transfers_.erase(it);
+  }
+}
+
+size_t Http::Active() const { return transfers_.size(); }
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#include "engine/Scenes.h"
+
+#include <algorithm>
+
+#include "engine/World.h"
+
+namespace engine {
+
+void SceneManager::Register(int index, std::string name, Builder builder) {
+  std::erase_if(scenes_, [index](const Entry& e) { return e.index == index; });
+  scenes_.push_back({index, std::move(name), std::move(builder)});
+}
+
+const SceneManager::Entry* SceneManager::FindIndex(int index) const {
+  for (auto& e : scenes_)
+    if (e.index == index) return &e;
+  return nullptr;
+}
+
+std::string SceneManager::ActiveSceneName() const {
+  const Entry* e = FindIndex(active_);
+  return e ? e->name : std::string();
+}
+
+void SceneManager::LoadScene(int index) {
+  if (!FindIndex(index)) {
+    Log::Error("LoadScene: no scene with index " + std::to_string(index));
+    return;
+  }
+  pending_ = index;
+  framesLeft_ = 0;
+  op_ = std::make_shared<AsyncOperation>();
+}
+
+void SceneManager::LoadScene(const std::string& name) {
+  for (auto& e : scenes_)
+    if (e.name == name) return LoadScene(e.index);
+  Log::Error("LoadScene: no scene named " + name);
+}
+
+std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+  LoadScene(index);
+  if (pending_ == index) framesLeft_ = kAsyncFrames;
+  return op_ ? op_ : std::make_shared<AsyncOperation>();
+}
+
+void SceneManager::Advance() {
+  if (pending_ < 0) return;
+  if (framesLeft_ > 0) {
+    --framesLeft_;
+    op_->progress = std::min(0.9f, op_->progress + 0.9f / kAsyncFrames);
+    return;
+  }
+  const Entry* e = FindIndex(pending_);
+  auto op = op_;
+  pending_ = -1;
+  op_.reset();
+  if (e) Activate(*e);
+  if (op) {
+    op->progress = 1;
+    op->isDone = true;
+  }
+}
+
+void SceneManager::Activate(const Entry& e) {
+  // Roots of the old scene die now, except those kept across loads.
+  std::vector<Ref<GameObject>> doomed;
+  for (auto& r : world_.roots_)
+    if (!r->keptAcrossLoads()) doomed.emplace_back(r.get());
+  for (auto& d : doomed)
+    if (GameObject* o = d.Get()) world_.DestroyNow(o);
+  active_ = e.index;
+  Builder builder = e.builder;
+  world_.Build([&] { builder(world_); });
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+// The text assets the client's readers load by name (game-data and string tables). The world
+// names the asset store in use; without one, nothing loads.
+#include <optional>
+#include <string>
+
+namespace engine {
+
+class Assets;
+
+// The asset's text as UTF-16 (see Assets::LoadText); nothing, with an error log line, when no
+// store is set.
+std::optional<std::u16string> LoadTextAsset(const std::string& name);
+// The store LoadTextAsset reads from; nullptr clears it. Not owned: it must outlive its use.
+void SetTextAssetSource(const Assets* assets);
+
+}  // namespace engine

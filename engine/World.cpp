@@ -1,0 +1,382 @@
+#include "engine/World.h"
+
+#include <algorithm>
+
+#include "engine/TextAssets.h"
+
+namespace engine {
+
+namespace {
+World* g_current = nullptr;
+}
+
+struct World::RoutineEntry {
+  uint64_t id = 0;
+  Ref<Component> host;
+  std::string name;
+  std::coroutine_handle<Routine::promise_type> handle;
+  std::shared_ptr<detail::RoutineState> state;
+  bool running = false;
+  bool stopped = false;
+  int64_t suspendedFrame = 0;
+  double elapsed = 0;
+};
+
+World::World() : scenes_(*this) {
+  if (g_current) Log::Error("World: a second world was created while another one lives; the new one becomes current");
+  g_current = this;
+  SetTextAssetSource(&assets_);
+  AddPump([this] { http_.Pump(); });
+}
+
+World::~World() {
+  // Routines first: their frames may refer to components.
+  for (auto& r : routines_)
+    if (r->handle) r->handle.destroy();
+  routines_.clear();
+  while (!roots_.empty()) DestroyNow(roots_.back().get());
+  if (g_current == this) {
+    g_current = nullptr;
+    SetTextAssetSource(nullptr);
+  }
+}
+
+World* World::Current() { return g_current; }
+
+// ---------------------------------------------------------------- objects
+
+GameObject* World::CreateObject(std::string name, GameObject* parent, bool active) {
+  auto obj = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject* raw = obj.get();
+  raw->active_ = active;
+  raw->parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(obj));
+  return raw;
+}
+
+void World::Destroy(GameObject* obj) {
+  if (!obj || obj->markedForDestroy_) return;
+  obj->markedForDestroy_ = true;
+  destroyQueue_.emplace_back(obj);
+}
+
+void World::DestroyImmediate(GameObject* obj) {
+  if (obj) DestroyNow(obj);
+}
+
+void World::DontDestroyOnLoad(GameObject* obj) {
+  if (!obj) return;
+  while (obj->parent_) obj = obj->parent_;
+  obj->keep_ = true;
+}
+
+GameObject* World::FindObject(std::string_view path) const {
+  size_t slash = path.find('/');
+  std::string_view head = path.substr(0, slash);
+  for (auto& r : roots_) {
+    if (r->name() != head) continue;
+    if (slash == std::string_view::npos) return r.get();
+    if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
+  }
+  return nullptr;
+}
+
+void World::Build(const std::function<void()>& builder) {
+  ++buildDepth_;
+  Guard("build", nullptr, builder);
+  if (--buildDepth_ > 0) return;
+  // Creation and show steps of everything the build left shown, in creation order.
+  std::vector<Ref<Component>> snapshot = registry_;
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->IsShown() && !c->shownState_) ShowComponent(c);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void World::Register(Component* c) {
+  c->order_ = nextOrder_++;
+  registry_.emplace_back(c);
+}
+
+void World::CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const {
+  if (!childrenFirst)
+    for (auto& c : obj->components_) out.emplace_back(c.get());
+  for (auto& ch : obj->children_) CollectComponents(ch.get(), out, childrenFirst);
+  if (childrenFirst)
+    for (auto& c : obj->components_) out.emplace_back(c.get());
+}
+
+void World::Reconcile(GameObject* subtreeRoot) {
+  // Hides run children first, shows parent first; each component is checked again right
+  // before its call, since an earlier callback may have changed the tree.
+  std::vector<Ref<Component>> list;
+  CollectComponents(subtreeRoot, list, true);
+  for (auto& r : list)
+    if (Component* c = r.Get(); c && c->shownState_ && !c->IsShown()) HideComponent(c);
+  if (IsBuilding()) return;
+  list.clear();
+  CollectComponents(subtreeRoot, list, false);
+  for (auto& r : list)
+    if (Component* c = r.Get(); c && !c->shownState_ && c->IsShown()) ShowComponent(c);
+}
+
+void World::ShowComponent(Component* c) {
+  Ref<Component> ref(c);
+  if (!c->created_) {
+    c->created_ = true;
+    Guard("OnCreate", c, [c] { c->OnCreate(); });
+    if (!ref || !c->IsShown() || c->shownState_) return;  // the creation step hid or showed it
+  }
+  c->shownState_ = true;
+  Guard("OnShow", c, [c] { c->OnShow(); });
+}
+
+void World::HideComponent(Component* c) {
+  c->shownState_ = false;
+  StopRoutines(c, {}, true);  // hiding the host's object ends its routines
+  Guard("OnHide", c, [c] { c->OnHide(); });
+}
+
+void World::DestroyNow(GameObject* obj) {
+  Ref<GameObject> ref(obj);
+  if (obj->IsShown() && obj->active_) {
+    obj->active_ = false;  // hide the subtree first
+    Reconcile(obj);
+    if (!ref) return;
+  }
+  std::vector<Ref<Component>> list;
+  CollectComponents(obj, list, true);
+  for (auto& r : list) {
+    Component* c = r.Get();
+    if (!c || c->destroyed_) continue;
+    c->destroyed_ = true;
+    StopRoutines(c, {}, true);
+    if (c->created_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
+  }
+  if (!ref) return;
+  auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
+  auto it = std::find_if(from.begin(), from.end(), [obj](auto& p) { return p.get() == obj; });
+  if (it == from.end()) return;
+  std::unique_ptr<GameObject> doomed = std::move(*it);
+  from.erase(it);
+  doomed.reset();
+}
+
+void World::DestroyMarked() {
+  // Objects marked during this phase (by OnDestroy) are destroyed in the same pass.
+  for (size_t i = 0; i < destroyQueue_.size(); ++i)
+    if (GameObject* o = destroyQueue_[i].Get()) DestroyNow(o);
+  destroyQueue_.clear();
+}
+
+void World::RunQuit() {
+  app_.quitDone_ = true;
+  std::vector<Ref<Component>> snapshot = registry_;
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->created_) Guard("OnQuit", c, [c] { c->OnQuit(); });
+}
+
+void World::SetPaused(bool paused) {
+  std::vector<Ref<Component>> snapshot = registry_;
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->IsShown()) Guard("OnPause", c, [c, paused] { c->OnPause(paused); });
+}
+
+void World::ReportException(std::string_view what, const Object* who, std::string_view message) {
+  std::string where;
+  if (auto* c = dynamic_cast<const Component*>(who)) {
+    where = (c->gameObject() ? c->gameObject()->Path() : std::string("?")) + " " + c->TypeName();
+  } else if (auto* o = dynamic_cast<const GameObject*>(who)) {
+    where = o->Path();
+  }
+  Log::Write(LogLevel::Exception,
+             "Exception in " + std::string(what) + (where.empty() ? "" : " (" + where + ")") + ": " + std::string(message));
+}
+
+// ---------------------------------------------------------------- hooks
+
+World::HookId World::AddPump(std::function<void()> fn) {
+  pumps_.push_back({nextHook_, std::move(fn)});
+  return nextHook_++;
+}
+World::HookId World::AddEventDelivery(std::function<void()> fn) {
+  eventDeliveries_.push_back({nextHook_, std::move(fn)});
+  return nextHook_++;
+}
+void World::RemoveHook(HookId id) {
+  auto drop = [id](std::vector<Hook>& v) { std::erase_if(v, [id](const Hook& h) { return h.id == id; }); };
+  drop(pumps_);
+  drop(eventDeliveries_);
+}
+
+// ---------------------------------------------------------------- routines
+
+RoutineHandle World::StartRoutine(Component* host, Routine routine, std::string name) {
+  auto state = std::make_shared<detail::RoutineState>();
+  if (!host || !host->IsShown()) {
+    Log::Error("Routine " + name + " couldn't be started because its host is not shown" +
+               (host && host->gameObject() ? " (" + host->gameObject()->Path() + ")" : std::string()));
+    state->done = true;
+    return RoutineHandle(state);
+  }
+  if (!routine.IsValid()) {
+    state->done = true;
+    return RoutineHandle(state);
+  }
+  auto e = std::make_unique<RoutineEntry>();
+  e->id = nextRoutineId_++;
+  e->host = host;
+  e->name = std::move(name);
+  e->handle = routine.Release();
+  e->state = state;
+  RoutineEntry& ref = *e;
+  routines_.push_back(std::move(e));
+  StepRoutine(ref);  // the first step runs inside the start call
+  return RoutineHandle(state);
+}
+
+void World::StepRoutine(RoutineEntry& e) {
+  e.running = true;
+  e.handle.resume();
+  e.running = false;
+  auto& promise = e.handle.promise();
+  if (promise.error) {
+    try {
+      std::rethrow_exception(promise.error);
+    } catch (const std::exception& ex) {
+      ReportException("routine " + e.name, e.host.Get(), ex.what());
+    } catch (...) {
+      ReportException("routine " + e.name, e.host.Get(), "unknown exception");
+    }
+    FinishRoutine(e);
+    return;
+  }
+  if (e.handle.done() || e.stopped) {
+    FinishRoutine(e);
+    return;
+  }
+  e.suspendedFrame = time_.frameCount;
+  e.elapsed = 0;
+}
+
+void World::FinishRoutine(RoutineEntry& e) {
+  if (e.handle) {
+    auto h = e.handle;
+    e.handle = {};
+    h.destroy();
+  }
+  e.state->done = true;
+}
+
+void World::StopRoutines(Component* host, std::string_view name, bool all) {
+  for (size_t i = 0; i < routines_.size(); ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.state->done || e.host.Get() != host || (!all && e.name != name)) continue;
+    e.stopped = true;
+    if (!e.running) FinishRoutine(e);  // a running one ends at its next wait
+  }
+}
+
+bool World::RoutineReady(RoutineEntry& e) {
+  bool nextFrame = time_.frameCount > e.suspendedFrame;
+  auto& wait = e.handle.promise().wait;
+  if (std::holds_alternative<WaitRoutine>(wait)) return !std::get<WaitRoutine>(wait).routine.IsRunning();
+  if (!nextFrame) return false;
+  if (std::holds_alternative<WaitSeconds>(wait)) {
+    e.elapsed += time_.deltaTime;
+    return e.elapsed >= std::get<WaitSeconds>(wait).seconds - 1e-6;
+  }
+  if (std::holds_alternative<WaitSecondsRealtime>(wait)) {
+    e.elapsed += time_.unscaledDeltaTime;
+    return e.elapsed >= std::get<WaitSecondsRealtime>(wait).seconds - 1e-6;
+  }
+  if (auto* u = std::get_if<WaitUntil>(&wait)) {
+    bool ok = false;
+    Guard("routine condition " + e.name, e.host.Get(), [&] { ok = u->condition && u->condition(); });
+    return ok;
+  }
+  if (auto* w = std::get_if<WaitWhile>(&wait)) {
+    bool holds = false;
+    Guard("routine condition " + e.name, e.host.Get(), [&] { holds = w->condition && w->condition(); });
+    return !holds;
+  }
+  return true;  // a plain frame wait
+}
+
+void World::RunRoutines() {
+  const size_t count = routines_.size();  // routines started during this phase wait for the next
+  for (size_t i = 0; i < count; ++i) {
+    RoutineEntry& e = *routines_[i];
+    if (e.state->done) continue;
+    if (!e.host) {
+      FinishRoutine(e);
+      continue;
+    }
+    if (RoutineReady(e) && !e.state->done) StepRoutine(e);
+  }
+  std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->state->done && !e->running; });
+}
+
+size_t World::RoutineCount() const {
+  size_t n = 0;
+  for (auto& e : routines_) n += !e->state->done;
+  return n;
+}
+
+// ---------------------------------------------------------------- the frame
+
+void World::RunFrame(float dt) {
+  // 1. Time, input and transfers: what happened since the last frame becomes visible.
+  ++time_.frameCount;
+  time_.unscaledDeltaTime = dt;
+  time_.deltaTime = dt * time_.timeScale;
+  time_.unscaledTime += dt;
+  time_.time += time_.deltaTime;
+  input_.Latch();
+  for (size_t i = 0; i < pumps_.size(); ++i) {
+    auto fn = pumps_[i].fn;
+    Guard("transfer pump", nullptr, fn);
+  }
+
+  // 2. Fixed steps, before the frame's logic, at the fixed step length.
+  fixedAccumulator_ += time_.deltaTime;
+  while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
+    fixedAccumulator_ -= time_.fixedDeltaTime;
+    time_.inFixedStep = true;
+    std::vector<Ref<Component>> snapshot;
+    for (auto& r : registry_)
+      if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) snapshot.push_back(r);
+    for (auto& r : snapshot)
+      if (Component* c = r.Get(); c && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
+    time_.inFixedStep = false;
+  }
+
+  // 3. UI events, then Start and Tick over the components shown when the phase began: what is
+  //    shown during the phase first ticks next frame.
+  std::vector<Ref<Component>> snapshot;
+  for (auto& r : registry_)
+    if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) snapshot.push_back(r);
+  for (size_t i = 0; i < eventDeliveries_.size(); ++i) {
+    auto fn = eventDeliveries_[i].fn;
+    Guard("UI events", nullptr, fn);
+  }
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && !c->started_ && c->IsShown()) {
+      c->started_ = true;
+      Guard("Start", c, [c] { c->Start(); });
+    }
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("Tick", c, [c] { c->Tick(); });
+
+  // 4. Routines, after every Tick.
+  RunRoutines();
+
+  // 5. Deferred destruction, then a pending scene load, then quit: last, since earlier phases
+  //    may still use the objects.
+  DestroyMarked();
+  scenes_.Advance();
+  if (app_.quitRequested_ && !app_.quitDone_) RunQuit();
+  std::erase_if(registry_, [](const Ref<Component>& r) { return !r; });
+}
+
+}  // namespace engine

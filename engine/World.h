@@ -1,0 +1,156 @@
+#pragma once
+// World: the engine instance. It owns the scene tree, the clock, input, the application and
+// the scenes, and runs one frame per RunFrame call, in these phases:
+//   1. latch input, pump transfers       (what happened since the last frame becomes visible)
+//   2. fixed steps                       (physics-like work at 0.02 s, before the frame's logic)
+//   3. UI events, Start, Tick            (over the components shown when the phase began)
+//   4. routines, in start order          (after every Tick, so they see this frame's state)
+//   5. destroy marked objects, scene load, quit (last: earlier phases may still use them)
+// One world exists at a time; it is the current world while it lives. Tests make a fresh one.
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Application.h"
+#include "engine/Assets.h"
+#include "engine/Component.h"
+#include "engine/GameObject.h"
+#include "engine/Http.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+#include "engine/Routine.h"
+#include "engine/Scenes.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World* Current();  // the live world, or nullptr
+
+  // ---- services ----
+  Time& time() { return time_; }
+  Input& input() { return input_; }
+  Application& app() { return app_; }
+  Screen& screen() { return screen_; }
+  Assets& assets() { return assets_; }
+  SceneManager& scenes() { return scenes_; }
+  Http& http() { return http_; }  // pumped in phase 1
+
+  // ---- objects ----
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
+  void Destroy(GameObject* obj);           // at the end of this frame
+  void DestroyImmediate(GameObject* obj);  // now (not from inside the object's own callbacks)
+  void DontDestroyOnLoad(GameObject* obj); // keeps the object's root across scene loads
+  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
+  GameObject* FindObject(std::string_view path) const;  // "root/child" from a root
+
+  // First shown component of type T in creation order.
+  template <class T>
+  T* FindObjectOfType() const {
+    for (auto& r : registry_)
+      if (Component* c = r.Get())
+        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->IsShown()) return t;
+    return nullptr;
+  }
+  template <class T>
+  std::vector<T*> FindObjectsOfType(bool includeHidden = false) const {
+    std::vector<T*> out;
+    for (auto& r : registry_)
+      if (Component* c = r.Get())
+        if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->gameObject()->IsShown())) out.push_back(t);
+    return out;
+  }
+
+  // Inside a build scope, showing objects and adding components run no lifecycle steps; when
+  // the outermost scope ends, creation and show steps run for every shown component in
+  // creation order. Scene builders and prefabs run inside one.
+  void Build(const std::function<void()>& builder);
+  bool IsBuilding() const { return buildDepth_ > 0; }
+
+  // ---- the frame ----
+  void RunFrame(float dt);
+  void SetPaused(bool paused);  // OnPause on every shown component
+
+  // Hooks run in phase 1 (transfers) and at the start of phase 3 (UI events).
+  using HookId = int;
+  HookId AddPump(std::function<void()> fn);
+  HookId AddEventDelivery(std::function<void()> fn);
+  void RemoveHook(HookId id);
+
+  // The exception boundary around every callback: an exception ends that callback only and
+  // is written to the engine log with `what` and the object's path.
+  template <class F>
+  void Guard(std::string_view what, const Object* who, F&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      ReportException(what, who, e.what());
+    } catch (...) {
+      ReportException(what, who, "unknown exception");
+    }
+  }
+
+  // ---- routines (used through Component) ----
+  RoutineHandle StartRoutine(Component* host, Routine routine, std::string name);
+  void StopRoutines(Component* host, std::string_view name, bool all);
+  size_t RoutineCount() const;  // routines not yet ended
+
+ private:
+  friend class GameObject;
+  friend class Component;
+  friend class SceneManager;
+
+  struct RoutineEntry;
+  void ReportException(std::string_view what, const Object* who, std::string_view message);
+
+  // Lifecycle bookkeeping, in one place.
+  void Register(Component* c);
+  void Reconcile(GameObject* subtreeRoot);  // bring every component of the subtree to its shown state
+  void ShowComponent(Component* c);
+  void HideComponent(Component* c);
+  void CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const;
+  void DestroyNow(GameObject* obj);
+  void DestroyMarked();
+  void RunQuit();
+
+  void StepRoutine(RoutineEntry& e);
+  bool RoutineReady(RoutineEntry& e);
+  void FinishRoutine(RoutineEntry& e);
+  void RunRoutines();
+
+  Time time_;
+  Input input_;
+  Application app_;
+  Screen screen_;
+  Assets assets_;
+  SceneManager scenes_;
+  Http http_;
+
+  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<Ref<Component>> registry_;  // creation order
+  uint64_t nextOrder_ = 0;
+  std::vector<Ref<GameObject>> destroyQueue_;
+  int buildDepth_ = 0;
+  bool destroying_ = false;
+  double fixedAccumulator_ = 0;
+
+  struct Hook {
+    HookId id;
+    std::function<void()> fn;
+  };
+  std::vector<Hook> pumps_, eventDeliveries_;
+  HookId nextHook_ = 1;
+
+  std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  uint64_t nextRoutineId_ = 1;
+};
+
+}  // namespace engine

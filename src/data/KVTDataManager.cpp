@@ -1,0 +1,58 @@
+#include "data/KVTDataManager.h"
+
+#include "data/MirrelString.h"
+#include "engine/GameObject.h"
+
+const std::array<std::array<std::u16string, 3>, kDataStringCount> KVTDataManager::m_strLangList = {{
+    {u"KOR", u"1", u"1"},
+    {u"ENG", u"38", u"1"},
+    {u"CHN", u"2", u"1"},
+    {u"JPN", u"6", u"1"},
+    {u"PTG", u"47", u"1"},
+    {u"IDN", u"62", u"1"},
+    {u"IRI", u"9", u"0"},
+    {u"FRA", u"34", u"0"},
+    {u"TUR", u"17", u"0"},
+    {u"ITA", u"42", u"0"},
+}};
+
+void KVTDataManager::ClearCheckingMacroRecord() {
+  if (m_listRecordStartTime) m_listRecordStartTime->clear();
+}
+
+void KVTDataManager::ResetClassSettings() {
+  m_strDebugString = u"DEBUG MODE";
+  m_eCurrentLang = eDataString::KOR;
+  bIsRewardDebug = false;
+  m_fVolumeBGM = 1.0f;
+  m_fVolumeEffect = 1.0f;
+  m_fVolumeLiveEffect = 1.0f;
+  m_iMailListOrder = 0;
+  localCnt = 0;
+  m_bMacroChecking = false;
+}
+
+// A failure (a repeated table key) ends the step where it happens: the readers after it do
+// not run, the children stay hidden and the loaded mark stays false.
+void KVTDataManager::OnCreate() {
+  world().DontDestroyOnLoad(gameObject());              // 1
+  ReadOptionFile();                                      // 2
+  ReadTutorialFile();                                    // 3
+  ReadString();                                          // 4
+  ReadString_Name();
+  ReadFilter();                                          // 5
+  ReadGameTables();                                      // 6
+  ReadCutOut();                                          // 7
+  ReadAMatchTables();                                    // 8
+  ReadAssociationTables();                               // 9
+  SetServerErrorMessage();                               // 10
+  MirrelString::AddValidateDataRange(0, 127);            // 11
+  MirrelString::AddValidateDataRange(4352, 4607);
+  MirrelString::AddValidateDataRange(12592, 12687);
+  MirrelString::AddValidateDataRange(44032, 55215);
+  std::vector<engine::Ref<engine::GameObject>> children;  // 12
+  for (auto& c : gameObject()->children()) children.emplace_back(c.get());
+  for (auto& c : children)
+    if (c) c->SetActive(true);
+  binitial = true;                                       // 13
+}

@@ -1,0 +1,73 @@
+#pragma once
+// KVTDataManager: owner of the game-data tables, the string tables, the current language, the
+// user options and the local files. Its creation step loads everything in a fixed order and
+// marks the manager loaded as its last action; texts are empty until then.
+//
+// The manager's parts live in their own files and are joined here:
+//   KVTDataTables      game-data tables, records and lookups
+//   KVTDataStrings     string tables, text lookup, chat word list, server-error texts
+//   KVTDataLocalFiles  "Option.inl", "Tutorial.inl", "Cutout.inl"
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/KVTDataLocalFiles.h"
+#include "data/KVTDataStrings.h"
+#include "data/KVTDataTables.h"
+#include "data/KVTSingleton.h"
+#include "data/eDataString.h"
+#include "data/sDataSquadItem.h"
+#include "engine/OrderedMap.h"
+
+class KVTDataManager : public KVTSingleton<KVTDataManager>,
+                       public KVTDataTables,
+                       public KVTDataStrings,
+                       public KVTDataLocalFiles {
+ public:
+  static constexpr const char* kTypeName = "KVTDataManager";
+
+  enum class eQAServerURL { Internal = 0, External = 1 };
+
+  // ---- build settings (set on the manager's scene object; the code only reads them) ----
+  bool Build_IsLiveServer = false;
+  bool Build_IsDevelopMode = false;
+  eQAServerURL QA_URL = eQAServerURL::Internal;
+  std::array<std::string, kDataStringCount> mNormalFont{};  // font name per language
+
+  // ---- instance state ----
+  bool binitial = false;  // the loaded mark, set by the creation step as its last action
+  const std::u16string filename_currentMatch = u"currentMatch.inl";
+  const std::u16string filename_option = u"Option.inl";
+  const std::u16string filename_tutorial = u"Tutorial.inl";
+  const std::u16string filename_Cutout = u"Cutout.inl";
+  const std::string filename_String = "String";
+  const std::string filename_StringName = "String_Name";
+  const std::string filename_Filter = "ChatFilter";
+  const std::string filename_Manual = "String_Manual";
+
+  std::optional<std::vector<int>> m_listRecordStartTime;            // match-start times, whole seconds
+  std::optional<engine::OrderedMap<int, sDataSquadItem>> m_lisSquadList;  // preset index -> preset
+  bool bFirstLoad = true;                                            // true until the squad file was read once
+
+  // ---- class-wide settings ----
+  static inline std::u16string m_strDebugString = u"DEBUG MODE";
+  static inline eDataString m_eCurrentLang = eDataString::KOR;
+  static const std::array<std::array<std::u16string, 3>, kDataStringCount> m_strLangList;  // code, flag, offered
+  static inline bool bIsRewardDebug = false;
+  static inline float m_fVolumeBGM = 1.0f;
+  static inline float m_fVolumeEffect = 1.0f;
+  static inline float m_fVolumeLiveEffect = 1.0f;
+  static inline int m_iMailListOrder = 0;
+  static inline int localCnt = 0;
+  static inline bool m_bMacroChecking = false;
+
+  // Empties the auto-play check's record of match-start times when it exists.
+  void ClearCheckingMacroRecord();
+
+  // The creation step, in its fixed order (see the .cpp).
+  void OnCreate() override;
+
+  // Resets the class-wide settings to their start values (a new run in the same process).
+  static void ResetClassSettings();
+};

@@ -1,0 +1,50 @@
+#include "support/TestWorld.h"
+
+#include <atomic>
+#include <random>
+
+namespace kvt::test {
+
+namespace {
+std::filesystem::path MakeTempDir() {
+  static std::atomic<int> counter{0};
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("kvt-test-" + std::to_string(rd()) + "-" + std::to_string(counter++));
+  std::filesystem::create_directories(dir / "app");
+  return dir;
+}
+}  // namespace
+
+TestWorld::TestWorld(std::filesystem::path assets) : dataDir_(MakeTempDir()) {
+  world_ = std::make_unique<engine::World>();
+  world_->assets().SetRoot(std::move(assets));
+  // On this platform the data folder is the parent of the application's data folder.
+  world_->app().dataPath = dataDir_ / "app";
+  world_->app().persistentDataPath = dataDir_ / "app";
+}
+
+TestWorld::~TestWorld() {
+  world_.reset();
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir_, ec);
+}
+
+void TestWorld::RunSeconds(float seconds, float dt) {
+  double end = world_->time().time + seconds - 1e-6;
+  while (world_->time().time < end) world_->RunFrame(dt);
+}
+
+engine::GameObject* TestWorld::Find(const std::string& path) const {
+  engine::GameObject* o = world_->FindObject(path);
+  if (!o) ADD_FAILURE() << "no object at " << path;
+  return o;
+}
+
+std::string LogCapture::Dump() const {
+  std::string out;
+  for (auto& e : engine::Log::Entries()) out += e.text + "\n";
+  return out;
+}
+
+}  // namespace kvt::test
