@@ -1,5 +1,6 @@
 #include "Scenes.h"
 
+#include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "shell/KVTTutorialManager.h"
 
@@ -19,10 +20,11 @@ void BuildOpening(engine::World& world) {
   world.CreateObject("Opening")->AddComponent<OpeningLoader>();
 }
 
-// Creation order is the scene's: the tutorial manager before the data manager, which reads
-// the tutorial file into it.
+// Creation order is the scene's: the tutorial and club managers before the data manager,
+// which reads the tutorial progress and the chat colour into them.
 void BuildGame(engine::World& world) {
   world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
+  world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
   world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
 }
 

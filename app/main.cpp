@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     last = now;
     world.RunFrame(dt > 0.25f ? 0.25f : dt);
 
-    if (!reported && KVTDataManager::HasInstance()) {
+    if (!reported && world.scenes().ActiveSceneIndex() == kvt::app::kGameScene) {
       KVTDataManager* dm = KVTDataManager::inst();
       double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
       std::printf("KVTDataManager loaded=%s start-up=%.1f ms\n", dm->binitial ? "true" : "false", ms);

@@ -45,8 +45,9 @@ std::optional<std::string> Assets::LoadBytes(const std::string& name) const {
   std::error_code ec;
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;  // no such asset
   std::ifstream in(file, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad() || !in.is_open()) {
+  std::string bytes;
+  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (!in.is_open() || in.bad()) {
     Log::Error("Cannot read text asset \"" + Printable(name) + "\" from " + file.string());
     return std::nullopt;
   }

@@ -2,11 +2,13 @@
 // Component: behaviour attached to a GameObject. The lifecycle virtuals are empty hooks; the
 // engine keeps its own bookkeeping, so an override never needs to call the base.
 //
-// Order (fixed in World): OnCreate once, inside the call that first shows the object (after a
-// scene or prefab build: in creation order); OnShow each time it becomes shown (right after
-// OnCreate the first time, and only if OnCreate left it shown); Start once before its first
-// Tick; Tick per frame while shown and enabled; FixedTick per fixed step; OnHide when it stops
-// being shown (its routines end first); OnDestroy once; OnQuit when the application quits.
+// Order (fixed in World): OnCreate once, inside the call that first shows the object, enabled
+// or not (after a scene or prefab build: in creation order); OnShow each time it becomes shown,
+// i.e. object shown and component enabled (right after OnCreate the first time, and only if
+// OnCreate left it shown); Start once before its first FixedTick or Tick; Tick per frame while
+// shown; FixedTick per fixed step; OnHide when it stops being shown (when its object is hidden,
+// its routines end first; disabling the component leaves them running); OnDestroy once, if it
+// was created; OnQuit when the application quits.
 #include <any>
 #include <functional>
 #include <string>
@@ -53,7 +55,7 @@ class Component : public Object {
   virtual std::string TypeName() const;
 
   // ---- routines hosted by this component ----
-  RoutineHandle StartRoutine(Routine routine, std::string name = {});
+  RoutineHandle StartRoutine(Routine routine, std::string name = {});  // refused (error log) unless the object is shown
   void StopRoutine(std::string_view name);  // every routine of this host with that name
   void StopAllRoutines();
 

@@ -106,7 +106,7 @@ void GameObject::Attach(std::unique_ptr<Component> c) {
   raw->object_ = this;
   components_.push_back(std::move(c));
   world_->Register(raw);
-  if (IsShown() && !world_->IsBuilding()) world_->ShowComponent(raw);
+  if (!world_->IsBuilding() && World::NeedsShow(raw)) world_->ShowComponent(raw);
 }
 
 bool GameObject::Deliver(std::string_view name, const CallArg& arg) {

@@ -17,15 +17,48 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
+#include <utility>
 #include <variant>
 
 namespace engine {
 
+// GCC 12 runs the destructor of an aggregate temporary or a lambda created inside a co_await
+// operand twice (a lost reference count, a double free). So the waits that own something have
+// constructors, and a condition given as a temporary must be trivially destructible: capture
+// pointers and plain values, or name the lambda first:
+//   auto ready = [ref] { return !ref; };  co_await engine::WaitUntil{ready};
 struct WaitFrame {};                                       // until the next frame's routine phase
 struct WaitSeconds { float seconds = 0; };                 // game time, summed frame times
 struct WaitSecondsRealtime { float seconds = 0; };         // unscaled time
-struct WaitUntil { std::function<bool()> condition; };     // checked once per frame
-struct WaitWhile { std::function<bool()> condition; };
+
+namespace detail {
+template <class F>
+constexpr void CheckConditionTemporary() {
+  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
+                "a temporary condition with non-trivial captures is destroyed twice inside co_await under "
+                "GCC 12: name it first (auto ready = [...] { ... }; co_await engine::WaitUntil{ready};)");
+}
+}  // namespace detail
+
+struct WaitUntil {                                         // checked once per frame, from the next one
+  WaitUntil() = default;
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  explicit WaitUntil(F&& f) : condition(std::forward<F>(f)) {
+    detail::CheckConditionTemporary<F>();
+  }
+  std::function<bool()> condition;
+};
+struct WaitWhile {
+  WaitWhile() = default;
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  explicit WaitWhile(F&& f) : condition(std::forward<F>(f)) {
+    detail::CheckConditionTemporary<F>();
+  }
+  std::function<bool()> condition;
+};
 
 namespace detail {
 struct RoutineState {
@@ -45,7 +78,11 @@ class RoutineHandle {
   friend struct RoutineWaitAccess;
   std::shared_ptr<detail::RoutineState> state_;
 };
-struct WaitRoutine { RoutineHandle routine; };             // until that routine ended
+struct WaitRoutine {                                       // until that routine ended
+  WaitRoutine() = default;
+  explicit WaitRoutine(RoutineHandle r) : routine(std::move(r)) {}
+  RoutineHandle routine;
+};
 
 namespace detail {
 using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitSecondsRealtime, WaitUntil, WaitWhile,

@@ -19,6 +19,7 @@ struct World::RoutineEntry {
   bool running = false;
   bool stopped = false;
   int64_t suspendedFrame = 0;
+  uint64_t steppedInPhase = 0;  // the routine phase of its last step
   double elapsed = 0;
 };
 
@@ -88,7 +89,7 @@ void World::Build(const std::function<void()>& builder) {
   // Creation and show steps of everything the build left shown, in creation order.
   std::vector<Ref<Component>> snapshot = registry_;
   for (auto& r : snapshot)
-    if (Component* c = r.Get(); c && c->IsShown() && !c->shownState_) ShowComponent(c);
+    if (Component* c = r.Get(); c && NeedsShow(c)) ShowComponent(c);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -111,22 +112,36 @@ void World::Reconcile(GameObject* subtreeRoot) {
   // before its call, since an earlier callback may have changed the tree.
   std::vector<Ref<Component>> list;
   CollectComponents(subtreeRoot, list, true);
-  for (auto& r : list)
-    if (Component* c = r.Get(); c && c->shownState_ && !c->IsShown()) HideComponent(c);
+  for (auto& r : list) {
+    Component* c = r.Get();
+    if (!c || c->object_->IsShown()) continue;
+    if (c->shownState_) {
+      HideComponent(c);
+    } else {
+      StopRoutines(c, {}, true);  // a disabled component's routines end with its object's hiding too
+    }
+  }
   if (IsBuilding()) return;
   list.clear();
   CollectComponents(subtreeRoot, list, false);
   for (auto& r : list)
-    if (Component* c = r.Get(); c && !c->shownState_ && c->IsShown()) ShowComponent(c);
+    if (Component* c = r.Get(); c && NeedsShow(c)) ShowComponent(c);
+}
+
+bool World::NeedsShow(const Component* c) {
+  if (c->destroyed_ || !c->object_->IsShown()) return false;
+  return !c->created_ || (c->enabled_ && !c->shownState_);
 }
 
 void World::ShowComponent(Component* c) {
   Ref<Component> ref(c);
   if (!c->created_) {
+    // Created with its object, enabled or not.
     c->created_ = true;
     Guard("OnCreate", c, [c] { c->OnCreate(); });
-    if (!ref || !c->IsShown() || c->shownState_) return;  // the creation step hid or showed it
+    if (!ref) return;
   }
+  if (c->shownState_ || !c->IsShown()) return;  // disabled, or the creation step hid or showed it
   c->shownState_ = true;
   Guard("OnShow", c, [c] { c->OnShow(); });
 }
@@ -213,7 +228,8 @@ void World::RemoveHook(HookId id) {
 
 RoutineHandle World::StartRoutine(Component* host, Routine routine, std::string name) {
   auto state = std::make_shared<detail::RoutineState>();
-  if (!host || !host->IsShown()) {
+  // The host's object must be shown; a disabled host component may still run routines.
+  if (!host || host->destroyed_ || !host->gameObject() || !host->gameObject()->IsShown()) {
     Log::Error("Routine " + name + " couldn't be started because its host is not shown" +
                (host && host->gameObject() ? " (" + host->gameObject()->Path() + ")" : std::string()));
     state->done = true;
@@ -236,6 +252,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine, std::string 
 }
 
 void World::StepRoutine(RoutineEntry& e) {
+  e.steppedInPhase = routinePhase_;
   e.running = true;
   e.handle.resume();
   e.running = false;
@@ -290,20 +307,35 @@ bool World::RoutineReady(RoutineEntry& e) {
     e.elapsed += time_.unscaledDeltaTime;
     return e.elapsed >= std::get<WaitSecondsRealtime>(wait).seconds - 1e-6;
   }
-  if (auto* u = std::get_if<WaitUntil>(&wait)) {
-    bool ok = false;
-    Guard("routine condition " + e.name, e.host.Get(), [&] { ok = u->condition && u->condition(); });
-    return ok;
-  }
+  const std::function<bool()>* condition = nullptr;
+  bool resumeWhen = true;
+  if (auto* u = std::get_if<WaitUntil>(&wait)) condition = &u->condition;
   if (auto* w = std::get_if<WaitWhile>(&wait)) {
-    bool holds = false;
-    Guard("routine condition " + e.name, e.host.Get(), [&] { holds = w->condition && w->condition(); });
-    return !holds;
+    condition = &w->condition;
+    resumeWhen = false;
   }
-  return true;  // a plain frame wait
+  if (!condition) return true;          // a plain frame wait
+  if (!*condition) return !resumeWhen;  // an empty condition never holds
+  // A condition that throws ends its routine, logged once, instead of failing every frame.
+  bool holds = false, threw = true;
+  Guard("routine condition " + e.name, e.host.Get(), [&] {
+    holds = (*condition)();
+    threw = false;
+  });
+  if (threw) {
+    FinishRoutine(e);
+    return false;
+  }
+  return holds == resumeWhen;
+}
+
+bool World::WaitsForEndedRoutine(const RoutineEntry& e) const {
+  auto* w = std::get_if<WaitRoutine>(&e.handle.promise().wait);
+  return w && !w->routine.IsRunning();
 }
 
 void World::RunRoutines() {
+  ++routinePhase_;
   const size_t count = routines_.size();  // routines started during this phase wait for the next
   for (size_t i = 0; i < count; ++i) {
     RoutineEntry& e = *routines_[i];
@@ -313,6 +345,18 @@ void World::RunRoutines() {
       continue;
     }
     if (RoutineReady(e) && !e.state->done) StepRoutine(e);
+  }
+  // A routine waiting for one that ended in this phase resumes in this phase too, even when it
+  // came first in start order (the usual case: it started the routine it waits for). Each
+  // routine steps at most once per phase.
+  for (bool again = true; again;) {
+    again = false;
+    for (size_t i = 0; i < count; ++i) {
+      RoutineEntry& e = *routines_[i];
+      if (e.state->done || e.steppedInPhase == routinePhase_ || !e.host || !WaitsForEndedRoutine(e)) continue;
+      StepRoutine(e);
+      again = true;
+    }
   }
   std::erase_if(routines_, [](const std::unique_ptr<RoutineEntry>& e) { return e->state->done && !e->running; });
 }
@@ -324,6 +368,21 @@ size_t World::RoutineCount() const {
 }
 
 // ---------------------------------------------------------------- the frame
+
+std::vector<Ref<Component>> World::ShownComponents() const {
+  std::vector<Ref<Component>> out;
+  for (auto& r : registry_)
+    if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) out.push_back(r);
+  return out;
+}
+
+void World::RunStarts(const std::vector<Ref<Component>>& snapshot) {
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && !c->started_ && c->IsShown()) {
+      c->started_ = true;
+      Guard("Start", c, [c] { c->Start(); });
+    }
+}
 
 void World::RunFrame(float dt) {
   // 1. Time, input and transfers: what happened since the last frame becomes visible.
@@ -338,33 +397,27 @@ void World::RunFrame(float dt) {
     Guard("transfer pump", nullptr, fn);
   }
 
-  // 2. Fixed steps, before the frame's logic, at the fixed step length.
+  // 2. Fixed steps, before the frame's logic, at the fixed step length. A component starts
+  //    before its first fixed step as well as before its first Tick.
   fixedAccumulator_ += time_.deltaTime;
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
-    std::vector<Ref<Component>> snapshot;
-    for (auto& r : registry_)
-      if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) snapshot.push_back(r);
+    std::vector<Ref<Component>> snapshot = ShownComponents();
+    RunStarts(snapshot);
     for (auto& r : snapshot)
-      if (Component* c = r.Get(); c && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
+      if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
     time_.inFixedStep = false;
   }
 
   // 3. UI events, then Start and Tick over the components shown when the phase began: what is
   //    shown during the phase first ticks next frame.
-  std::vector<Ref<Component>> snapshot;
-  for (auto& r : registry_)
-    if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) snapshot.push_back(r);
+  std::vector<Ref<Component>> snapshot = ShownComponents();
   for (size_t i = 0; i < eventDeliveries_.size(); ++i) {
     auto fn = eventDeliveries_[i].fn;
     Guard("UI events", nullptr, fn);
   }
-  for (auto& r : snapshot)
-    if (Component* c = r.Get(); c && !c->started_ && c->IsShown()) {
-      c->started_ = true;
-      Guard("Start", c, [c] { c->Start(); });
-    }
+  RunStarts(snapshot);
   for (auto& r : snapshot)
     if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("Tick", c, [c] { c->Tick(); });
 

@@ -114,15 +114,20 @@ class World {
   // Lifecycle bookkeeping, in one place.
   void Register(Component* c);
   void Reconcile(GameObject* subtreeRoot);  // bring every component of the subtree to its shown state
-  void ShowComponent(Component* c);
+  static bool NeedsShow(const Component* c);  // its object is shown and a creation or show step is due
+  void ShowComponent(Component* c);           // the due creation and show steps
   void HideComponent(Component* c);
   void CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const;
   void DestroyNow(GameObject* obj);
   void DestroyMarked();
   void RunQuit();
 
+  std::vector<Ref<Component>> ShownComponents() const;  // the snapshot a frame phase runs over
+  void RunStarts(const std::vector<Ref<Component>>& snapshot);
+
   void StepRoutine(RoutineEntry& e);
   bool RoutineReady(RoutineEntry& e);
+  bool WaitsForEndedRoutine(const RoutineEntry& e) const;
   void FinishRoutine(RoutineEntry& e);
   void RunRoutines();
 
@@ -151,6 +156,7 @@ class World {
 
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
   uint64_t nextRoutineId_ = 1;
+  uint64_t routinePhase_ = 0;  // counts the routine phases run
 };
 
 }  // namespace engine

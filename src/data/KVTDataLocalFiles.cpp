@@ -1,5 +1,202 @@
 #include "data/KVTDataLocalFiles.h"
 
-void KVTDataLocalFiles::ReadOptionFile() {}
-void KVTDataLocalFiles::ReadTutorialFile() {}
-void KVTDataLocalFiles::ReadCutOut() {}
+#include <vector>
+
+#include "club/KVTClubManager.h"
+#include "data/Debug.h"
+#include "data/KVTDataManager.h"
+#include "data/KVTFile.h"
+#include "data/KVTToast.h"
+#include "engine/text/Text.h"
+#include "live/KVTLiveManager.h"
+#include "shell/KVTTutorialManager.h"
+
+namespace {
+
+std::u16string ToText(int v) { return engine::text::ToString(static_cast<int64_t>(v)); }
+
+constexpr int kMessageCutoutAdded = 37;
+constexpr int kMessageCutoutRemoved = 38;
+
+// The volume as the option file stores it: x 100, truncated toward zero.
+int VolumeField(float volume) { return static_cast<int>(volume * 100.0f); }
+float VolumeValue(int field) { return static_cast<float>(field) / 100.0f; }
+
+int ChatColorIndex() {
+  const KVTClubManager* club = KVTClubManager::inst();
+  return club ? club->GetChatColorIndex() : 0;
+}
+
+// Splits the block-list line at the "," that are not escaped, undoing "\," and "\\".
+std::vector<std::u16string> SplitCutout(const std::u16string& line) {
+  std::vector<std::u16string> items(1);
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char16_t c = line[i];
+    if (c == u'\\' && i + 1 < line.size()) {
+      items.back().push_back(line[++i]);
+    } else if (c == u',') {
+      items.emplace_back();
+    } else {
+      items.back().push_back(c);
+    }
+  }
+  return items;
+}
+
+std::u16string EscapeCutout(const std::u16string& name) {
+  std::u16string out;
+  out.reserve(name.size());
+  for (const char16_t c : name) {
+    if (c == u'\\' || c == u',') out.push_back(u'\\');
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The piece of `s` after its first `sep`, up to the next one or the end.
+std::u16string AfterFirst(const std::u16string& s, char16_t sep) {
+  const size_t first = s.find(sep);
+  const size_t next = s.find(sep, first + 1);
+  return s.substr(first + 1, next == std::u16string::npos ? std::u16string::npos : next - first - 1);
+}
+
+}  // namespace
+
+// ---------------------------------- "Option.inl" ----------------------------------
+
+void KVTDataLocalFiles::ReadOptionFile() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  const std::optional<std::u16string> line = KVTFile::Read(dm.filename_option);
+  if (!line) return;
+  const std::vector<std::u16string> fields = engine::text::Split(*line, u',');
+  for (size_t i = 0; i < fields.size() && i < 10; ++i) {
+    int32_t v = 0;
+    if (!engine::text::TryParseInt(fields[i], v)) {
+      Debug::LogError("Option.inl: field is not a number; the rest keep their values");
+      return;
+    }
+    switch (i) {
+      case 0:
+        if (v >= 0 && v < kDataStringCount)
+          KVTDataManager::SetCurrentLang(static_cast<eDataString>(v));
+        else
+          Debug::LogError("Option.inl: no such language; the language stays");
+        break;
+      case 1: KVTDataManager::m_fVolumeBGM = VolumeValue(v); break;
+      case 2: KVTDataManager::m_fVolumeEffect = VolumeValue(v); break;
+      case 3:
+        if (v >= 0 && v < static_cast<int>(eLiveCamMode::Num))
+          KVTLiveManager::m_curCameraType = static_cast<eLiveCamMode>(v);
+        else
+          Debug::LogError("Option.inl: no such camera mode; the mode stays");
+        break;
+      case 4: KVTLiveManager::m_curUseQuickview = v != 0; break;
+      case 5: KVTLiveManager::m_curNameViewType = v; break;
+      case 6: KVTDataManager::m_fVolumeLiveEffect = VolumeValue(v); break;
+      case 7: KVTLiveManager::m_bVibrationAlram = v == 1; break;
+      case 8:
+        if (KVTClubManager* club = KVTClubManager::inst()) club->SetChatColorIndex(v);
+        break;
+      case 9: KVTDataManager::m_iMailListOrder = v; break;
+      default: break;
+    }
+  }
+}
+
+void KVTDataLocalFiles::WriteOptionFile() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  const int fields[10] = {
+      static_cast<int>(KVTDataManager::m_eCurrentLang),
+      VolumeField(KVTDataManager::m_fVolumeBGM),
+      VolumeField(KVTDataManager::m_fVolumeEffect),
+      static_cast<int>(KVTLiveManager::m_curCameraType),
+      KVTLiveManager::m_curUseQuickview ? 1 : 0,
+      KVTLiveManager::m_curNameViewType,
+      VolumeField(KVTDataManager::m_fVolumeLiveEffect),
+      KVTLiveManager::m_bVibrationAlram ? 1 : 0,
+      ChatColorIndex(),
+      KVTDataManager::m_iMailListOrder,
+  };
+  std::u16string line = ToText(fields[0]);
+  for (int i = 1; i < 10; ++i) line += u"," + ToText(fields[i]);
+  KVTFile::Write(dm.filename_option, line);
+}
+
+// --------------------------------- "Tutorial.inl" ---------------------------------
+
+void KVTDataLocalFiles::ReadTutorialFile() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  const std::optional<std::u16string> line = KVTFile::Read(dm.filename_tutorial);
+  if (!line) return;
+  KVTTutorialManager* tutorial = KVTTutorialManager::inst();
+  if (!tutorial) return;
+  auto& stages = tutorial->StageClear;
+  const std::vector<std::u16string> pieces = engine::text::Split(*line, u',');
+  // The last piece (after the final ",") is not a value.
+  for (size_t j = 0; j + 1 < pieces.size() && j < stages.size(); ++j) {
+    int32_t v = 0;
+    if (!engine::text::TryParseInt(pieces[j], v)) {
+      Debug::LogError("Tutorial.inl: value is not a number; the rest keep their values");
+      return;
+    }
+    stages[j] = v;
+  }
+}
+
+void KVTDataLocalFiles::WritTutorialFile() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  const KVTTutorialManager* tutorial = KVTTutorialManager::inst();
+  if (!tutorial) return;
+  std::u16string line;
+  for (const int v : tutorial->StageClear) line += ToText(v) + u",";
+  KVTFile::Write(dm.filename_tutorial, line);
+}
+
+// ---------------------------------- "Cutout.inl" ----------------------------------
+
+void KVTDataLocalFiles::ReadCutOut() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  m_mapCutout.Clear();
+  const std::optional<std::u16string> line = KVTFile::Read(dm.filename_Cutout);
+  if (!line) return;
+  const std::vector<std::u16string> items = SplitCutout(*line);
+  int32_t count = 0;
+  if (!engine::text::TryParseInt(items[0], count)) return;
+  if (count < 0 || static_cast<size_t>(count) > items.size() - 1)
+    Debug::LogError("Cutout.inl: the count does not match the names");
+  for (int32_t i = 0; i < count && static_cast<size_t>(i) + 1 < items.size(); ++i) {
+    const std::u16string& name = items[static_cast<size_t>(i) + 1];
+    const int key = engine::text::StringHash(name);
+    if (!m_mapCutout.ContainsKey(key)) m_mapCutout.Add(key, name);
+  }
+}
+
+void KVTDataLocalFiles::WriteCutOut() {
+  auto& dm = static_cast<KVTDataManager&>(*this);
+  std::u16string line;
+  if (!m_mapCutout.Empty()) {
+    line = ToText(static_cast<int>(m_mapCutout.Count()));
+    for (const auto& [key, name] : m_mapCutout) line += u"," + EscapeCutout(name);
+  }
+  KVTFile::Write(dm.filename_Cutout, line);
+}
+
+void KVTDataLocalFiles::SetCutout(const std::u16string& name) {
+  const int key = engine::text::StringHash(name);
+  if (m_mapCutout.Remove(key)) {
+    KVTToast::ShowClientMessage(kMessageCutoutRemoved);
+  } else {
+    m_mapCutout.Add(key, name);
+    KVTToast::ShowClientMessage(kMessageCutoutAdded);
+  }
+  WriteCutOut();
+}
+
+bool KVTDataLocalFiles::IsCutout(const std::u16string& chatLine) const {
+  if (m_mapCutout.Empty()) return false;
+  std::u16string sender = chatLine.substr(0, chatLine.find(u':'));
+  if (sender.find(u')') != std::u16string::npos) sender = AfterFirst(sender, u')');
+  if (sender.find(u']') != std::u16string::npos) sender = AfterFirst(sender, u']');
+  if (sender.size() <= 1) return false;
+  return m_mapCutout.ContainsKey(engine::text::StringHash(sender));
+}

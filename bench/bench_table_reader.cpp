@@ -1,0 +1,176 @@
+// Table reader throughput against a bare line split of the same text.
+//
+// The table: a header, ~200k rows of 12 mixed columns (ints, short texts, Hangul, quoted
+// fields, "Null", escapes, a float) and a comment line every 5000 rows; ~20 MB of UTF-8.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "data/KVTCSV.h"
+#include "engine/text/Text.h"
+
+namespace {
+
+constexpr int kRows = 200000;
+
+std::string MakeTableUtf8() {
+  static const char* const kWords[] = {"Striker", "Keeper", "Wing", "Anchor", "Sweeper", "Libero", "Target", "Box"};
+  static const char* const kHangul[] = {"\xEA\xB3\xA8", "\xEC\x84\xA0\xEC\x88\x98", "\xED\x8C\x80"};  // 골 선수 팀
+  std::mt19937 rng(7);
+  std::string out;
+  out.reserve(21u << 20);
+  out += "// generated table\nID\tGrade\tName\tNation\tNote\tAttack\tDefense\tPrice\tSkill\tDesc\tFlag\tTeam\n";
+  for (int row = 0; row < kRows; ++row) {
+    if (row % 5000 == 0) out += "// section " + std::to_string(row) + "\n";
+    out += std::to_string(100000 + row);
+    out += '\t' + std::to_string(rng() % 6);
+    out += '\t';
+    out += kWords[rng() % 8];
+    out += std::to_string(rng() % 100);
+    out += '\t';
+    out += kHangul[rng() % 3];
+    out += '\t';
+    switch (rng() % 4) {
+      case 0: out += "\"quoted\ttext \"\"here\"\"\""; break;
+      case 1: out += "Null"; break;
+      case 2: out += "line\\nbreak"; break;
+      default: out += "plain note"; break;
+    }
+    out += '\t' + std::to_string(rng() % 1000);
+    out += '\t' + std::to_string(rng() % 1000);
+    out += '\t' + std::to_string(rng() % 500) + "." + std::to_string(rng() % 100);
+    out += '\t' + std::to_string(rng() % 100000);
+    out += "\tA description of moderate length";
+    out += '\t' + std::to_string(rng() % 2);
+    out += '\t';
+    out += kWords[rng() % 8];
+    out += '\n';
+  }
+  return out;
+}
+
+const std::string& TableUtf8() {
+  static const std::string s = MakeTableUtf8();
+  return s;
+}
+
+const std::u16string& TableUtf16() {
+  static const std::u16string s = engine::text::FromUtf8(TableUtf8());
+  return s;
+}
+
+// Reads every line of the table and fetches every field. The reader comes back so that
+// freeing the text happens outside the timed part.
+std::unique_ptr<KVTCSV> ReadTable(std::u16string text, size_t& sum) {
+  auto csv = std::make_unique<KVTCSV>(true);
+  csv->OpenText(std::move(text), true);
+  while (csv->ReadLine()) {
+    const int n = csv->FieldCount();
+    for (int i = 0; i < n; ++i) sum += csv->GetField(i).size();
+  }
+  return csv;
+}
+
+size_t SplitUtf16(std::u16string_view text) {
+  size_t lines = 0, units = 0, pos = 0;
+  while (pos < text.size()) {
+    size_t end = text.find(u'\n', pos);
+    if (end == std::u16string_view::npos) end = text.size();
+    ++lines;
+    units += end - pos;
+    pos = end + 1;
+  }
+  return lines + units;
+}
+
+size_t SplitUtf8(std::string_view text) {
+  size_t lines = 0, bytes = 0;
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  while (p < end) {
+    const void* hit = std::memchr(p, '\n', static_cast<size_t>(end - p));
+    const char* lineEnd = hit ? static_cast<const char*>(hit) : end;
+    ++lines;
+    bytes += static_cast<size_t>(lineEnd - p);
+    p = lineEnd + 1;
+  }
+  return lines + bytes;
+}
+
+void BM_TableReader(benchmark::State& state) {
+  const std::u16string& text = TableUtf16();
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::u16string copy = text;
+    state.ResumeTiming();
+    size_t sum = 0;
+    std::unique_ptr<KVTCSV> done = ReadTable(std::move(copy), sum);
+    benchmark::DoNotOptimize(sum);
+    state.PauseTiming();
+    done.reset();
+    state.ResumeTiming();
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size() * 2));
+  state.counters["units"] = static_cast<double>(text.size());
+}
+BENCHMARK(BM_TableReader)->Unit(benchmark::kMillisecond);
+
+void BM_RawSplitUtf16(benchmark::State& state) {
+  const std::u16string& text = TableUtf16();
+  for (auto _ : state) benchmark::DoNotOptimize(SplitUtf16(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size() * 2));
+}
+BENCHMARK(BM_RawSplitUtf16)->Unit(benchmark::kMillisecond);
+
+void BM_RawSplitUtf8Memchr(benchmark::State& state) {
+  const std::string& text = TableUtf8();
+  for (auto _ : state) benchmark::DoNotOptimize(SplitUtf8(text));
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_RawSplitUtf8Memchr)->Unit(benchmark::kMillisecond);
+
+// Seconds taken by `run(setup())`; neither `setup` nor freeing what `run` returns is timed.
+template <class Setup, class Run>
+double Seconds(Setup&& setup, Run&& run) {
+  auto input = setup();
+  const auto start = std::chrono::steady_clock::now();
+  auto result = run(std::move(input));
+  const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+  benchmark::DoNotOptimize(result);
+  return took.count();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+
+  const std::u16string& utf16 = TableUtf16();
+  const std::string& utf8 = TableUtf8();
+  // Interleaved repetitions, best of each, so that a burst of load elsewhere hits all three.
+  double reader = 1e30, split16 = 1e30, split8 = 1e30;
+  size_t sum = 0;
+  for (int rep = 0; rep < 15; ++rep) {
+    reader = std::min(reader, Seconds([&] { return utf16; },
+                                      [&](std::u16string t) { return ReadTable(std::move(t), sum); }));
+    split16 = std::min(split16, Seconds([] { return 0; }, [&](int) { return SplitUtf16(utf16); }));
+    split8 = std::min(split8, Seconds([] { return 0; }, [&](int) { return SplitUtf8(utf8); }));
+  }
+  benchmark::DoNotOptimize(sum);
+  std::printf("table: %zu UTF-8 bytes, %zu UTF-16 units\n", utf8.size(), utf16.size());
+  std::printf("table reader %.2f ms, raw UTF-16 split %.2f ms, raw UTF-8 memchr split %.2f ms\n", reader * 1e3,
+              split16 * 1e3, split8 * 1e3);
+  std::printf("table reader / raw split ratio: %.3f\n", split16 / reader);
+  std::printf("table reader / raw UTF-8 memchr split ratio: %.3f\n", split8 / reader);
+  return 0;
+}

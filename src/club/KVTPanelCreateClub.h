@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelCreateClub: the club-creation screen (screen CreateClub). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelCreateClub : public KVTPanel {};

@@ -1,0 +1,22 @@
+#pragma once
+// KVTPanelSquad: the squad screen (screen Squad). So far only its view mode and the three
+// operations the back button and the set-piece route call; the squad editor itself comes with
+// the squad work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelSquad : public KVTPanel {
+ public:
+  int m_curMode = 0;  // 0 line-up, 1 tactics, 2 set pieces
+
+  // Opens the set-piece view (mode 2).
+  void OnClickSetPieces() { m_curMode = 2; }
+  // Type 0 (the back button): closes a tactics or set-piece view and returns true only when
+  // the screen already was in its line-up view. Other types accept the edit and return false.
+  bool OnClickEditComplete(int type) {
+    const bool wasLineup = m_curMode == 0;
+    m_curMode = 0;
+    return type == 0 && wasLineup;
+  }
+  // Saves the squad; so far it only ends the unsaved-change mark.
+  void OnClickSaveSquadAll();
+};

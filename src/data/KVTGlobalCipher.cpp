@@ -1,0 +1,104 @@
+// KVTGlobal: the request-payload cipher, AES-256-CBC with PKCS#7 padding and a zero IV over
+// UTF-8, carried as standard Base64. The key is cut from the login key at each call.
+#include <openssl/evp.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "data/Debug.h"
+#include "data/KVTGlobal.h"
+#include "engine/text/Text.h"
+
+namespace {
+
+constexpr size_t kKeyUnits = 32;
+constexpr size_t kKeyBytes = 32;
+constexpr size_t kBlock = 16;
+
+struct CtxFree {
+  void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
+};
+using Ctx = std::unique_ptr<EVP_CIPHER_CTX, CtxFree>;
+
+std::optional<std::string> Crypt(bool encrypt, const std::string& key, const std::string& in) {
+  const unsigned char iv[kBlock] = {};
+  Ctx ctx(EVP_CIPHER_CTX_new());
+  if (!ctx) return std::nullopt;
+  if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, reinterpret_cast<const unsigned char*>(key.data()), iv, encrypt ? 1 : 0) != 1)
+    return std::nullopt;
+  if (in.size() > static_cast<size_t>(INT32_MAX) - kBlock) return std::nullopt;
+  std::string out(in.size() + kBlock, '\0');
+  int n = 0;
+  int tail = 0;
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  if (EVP_CipherUpdate(ctx.get(), o, &n, reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())) != 1)
+    return std::nullopt;
+  if (EVP_CipherFinal_ex(ctx.get(), o + n, &tail) != 1) return std::nullopt;
+  out.resize(static_cast<size_t>(n + tail));
+  return out;
+}
+
+std::string EncodeBase64(const std::string& bytes) {
+  std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  const int n = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+  out.resize(static_cast<size_t>(n));
+  return out;
+}
+
+std::optional<std::string> DecodeBase64(const std::string& text) {
+  if (text.size() % 4 != 0 || text.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+  std::string out(3 * (text.size() / 4), '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (n < 0) return std::nullopt;
+  // EVP_DecodeBlock counts the bytes that "=" padding stands for.
+  size_t pad = 0;
+  if (text.ends_with("==")) pad = 2;
+  else if (text.ends_with("=")) pad = 1;
+  out.resize(static_cast<size_t>(n) - pad);
+  return out;
+}
+
+std::optional<std::string> KeyUtf8(const std::u16string& loginKey, int dailyCount) {
+  const std::optional<std::u16string> text = KVTGlobal::CipherKeyText(loginKey, dailyCount);
+  if (!text) return std::nullopt;
+  std::string bytes = engine::text::ToUtf8(*text);
+  if (bytes.size() != kKeyBytes) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<std::u16string> KVTGlobal::CipherKeyText(const std::u16string& loginKey, int dailyCount) {
+  const int64_t start = static_cast<int64_t>(dailyCount) + 1;
+  if (start < 0 || static_cast<uint64_t>(start) + kKeyUnits > loginKey.size()) return std::nullopt;
+  return loginKey.substr(static_cast<size_t>(start), kKeyUnits);
+}
+
+std::optional<std::u16string> KVTGlobal::Encrypt(const std::u16string& text, const std::u16string& loginKey,
+                                                 int dailyCount) {
+  const std::optional<std::string> key = KeyUtf8(loginKey, dailyCount);
+  if (!key) {
+    Debug::LogError("Encrypt: no valid key in the login key");
+    return std::nullopt;
+  }
+  const std::optional<std::string> cipher = Crypt(true, *key, engine::text::ToUtf8(text));
+  if (!cipher) {
+    Debug::LogError("Encrypt: the cipher failed");
+    return std::nullopt;
+  }
+  return engine::text::FromAscii(EncodeBase64(*cipher));
+}
+
+std::optional<std::u16string> KVTGlobal::Decrypt(const std::u16string& text, const std::u16string& loginKey,
+                                                 int dailyCount) {
+  const std::optional<std::string> key = KeyUtf8(loginKey, dailyCount);
+  if (!key) return std::nullopt;
+  const std::optional<std::string> cipher = DecodeBase64(engine::text::ToUtf8(text));
+  if (!cipher) return std::nullopt;
+  const std::optional<std::string> plain = Crypt(false, *key, *cipher);
+  if (!plain) return std::nullopt;
+  return engine::text::FromUtf8(*plain);
+}

@@ -1,0 +1,17 @@
+// KVTGlobal: the store page, the community page and the support address (build settings).
+#include "data/KVTGlobal.h"
+
+#include "engine/World.h"
+#include "engine/text/Text.h"
+
+std::u16string KVTGlobal::GetMarketAddress() { return m_linkSettings.marketPrefix + m_linkSettings.packageId; }
+
+// On a phone the activity opens the store page; this build has no activity, so the address
+// goes to the application, which records it.
+void KVTGlobal::GoMarket() {
+  if (engine::World* world = engine::World::Current()) world->app().OpenURL(engine::text::ToUtf8(GetMarketAddress()));
+}
+
+// The community page opens in the web-view popup (KVTCtrlWebView::OpenWebView, Community, 0),
+// which has no page loading in this build yet.
+void KVTGlobal::GoCummunity() {}

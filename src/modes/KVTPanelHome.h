@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelHome: the home screen (screen Home). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelHome : public KVTPanel {};

@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMatchAMatch: the national-team mode screen (screen MatchAMatch). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMatchAMatch : public KVTPanel {};

@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMatchArcade: the arcade mode screen (screen MatchArcade). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMatchArcade : public KVTPanel {};

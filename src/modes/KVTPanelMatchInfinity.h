@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMatchInfinity: the infinity ladder screen (screen MatchInfinity). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMatchInfinity : public KVTPanel {};

@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMatchTQLeague: the product-named league screen (screen MatchTalvoLeague). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMatchTQLeague : public KVTPanel {};

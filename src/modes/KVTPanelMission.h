@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMission: the mission screen (screen Mission). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMission : public KVTPanel {};

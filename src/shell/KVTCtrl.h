@@ -1,0 +1,33 @@
+#pragma once
+// KVTCtrl: base of every overlay control, popup and list row. The show step raises the
+// reserved-update flag; the next per-frame step consumes it and runs UpdateControl once. The
+// control manager raises it too when the club record changed. A control that replaces the
+// per-frame step without calling the base one never runs UpdateControl from the flag.
+#include <string>
+
+#include "engine/Component.h"
+
+class KVTCtrl : public engine::Component {
+ public:
+  bool m_bUpdateReserve = false;  // reserved-update flag
+  int m_category = 0;             // a list row's category (meaning per row kind)
+  std::u16string m_szItemName;    // a list row's display name
+
+  // ---- virtual operations, in slot order ----
+  void OnShow() override { m_bUpdateReserve = true; }
+  void Tick() override {
+    if (bUpdateCtrl()) UpdateControl();
+  }
+  virtual void UpdateControl() {}
+
+  // Property: writing sets the flag (to the value); reading returns it and clears it.
+  bool bUpdateCtrl() {
+    bool v = m_bUpdateReserve;
+    m_bUpdateReserve = false;
+    return v;
+  }
+  void bUpdateCtrl(bool value) { m_bUpdateReserve = value; }
+
+  int GetCategory() const { return m_category; }
+  const std::u16string& GetItemName() const { return m_szItemName; }
+};

@@ -1,0 +1,100 @@
+#include "shell/KVTCtrlBackButton.h"
+
+#include "cards/KVTPanelPlayer.h"
+#include "club/KVTCardManager.h"
+#include "club/KVTClubManager.h"
+#include "club/KVTPanelSquad.h"
+#include "data/KVTDataManager.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTPanelManager.h"
+
+KVTCtrlBackButton::KVTCtrlBackButton() {
+  Handle("OnClickBack", &KVTCtrlBackButton::OnClickBack);
+  Handle("OnPopupOK", &KVTCtrlBackButton::OnPopupOK);
+  Handle("OnPopupCancel", &KVTCtrlBackButton::OnPopupCancel);
+}
+
+std::vector<eKVTPanel>& KVTCtrlBackButton::History() {
+  if (!m_listHistory) m_listHistory.emplace(std::vector<eKVTPanel>{eKVTPanel::Home});
+  return *m_listHistory;
+}
+
+void KVTCtrlBackButton::UpdateBackButton(eKVTPanel entered) {
+  std::vector<eKVTPanel>& history = History();
+  m_bActive = true;
+  if (entered <= eKVTPanel::Home) {  // Login, CreateClub, Home
+    history.assign({eKVTPanel::Home});
+    m_bActive = false;
+  } else {
+    if (entered == eKVTPanel::LivePrevious) {
+      m_bActive = false;
+    } else if (entered == eKVTPanel::Live || entered == eKVTPanel::LiveReward) {
+      m_bActive = false;
+      m_bPushHistory = false;
+    }
+    if (m_bPushHistory && m_eOldPanel > eKVTPanel::Home) history.push_back(m_eOldPanel);
+  }
+
+  const bool titled = entered != eKVTPanel::Home;
+  if (engine::GameObject* o = m_btnBack.Get()) o->SetActive(titled);
+  if (engine::GameObject* o = m_rootTitle.Get()) o->SetActive(titled);
+  if (engine::ui::UILabel* title = m_lblTitle.Get())
+    title->text = KVTDataManager::inst()->GetString(u"panel", static_cast<int>(entered));
+
+  m_bPushHistory = true;
+  m_eOldPanel = entered;
+}
+
+void KVTCtrlBackButton::Back() {
+  std::vector<eKVTPanel>& history = History();
+  KVTPanelManager::inst()->SetCurPanel(history.back());
+  if (history.size() > 1) history.pop_back();
+  m_bPushHistory = false;
+}
+
+void KVTCtrlBackButton::OnClickBack() {
+  KVTPanelManager* pm = KVTPanelManager::inst();
+  switch (m_eOldPanel) {
+    case eKVTPanel::Player: {
+      auto* player = pm->GetPanel<KVTPanelPlayer>(eKVTPanel::Player);
+      if (!player || !player->OnClickExit()) Back();
+      break;
+    }
+    case eKVTPanel::Squad: {
+      auto* squad = pm->GetPanel<KVTPanelSquad>(eKVTPanel::Squad);
+      if (squad && !squad->OnClickEditComplete(0)) break;  // only a sub-view closed
+      if (KVTCardManager::m_bChangedLineup) {
+        KVTCtrlManager::inst()->ActivePopup(4, gameObject(), ePopupType::Confirm,
+                                            KVTDataManager::inst()->GetPopupMessage(u"saveOK"));
+      } else {
+        Back();
+      }
+      break;
+    }
+    case eKVTPanel::Home:
+      KVTCtrlManager::inst()->ActivePopup(2, gameObject(), ePopupType::Confirm,
+                                          KVTDataManager::inst()->GetPopupMessage(u"endGameOK"));
+      break;
+    default:
+      Back();
+      break;
+  }
+}
+
+void KVTCtrlBackButton::OnPopupOK(int handle) {
+  if (handle == 4) {
+    if (auto* squad = KVTPanelManager::inst()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad)) squad->OnClickSaveSquadAll();
+    Back();
+  } else if (handle == 2) {
+    world().app().Quit();
+  }
+}
+
+void KVTCtrlBackButton::OnPopupCancel(int handle) {
+  if (handle != 4) return;
+  KVTCardManager::m_bChangedLineup = false;
+  KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
+  Back();
+}

@@ -1,0 +1,235 @@
+#include "shell/KVTCtrlManager.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Debug.h"
+#include "data/KVTDataManager.h"
+#include "data/KVTGlobal.h"
+#include "economy/KVTPanelShop.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+#include "engine/ui/UIButtonMessage.h"
+#include "modes/KVTCtrlWebView.h"
+#include "shell/KVTCtrlBackButton.h"
+#include "shell/KVTCtrlBackground.h"
+#include "shell/KVTCtrlPopupMsg.h"
+#include "shell/KVTCtrlSystemMsg.h"
+#include "shell/KVTPanelManager.h"
+#include "shell/KVTShellTrace.h"
+#include "social/KVTCtrlChat.h"
+
+namespace {
+
+std::string LookName(ePopupType look) {
+  switch (look) {
+    case ePopupType::Warning: return "Warning";
+    case ePopupType::Coution: return "Coution";
+    case ePopupType::Confirm: return "Confirm";
+    case ePopupType::Update: return "Update";
+    case ePopupType::Mail_OKCancel: return "Mail_OKCancel";
+    case ePopupType::Mail_OK: return "Mail_OK";
+    case ePopupType::Maintenance: return "Maintenance";
+  }
+  return std::to_string(static_cast<int>(look));
+}
+
+}  // namespace
+
+KVTCtrlManager::KVTCtrlManager() { Handle("OnPopupOK", &KVTCtrlManager::OnPopupOK); }
+
+void KVTCtrlManager::OnCreate() {
+  for (int i = 0; i < kCtrlCount; ++i) SetShown(static_cast<eCtrl>(i), false);
+  m_mapCollider.Clear();
+  if (engine::GameObject* t = m_collider.Get()) t->SetActive(false);
+}
+
+// ---------------------------------------------------------------- controls
+
+KVTCtrl* KVTCtrlManager::GetCtrl(eCtrl ctrl) const {
+  return IsCtrlSlot(ctrl) ? m_ctrlList[static_cast<size_t>(ctrl)].Get() : nullptr;
+}
+
+bool KVTCtrlManager::IsShown(eCtrl ctrl) const {
+  KVTCtrl* c = GetCtrl(ctrl);
+  return c && c->gameObject()->IsShown();
+}
+
+void KVTCtrlManager::SetShown(eCtrl ctrl, bool shown) {
+  if (KVTCtrl* c = GetCtrl(ctrl)) c->gameObject()->SetActive(shown);
+}
+
+void KVTCtrlManager::ToggleCtrl(eCtrl ctrl) {
+  if (KVTCtrl* c = GetCtrl(ctrl)) c->gameObject()->SetActive(!c->gameObject()->activeSelf());
+}
+
+void KVTCtrlManager::UpdateCtrl(eKVTPanel screen) {
+  SetShown(eCtrl::Background, screen > eKVTPanel::Login && screen != eKVTPanel::Live);
+  SetShown(eCtrl::PopupDetail, false);
+  bool active = screen == eKVTPanel::Home;
+  if (auto* back = GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton)) {
+    back->UpdateBackButton(screen);
+    active = back->m_bActive || active;
+  }
+  SetShown(eCtrl::BackButton, active);
+  SetShown(eCtrl::StateBar, active);
+  SetShown(eCtrl::Chat, active || screen == eKVTPanel::Live);
+}
+
+void KVTCtrlManager::UpdateVisible() {
+  for (auto& ref : m_ctrlList)
+    if (KVTCtrl* c = ref.Get(); c && c->gameObject()->IsShown()) c->bUpdateCtrl(true);
+  Debug::Log(engine::text::Format(u"Update Controls : {0}", kCtrlCount));
+}
+
+void KVTCtrlManager::SetBackgroundColor(engine::Color color) {
+  if (auto* bg = GetCtrl<KVTCtrlBackground>(eCtrl::Background)) bg->SetColor(color);
+}
+
+// ---------------------------------------------------------------- message popup and toast
+
+void KVTCtrlManager::ActivePopup(int handle, engine::GameObject* receiver, ePopupType look,
+                                 const std::u16string& text) {
+  KVTShellTrace::Write("popup " + LookName(look) + " handle " + std::to_string(handle) + ": " +
+                       engine::text::ToUtf8(text));
+  if (auto* popup = GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg)) popup->ActivePopup(handle, receiver, look, text);
+}
+
+void KVTCtrlManager::ActivePopup(int handle, engine::GameObject* receiver, ePopupType look,
+                                 const std::u16string& text, const std::u16string& title) {
+  ActivePopup(handle, receiver, look, text);
+  if (auto* popup = GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg))
+    if (auto* label = popup->m_lblTitle.Get()) label->text = title;
+}
+
+bool KVTCtrlManager::IsActivePopup() const { return IsShown(eCtrl::PopupMsg); }
+
+void KVTCtrlManager::ActiveMessage(const std::u16string& text) {
+  if (!text.empty()) KVTShellTrace::Write("toast: " + engine::text::ToUtf8(text));
+  if (auto* toast = GetCtrl<KVTCtrlSystemMsg>(eCtrl::SystemMsg)) toast->ActiveMessage(text);
+}
+
+// ---------------------------------------------------------------- back key and blockers
+
+bool KVTCtrlManager::IsEnableBack() {
+  if (IsShown(eCtrl::PopupMsg)) {
+    SetShown(eCtrl::PopupMsg, false);  // ends its waiting routine: no answer
+    return false;
+  }
+  if (IsShown(eCtrl::PopupLiveResult) || IsShown(eCtrl::PopupTutorial) || IsShown(eCtrl::Loading) ||
+      IsShown(eCtrl::PopupCheckMacro))
+    return false;
+  if (IsShown(eCtrl::PopupWebView)) {
+    if (auto* web = GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView)) web->OnBackKey();
+    return false;
+  }
+  const auto* last = m_mapCollider.Last();
+  if (!last) return true;
+  engine::GameObject* blocker = last->second.Get();
+  if (blocker && blocker->IsShown()) {
+    engine::GameObject* popup = blocker->parent();
+    auto is = [this, popup](eCtrl c) {
+      KVTCtrl* ctrl = GetCtrl(c);
+      return ctrl && ctrl->gameObject() == popup;
+    };
+    if (popup && !is(eCtrl::PopupCardGet) && !is(eCtrl::PopupEquipGet) && !is(eCtrl::PopupEquipUpgrade)) {
+      popup->SetActive(false);  // the popup's own exit operation does not run
+      ReleaseCollider(popup);
+    }
+  }
+  return false;
+}
+
+int32_t KVTCtrlManager::ColliderKey(const engine::GameObject* popup) {
+  return engine::text::StringHash(engine::text::FromUtf8(popup->name()));
+}
+
+void KVTCtrlManager::SetCollider(engine::GameObject* popup) {
+  if (!popup || !m_colliderPrefab) return;
+  const int32_t key = ColliderKey(popup);
+  if (m_mapCollider.ContainsKey(key)) return;
+  engine::GameObject* blocker = m_colliderPrefab(popup);
+  if (!blocker) return;
+  blocker->transform() = engine::Transform{};
+  if (auto* msg = blocker->GetComponent<engine::ui::UIButtonMessage>()) msg->target = popup;
+  blocker->SetActive(true);
+  m_mapCollider.Add(key, blocker);
+}
+
+void KVTCtrlManager::ReleaseCollider(engine::GameObject* popup) {
+  if (!popup) return;
+  const int32_t key = ColliderKey(popup);
+  engine::Ref<engine::GameObject>* entry = m_mapCollider.Find(key);
+  if (!entry) return;
+  // Gone from the screen and the map now; the object itself goes at the end of the frame,
+  // since this may run inside the blocker's own click.
+  if (engine::GameObject* blocker = entry->Get()) {
+    blocker->SetActive(false);
+    world().Destroy(blocker);
+  }
+  m_mapCollider.Remove(key);
+}
+
+// ---------------------------------------------------------------- answers without a receiver
+
+void KVTCtrlManager::HideAllPopups() {
+  for (auto& ref : m_ctrlList) {
+    KVTCtrl* c = ref.Get();
+    if (!c) continue;
+    engine::GameObject* obj = c->gameObject();
+    if (obj->name().find("Popup") == std::string::npos) continue;
+    obj->SetActive(false);
+    // A popup hidden here never runs its own exit, so its blocker is released with it;
+    // otherwise the stale entry would keep swallowing the back key.
+    ReleaseCollider(obj);
+  }
+}
+
+void KVTCtrlManager::OnPopupOK(int handle) {
+  switch (handle) {
+    case 10000:
+    case 30000:
+    case 40000:
+    case 50000:
+    case 60000:
+      world().app().Quit();
+      break;
+    case 20000:
+      KVTGlobal::GoMarket();
+      world().app().Quit();
+      break;
+    case 101:
+    case 102:
+    case 103:
+      HideAllPopups();
+      if (auto* pm = KVTPanelManager::inst())
+        if (auto* shop = pm->GetPanel<KVTPanelShop>(eKVTPanel::Shop)) shop->SetGuideEnter(handle - 100);
+      break;
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- chat forwards
+
+void KVTCtrlManager::IncreseChatTimer() {
+  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->IncreseChatTimer();
+}
+
+void KVTCtrlManager::ResetChatTimer() {
+  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->ResetChatTimer();
+}
+
+void KVTCtrlManager::AddChat(const CChatList& list) {
+  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->AddChatListCtrl(list);
+}
+
+void KVTCtrlManager::AddChatList(const std::u16string& text, engine::Color32 color) {
+  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->AddChatListCtrl(text, color);
+}
+
+void KVTCtrlManager::AddSystemChatList(const std::u16string& text) {
+  const std::u16string line = KVTDataManager::IsAlignRight() ? text + u" (SYS)" : u"(SYS) " + text;
+  AddChatList(line, engine::Color32{220, 220, 220, 255});
+}

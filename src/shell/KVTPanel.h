@@ -1,0 +1,53 @@
+#pragma once
+// KVTPanel: base of every screen, attached to the screen's root object. The show step raises
+// the refresh-cards and refresh-panel flags; the next per-frame step consumes them, cards
+// first. Screens replace the virtual operations below (in slot order); a screen that replaces
+// the show or per-frame step calls the base step itself where it wants the base behaviour.
+#include <any>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "shell/eKVTBGM.h"
+
+class KVTPanel : public engine::Component {
+ public:
+  // The pending-operation marker: which row or item an outstanding server request concerns.
+  struct sMsgComp {
+    int state = 0;  // 0 = none
+    int idx = 0;    // -1 = none (the base creation step sets it)
+  };
+
+  bool m_bInit = false;         // just shown; screens test and clear it in their refresh
+  bool m_bUpdatePanel = false;  // refresh-panel flag
+  bool m_bUpdateCard = false;   // refresh-cards flag
+  sMsgComp m_Msg;
+  Kavetor::eKVTBGM m_BGM = Kavetor::eKVTBGM::NONE;  // the screen's music track
+  engine::Color m_BgColor = engine::Color::White();  // background colour while shown
+
+  // ---- virtual operations, in slot order ----
+  void OnCreate() override;        // m_Msg = {0, -1}
+  void OnShow() override;          // raises m_bInit and both flags, applies the background colour
+  void Tick() override;            // OnUpdateCard, then OnUpdatePanel, each when its flag is set
+  virtual void OnUpdateCard() {}
+  virtual void OnUpdatePanel() {}
+  virtual void EnableControl(bool /*enable*/) {}  // called with true right after each switch to it
+  virtual void SetList(const std::any& /*list*/) {}  // reply entry point for a list record
+
+  // ---- flag properties: writing sets the flag (to the value), reading returns and clears it ----
+  bool bUpdatePanel() { return Take(m_bUpdatePanel); }
+  void bUpdatePanel(bool value) { m_bUpdatePanel = value; }
+  bool bUpdateCard() { return Take(m_bUpdateCard); }
+  void bUpdateCard(bool value) { m_bUpdateCard = value; }
+
+  // ---- tab toggles (over the toolkit's list of enabled toggles) ----
+  void InitToggle();                       // "btnTab1" on in every group
+  void InitToggle(int group);              // "btnTab1" on in that group
+  void SetToggle(int group, int index);    // "btnTab{index}" on in that group
+
+ private:
+  static bool Take(bool& flag) {
+    bool v = flag;
+    flag = false;
+    return v;
+  }
+};

@@ -1,0 +1,109 @@
+#include "shell/KVTPanelManager.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "club/KVTClubManager.h"
+#include "club/KVTPanelSquad.h"
+#include "data/Debug.h"
+#include "data/KVTGlobal.h"
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/ui/UIPanel.h"
+#include "live/KVTPanelLive.h"
+#include "shell/KVTAudioManager.h"
+#include "shell/KVTCtrlBackButton.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTShellTrace.h"
+
+void KVTPanelManager::OnCreate() {
+  std::vector<engine::Ref<engine::GameObject>> children;
+  for (auto& c : gameObject()->children()) children.emplace_back(c.get());
+  for (auto& c : children)
+    if (c) c->SetActive(false);
+  m_eCurPanel = eKVTPanel::Login;
+  KVTGlobal::SetRatioResolution();
+}
+
+void KVTPanelManager::SetCurPanel(eKVTPanel panel) {
+  if (!IsPanelSlot(panel)) {
+    Debug::LogError("SetCurPanel: not a screen");
+    return;
+  }
+  m_eCurPanel = panel;
+}
+
+KVTPanel* KVTPanelManager::GetPanel(eKVTPanel panel) const {
+  return IsPanelSlot(panel) ? m_pnlList[static_cast<size_t>(panel)].Get() : nullptr;
+}
+
+KVTPanel* KVTPanelManager::GetEnablePanel(eKVTPanel panel) const {
+  KVTPanel* p = GetPanel(panel);
+  return p && p->gameObject()->IsShown() ? p : nullptr;
+}
+
+void KVTPanelManager::ReserveUpdateCard() {
+  if (KVTPanel* p = GetPanel(m_eCurPanel)) p->bUpdateCard(true);
+}
+
+void KVTPanelManager::ReserveUpdatePanel() {
+  if (KVTPanel* p = GetPanel(m_eCurPanel)) p->bUpdatePanel(true);
+  KVTCtrlManager::inst()->UpdateVisible();
+}
+
+void KVTPanelManager::MovePanel_Setpieces() { StartRoutine(Panel_Setpieces(), "Panel_Setpieces"); }
+
+engine::Routine KVTPanelManager::Panel_Setpieces() {
+  m_eCurPanel = eKVTPanel::Squad;
+  for (;;) {
+    co_await engine::WaitFrame{};
+    if (auto* squad = GetEnablePanel<KVTPanelSquad>(eKVTPanel::Squad)) {
+      squad->OnClickSetPieces();
+      co_return;
+    }
+  }
+}
+
+void KVTPanelManager::Tick() {
+  // 1. A changed club record refreshes the current screen and the shown controls.
+  if (KVTClubManager* club = KVTClubManager::inst(); club && club->m_cMyClubInfo.GetDirty()) ReserveUpdatePanel();
+
+  // 2. The back key: the back button's action, or the give-up question during a match.
+  if (world().input().GetKeyUp(engine::KeyCode::Escape) && KVTCtrlManager::inst()->IsEnableBack()) {
+    auto* back = KVTCtrlManager::inst()->GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton);
+    if (back && back->gameObject()->IsShown()) {
+      back->OnClickBack();
+    } else if (m_eCurPanel == eKVTPanel::Live) {
+      if (auto* live = GetEnablePanel<KVTPanelLive>(eKVTPanel::Live)) live->OnClickGiveup();
+    }
+  }
+
+  // 3. Fade-in of the current screen's shown panels (also those a screen dimmed itself).
+  if (KVTPanel* cur = GetPanel(m_eCurPanel)) {
+    const float step = world().time().deltaTime * kFadeInRate;
+    for (engine::ui::UIPanel* panel : cur->gameObject()->GetComponentsInChildren<engine::ui::UIPanel>())
+      if (panel->alpha < 1.0f) panel->alpha = std::min(1.0f, panel->alpha + step);
+  }
+
+  // 4. A pending switch.
+  if (m_eCurPanel != m_ePrevPanel) SwitchPanel();
+}
+
+void KVTPanelManager::SwitchPanel() {
+  KVTShellTrace::Write("screen " + std::string(PanelName(m_ePrevPanel)) + " -> " + std::string(PanelName(m_eCurPanel)));
+  for (auto& ref : m_pnlList)
+    if (KVTPanel* p = ref.Get()) p->gameObject()->SetActive(false);
+
+  const eKVTPanel cur = m_eCurPanel;
+  if (KVTPanel* p = GetPanel(cur)) {
+    p->gameObject()->SetActive(true);  // creation (first time) and show steps run here
+    p->EnableControl(true);
+    if (cur >= eKVTPanel::CreateClub && m_ePrevPanel != eKVTPanel::Live)
+      for (engine::ui::UIPanel* panel : p->gameObject()->GetComponentsInChildren<engine::ui::UIPanel>())
+        panel->alpha = 0;
+  }
+  KVTCtrlManager::inst()->UpdateCtrl(cur);
+  if (KVTPanel* p = GetPanel(cur)) Kavetor::KVTAudioManager::inst()->UpdateBGM(p->m_BGM);
+  m_ePrevPanel = cur;
+}

@@ -1,0 +1,255 @@
+#include "shell/KVTShellScene.h"
+
+#include <string>
+#include <vector>
+
+#include "cards/KVTPanelPlayer.h"
+#include "club/KVTPanelClub.h"
+#include "club/KVTPanelCreateClub.h"
+#include "club/KVTPanelSquad.h"
+#include "economy/KVTPanelCabinet.h"
+#include "economy/KVTPanelShop.h"
+#include "engine/ui/UI.h"
+#include "live/KVTPanelLive.h"
+#include "live/KVTPanelLivePrevious.h"
+#include "live/KVTPanelLiveReward.h"
+#include "modes/KVTPanelHome.h"
+#include "modes/KVTPanelMatch.h"
+#include "modes/KVTPanelMatchAMatch.h"
+#include "modes/KVTPanelMatchArcade.h"
+#include "modes/KVTPanelMatchInfinity.h"
+#include "modes/KVTPanelMatchRanking.h"
+#include "modes/KVTPanelMatchTQLeague.h"
+#include "modes/KVTPanelMatchTournament.h"
+#include "modes/KVTPanelMission.h"
+#include "modes/KVTPanelOption.h"
+#include "server/KVTPanelLogin.h"
+#include "shell/KVTAudioManager.h"
+#include "shell/KVTCtrlAuto.h"
+#include "shell/KVTCtrlBackButton.h"
+#include "shell/KVTCtrlBackground.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTCtrlPopupMsg.h"
+#include "shell/KVTCtrlSystemMsg.h"
+#include "shell/KVTPanelManager.h"
+#include "shell/KVTScaleAnimation.h"
+#include "social/KVTPanelAssosiation.h"
+#include "social/KVTPanelFriend.h"
+#include "social/KVTPanelMail.h"
+
+namespace kvt::shell {
+namespace {
+
+using engine::GameObject;
+namespace ui = engine::ui;
+
+constexpr int kScreenWidth = 1280;
+constexpr int kScreenHeight = 720;
+
+// The sprites the shell's controls name.
+ui::UIAtlas* ShellAtlas() {
+  static ui::UIAtlas* atlas = ui::UIAtlas::Register(
+      "Shell", {"iconSet_warning", "iconSet_coution", "iconSet_Deco_Arrow", "iconSet_update",
+                "Icon_Item_Association_Mail", "BG_White", "btn_Back", "btn_OK", "btn_Cancel", "btn_Link",
+                "Popup_BG", "icon_Loading"});
+  return atlas;
+}
+
+GameObject* Child(GameObject* parent, const std::string& name, engine::Vector3 pos = {}) {
+  GameObject* o = parent->world().CreateObject(name, parent);
+  o->transform().localPosition = pos;
+  return o;
+}
+
+ui::UILabel* Label(GameObject* parent, const std::string& name, engine::Vector3 pos, int width,
+                   ui::Pivot pivot = ui::Pivot::Center) {
+  auto* label = Child(parent, name, pos)->AddComponent<ui::UILabel>();
+  label->width = width;
+  label->height = 40;
+  label->pivot = pivot;
+  return label;
+}
+
+ui::UISprite* Sprite(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
+                     int width, int height) {
+  auto* s = Child(parent, name, pos)->AddComponent<ui::UISprite>();
+  s->atlas = ShellAtlas();
+  s->spriteName = sprite;
+  s->width = width;
+  s->height = height;
+  return s;
+}
+
+// A touchable button that sends `operation` to `target`.
+GameObject* Button(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
+                   GameObject* target, const std::string& operation) {
+  GameObject* o = Sprite(parent, name, sprite, pos, 160, 60)->gameObject();
+  o->AddComponent<ui::BoxCollider>()->size = {160, 60, 0};
+  auto* msg = o->AddComponent<ui::UIButtonMessage>();
+  msg->target = target;
+  msg->functionName = operation;
+  return o;
+}
+
+template <class T>
+T* Control(KVTCtrlManager* manager, eCtrl slot) {
+  GameObject* o = Child(manager->gameObject(), std::string(CtrlName(slot)));
+  o->AddComponent<ui::UIPanel>();
+  T* ctrl = o->AddComponent<T>();
+  manager->m_ctrlList[static_cast<size_t>(slot)] = ctrl;
+  return ctrl;
+}
+
+template <class T>
+void Screen(KVTPanelManager* manager, eKVTPanel slot, const std::string& className) {
+  GameObject* o = Child(manager->gameObject(), className.substr(3));
+  o->AddComponent<ui::UIPanel>();
+  manager->m_pnlList[static_cast<size_t>(slot)] = o->AddComponent<T>();
+}
+
+void BuildBackButton(KVTCtrlManager* manager) {
+  auto* back = Control<KVTCtrlBackButton>(manager, eCtrl::BackButton);
+  GameObject* obj = back->gameObject();
+  back->m_btnBack = Button(obj, "btnBack", "btn_Back", {-580, 320, 0}, obj, "OnClickBack");
+  back->m_rootTitle = Child(obj, "rootTitle", {-480, 320, 0});
+  back->m_lblTitle = Label(back->m_rootTitle.Get(), "lblTitle", {}, 400, ui::Pivot::Left);
+}
+
+void BuildBackground(KVTCtrlManager* manager) {
+  auto* bg = Control<KVTCtrlBackground>(manager, eCtrl::Background);
+  bg->gameObject()->GetComponent<ui::UIPanel>()->depth = -10;
+  bg->m_BG = Sprite(bg->gameObject(), "sprBG", "BG_White", {}, kScreenWidth, kScreenHeight);
+}
+
+void BuildSystemMsg(KVTCtrlManager* manager) {
+  auto* toast = Control<KVTCtrlSystemMsg>(manager, eCtrl::SystemMsg);
+  GameObject* obj = toast->gameObject();
+  obj->transform().localPosition = {0, 200, 0};
+  toast->m_MyPanel = obj->GetComponent<ui::UIPanel>();
+  toast->m_MyPanel->depth = 50;
+  constexpr float kLineStep = 36;
+  // Line 0 pops in where it stands; lines 1 and 2 slide up one line from below their place.
+  for (int i = 0; i < 3; ++i) {
+    const float y = i == 0 ? 0.0f : kLineStep * static_cast<float>(i - 1);
+    ui::UILabel* line = Label(obj, "lblMessage" + std::to_string(i), {0, y, 0}, 900);
+    toast->m_lblMessage[static_cast<size_t>(i)] = line;
+    auto* ev = line->gameObject()->AddComponent<ui::TweenEvent>();
+    if (i == 0) {
+      ev->tweenName = "Focus";
+      ev->type = ui::TweenEvent::Type::ScaleFrom;
+      ev->scale = {1.3f, 1.3f, 1};
+      ev->time = 0.25f;
+      ev->easeType = ui::TweenMethod::EaseOut;
+    } else {
+      ev->tweenName = "Move";
+      ev->type = ui::TweenEvent::Type::MoveBy;
+      ev->position = {0, kLineStep, 0};
+      ev->time = 0.2f;
+      ev->easeType = ui::TweenMethod::EaseOut;
+    }
+  }
+}
+
+void BuildPopupMsg(KVTCtrlManager* manager) {
+  auto* popup = Control<KVTCtrlPopupMsg>(manager, eCtrl::PopupMsg);
+  GameObject* obj = popup->gameObject();
+  obj->GetComponent<ui::UIPanel>()->depth = 40;
+  popup->anim = obj->AddComponent<KVTScaleAnimation>();
+  Sprite(obj, "sprBG", "Popup_BG", {}, 700, 420);
+  popup->m_sprPicture = Sprite(obj, "sprPicture", "iconSet_Deco_Arrow", {-260, 150, 0}, 64, 64);
+  popup->m_lblTitle = Label(obj, "lblTitle", {0, 150, 0}, 400);
+  popup->m_lblContent[0] = Label(obj, "lblContent", {-300, 40, 0}, 600, ui::Pivot::Left);
+  popup->m_lblContent[1] = Label(obj, "lblContentRTL", {300, 40, 0}, 600, ui::Pivot::Right);
+  popup->m_btnOK = Button(obj, "btnOK", "btn_OK", {-120, -140, 0}, obj, "OnClickOK");
+  popup->m_btnCancel = Button(obj, "btnCancel", "btn_Cancel", {120, -140, 0}, obj, "OnClickCancel");
+  popup->m_btnLink = Button(obj, "btnLink", "btn_Link", {120, -140, 0}, obj, "OnClickLink");
+}
+
+void BuildAuto(KVTCtrlManager* manager) {
+  auto* autoPopup = Control<KVTCtrlAuto>(manager, eCtrl::PopupAuto);
+  GameObject* obj = autoPopup->gameObject();
+  obj->GetComponent<ui::UIPanel>()->depth = 30;
+  for (size_t i = 0; i < 2; ++i) {
+    GameObject* mode = Child(obj, "objMode" + std::to_string(i));
+    autoPopup->m_objMode[i] = mode;
+    autoPopup->m_sprLoading[i] = Sprite(mode, "sprLoading", "icon_Loading", {0, 40, 0}, 80, 80);
+    autoPopup->m_lblCount[i] = Label(mode, "lblCount", {0, -40, 0}, 400);
+  }
+  autoPopup->m_objMode[1]->SetActive(false);
+}
+
+}  // namespace
+
+engine::GameObject* MakeCollider(engine::GameObject* parent) {
+  GameObject* o = parent->world().CreateObject("Collider", parent, false);
+  auto* hit = o->AddComponent<ui::BoxCollider>();
+  hit->size = {kScreenWidth * 2.0f, kScreenHeight * 2.0f, 0};
+  auto* dim = o->AddComponent<ui::UISprite>();
+  dim->atlas = ShellAtlas();
+  dim->spriteName = "BG_White";
+  dim->color = {0, 0, 0, 0.5f};
+  dim->width = kScreenWidth * 2;
+  dim->height = kScreenHeight * 2;
+  dim->depth = -1;
+  o->AddComponent<ui::UIButtonMessage>()->functionName = "OnClickExit";
+  return o;
+}
+
+engine::GameObject* UIRoot(engine::World& world) {
+  if (GameObject* root = world.FindObject("UIRoot")) return root;
+  GameObject* root = world.CreateObject("UIRoot");
+  root->AddComponent<ui::UICamera>();
+  return root;
+}
+
+KVTPanelManager* BuildPanelManager(engine::World& world) {
+  GameObject* obj = world.CreateObject(KVTPanelManager::kTypeName, UIRoot(world));
+  auto* manager = obj->AddComponent<KVTPanelManager>();
+#define KVT_SCREEN(slot, cls) Screen<cls>(manager, eKVTPanel::slot, #cls)
+  KVT_SCREEN(Login, KVTPanelLogin);
+  KVT_SCREEN(CreateClub, KVTPanelCreateClub);
+  KVT_SCREEN(Home, KVTPanelHome);
+  KVT_SCREEN(ClubManage, KVTPanelClub);
+  KVT_SCREEN(Squad, KVTPanelSquad);
+  KVT_SCREEN(Player, KVTPanelPlayer);
+  KVT_SCREEN(Mission, KVTPanelMission);
+  KVT_SCREEN(Match, KVTPanelMatch);
+  KVT_SCREEN(MatchArcade, KVTPanelMatchArcade);
+  KVT_SCREEN(MatchWorldRaking, KVTPanelMatchRanking);
+  KVT_SCREEN(MatchAMatch, KVTPanelMatchAMatch);
+  KVT_SCREEN(MatchTournament, KVTPanelMatchTournament);
+  KVT_SCREEN(MatchTalvoLeague, KVTPanelMatchTQLeague);
+  KVT_SCREEN(MatchInfinity, KVTPanelMatchInfinity);
+  KVT_SCREEN(LivePrevious, KVTPanelLivePrevious);
+  KVT_SCREEN(Live, KVTPanelLive);
+  KVT_SCREEN(LiveReward, KVTPanelLiveReward);
+  KVT_SCREEN(Shop, KVTPanelShop);
+  KVT_SCREEN(Mail, KVTPanelMail);
+  KVT_SCREEN(Cabinet, KVTPanelCabinet);
+  KVT_SCREEN(Friend, KVTPanelFriend);
+  KVT_SCREEN(Option, KVTPanelOption);
+  KVT_SCREEN(Assosiation, KVTPanelAssosiation);
+#undef KVT_SCREEN
+  return manager;
+}
+
+KVTCtrlManager* BuildCtrlManager(engine::World& world) {
+  GameObject* obj = world.CreateObject(KVTCtrlManager::kTypeName, UIRoot(world));
+  auto* manager = obj->AddComponent<KVTCtrlManager>();
+  BuildBackButton(manager);
+  BuildBackground(manager);
+  BuildSystemMsg(manager);
+  BuildPopupMsg(manager);
+  BuildAuto(manager);
+  manager->m_collider = MakeCollider(obj);
+  manager->m_colliderPrefab = [](GameObject* popup) { return MakeCollider(popup); };
+  return manager;
+}
+
+void BuildGameSceneShell(engine::World& world) {
+  world.CreateObject(Kavetor::KVTAudioManager::kTypeName)->AddComponent<Kavetor::KVTAudioManager>();
+  BuildPanelManager(world);
+  BuildCtrlManager(world);
+}
+
+}  // namespace kvt::shell

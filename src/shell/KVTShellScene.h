@@ -1,0 +1,33 @@
+#pragma once
+// Builders of the shell's part of the game scene: the screen manager with its 23 screens, the
+// control manager with the overlay controls built so far (back button, background, toast
+// line, message popup, auto popup) and the blocker template. A control slot whose control is
+// not built yet stays empty. Call them inside the game scene's build scope, after the
+// tutorial and data managers were created; creation order is call order.
+//
+// Object names: "UIRoot/KVTPanelManager/Panel<Name>" for the screens (the class name without
+// "KVT"), "UIRoot/KVTCtrlManager/<slot name>" for the controls (popup controls carry "Popup"
+// in their names, standing controls do not), "UIRoot/KVTCtrlManager/Collider" for the
+// blocker template. Buttons: "PopupMsg/btnOK", "PopupMsg/btnCancel", "PopupMsg/btnLink",
+// "BackButton/btnBack".
+#include "engine/World.h"
+
+class KVTPanelManager;
+class KVTCtrlManager;
+
+namespace kvt::shell {
+
+// The UI root that holds the two managers' objects (made on first use).
+engine::GameObject* UIRoot(engine::World& world);
+// The screen manager's object and its 23 screens.
+KVTPanelManager* BuildPanelManager(engine::World& world);
+// The control manager's object, its controls and the blocker template.
+KVTCtrlManager* BuildCtrlManager(engine::World& world);
+// The audio manager, the screen manager and the control manager, in that order.
+void BuildGameSceneShell(engine::World& world);
+
+// Prefab of one blocker: a full-screen hit area whose button message sends "OnClickExit" to
+// its target (aimed at the popup by KVTCtrlManager::SetCollider). Made hidden under `parent`.
+engine::GameObject* MakeCollider(engine::GameObject* parent);
+
+}  // namespace kvt::shell

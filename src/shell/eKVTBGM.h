@@ -1,0 +1,11 @@
+#pragma once
+// Music ids. Each id is also the index of its music source in the audio manager; RANDOM plays
+// START, BGM1 .. BGM8 in turn, NONE is silence.
+namespace Kavetor {
+
+enum class eKVTBGM {
+  RANDOM = 0, NONE = 1, LOGIN = 2, MATCHPREV = 3, REWARD = 4, Victory = 5, Defeat = 6, START = 7,
+  BGM1 = 8, BGM2 = 9, BGM3 = 10, BGM4 = 11, BGM5 = 12, BGM6 = 13, BGM7 = 14, BGM8 = 15, END = 16
+};
+
+}  // namespace Kavetor

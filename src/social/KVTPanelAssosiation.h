@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelAssosiation: the association screen (screen Assosiation). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelAssosiation : public KVTPanel {};

@@ -1,0 +1,5 @@
+#pragma once
+// KVTPanelMail: the mail screen (screen Mail). So far the base screen; its contents come with its own work.
+#include "shell/KVTPanel.h"
+
+class KVTPanelMail : public KVTPanel {};

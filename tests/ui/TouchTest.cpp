@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/ui/UIButtonMessage.h"
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UIImageButton.h"
+#include "support/TestWorld.h"
+#include "ui/UiTestUtil.h"
+
+using namespace engine;
+using namespace engine::ui;
+
+namespace kvt::test {
+namespace {
+
+// Ticks record the frame so event order against Tick can be checked.
+class TickNote : public Component {
+ public:
+  explicit TickNote(std::vector<std::string>* out) : out_(out) {}
+  void Tick() override { out_->push_back("tick@" + std::to_string(world().time().frameCount)); }
+
+ private:
+  std::vector<std::string>* out_;
+};
+
+class UITouch : public ::testing::Test {
+ protected:
+  TestWorld tw{""};
+  std::vector<std::string> got;
+  GameObject* root = tw->CreateObject("Root");
+  GameObject* button = MakeTouchable(tw.world(), "Button", root);
+  void SetUp() override { button->AddComponent<UiEventRecorder>(&got, true); }
+};
+
+TEST_F(UITouch, QueuedTapArrivesByNameInTheNextFrameBeforeTick) {
+  root->AddComponent<TickNote>(&got);
+  tw.RunFrame();  // frame 1: start + tick
+  got.clear();
+  ASSERT_TRUE(UICamera::Tap("Root/Button"));
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(UICamera::PendingCount(), 1u);
+  tw.RunFrame();
+  EXPECT_EQ(got, (std::vector<std::string>{"press:1@2", "press:0@2", "click@2", "tick@2"}));
+  EXPECT_TRUE(tw->input().AnyInputDown());  // the touch counts as input of that frame
+}
+
+TEST_F(UITouch, ImmediateGesturesDeliverAtOnce) {
+  ASSERT_TRUE(UICamera::DoubleTapNow(button));
+  EXPECT_EQ(got, (std::vector<std::string>{"press:1@0", "press:0@0", "click@0", "press:1@0", "press:0@0", "click@0",
+                                           "double@0"}));
+  got.clear();
+  ASSERT_TRUE(UICamera::DragNow(button, {5, -3}, 2));
+  EXPECT_EQ(got, (std::vector<std::string>{"press:1@0", "drag:5,-3@0", "drag:5,-3@0", "press:0@0"}));
+  ASSERT_TRUE(UICamera::HoverNow(button, true));
+  EXPECT_TRUE(UICamera::IsHighlighted(button));
+}
+
+TEST_F(UITouch, TouchesAreRefusedWithoutAShownObjectWithAnEnabledCollider) {
+  LogCapture log;
+  GameObject* bare = tw->CreateObject("Bare", root);
+  bare->AddComponent<UiEventRecorder>(&got);
+
+  EXPECT_FALSE(UICamera::TapNow(bare));
+  EXPECT_NE(UICamera::LastRefusal().find("no collider"), std::string::npos);
+
+  button->GetComponent<BoxCollider>()->SetEnabled(false);
+  EXPECT_FALSE(UICamera::TapNow(button));
+  EXPECT_NE(UICamera::LastRefusal().find("collider disabled"), std::string::npos);
+
+  button->GetComponent<BoxCollider>()->SetEnabled(true);
+  root->SetActive(false);  // hidden through its parent
+  EXPECT_FALSE(UICamera::Tap(button));
+  EXPECT_NE(UICamera::LastRefusal().find("hidden"), std::string::npos);
+
+  EXPECT_FALSE(UICamera::Tap("Root/Missing/Deeper"));
+  EXPECT_NE(UICamera::LastRefusal().find("found up to Root"), std::string::npos);
+
+  tw.RunFrame();
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+  EXPECT_FALSE(tw->input().AnyInputDown());
+}
+
+TEST_F(UITouch, AQueuedTapIsDroppedWhenTheObjectIsHiddenBeforeDelivery) {
+  ASSERT_TRUE(UICamera::Tap(button));
+  button->SetActive(false);
+  tw.RunFrame();
+  EXPECT_TRUE(got.empty());
+  button->SetActive(true);
+  tw.RunFrame();
+  EXPECT_TRUE(got.empty());  // not kept for later
+}
+
+TEST_F(UITouch, DisabledImageButtonTakesNoTouches) {
+  auto* img = button->AddComponent<UIImageButton>();
+  img->SetIsEnabled(false);
+  EXPECT_FALSE(UICamera::TapNow(button));
+  img->SetIsEnabled(true);
+  EXPECT_TRUE(UICamera::TapNow(button));
+}
+
+// A receiver of the button message.
+class Receiver : public Component {
+ public:
+  Receiver() { Handle("OnClickOK", &Receiver::OnClickOK); }
+  int calls = 0;
+
+ private:
+  void OnClickOK() { ++calls; }
+};
+
+TEST_F(UITouch, ButtonMessageSendsItsNameToTheTargetOnItsTrigger) {
+  GameObject* target = tw->CreateObject("Target", root);
+  auto* recv = target->AddComponent<Receiver>();
+  auto* msg = button->AddComponent<UIButtonMessage>();
+  msg->target = target;
+  msg->functionName = "OnClickOK";
+
+  UICamera::TapNow(button);
+  EXPECT_EQ(recv->calls, 1);
+
+  msg->trigger = UIButtonMessage::Trigger::OnRelease;
+  UICamera::PressNow(button, true);
+  EXPECT_EQ(recv->calls, 1);
+  UICamera::PressNow(button, false);
+  EXPECT_EQ(recv->calls, 2);
+
+  msg->SetEnabled(false);
+  UICamera::PressNow(button, false);
+  EXPECT_EQ(recv->calls, 2);
+}
+
+}  // namespace
+}  // namespace kvt::test
