@@ -2,6 +2,7 @@
 
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
+#include "shell/KVTShellScene.h"
 #include "shell/KVTTutorialManager.h"
 
 namespace kvt::app {
@@ -26,6 +27,7 @@ void BuildGame(engine::World& world) {
   world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
   world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
   world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+  kvt::shell::BuildGameSceneShell(world);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "Scenes.h"
 #include "data/KVTDataManager.h"
+#include "shell/KVTShellTrace.h"
 #include "engine/World.h"
 
 namespace {
@@ -74,6 +75,12 @@ int main(int argc, char** argv) {
 
   engine::World world;
   engine::Log::SetEcho(opt.trace);
+  if (opt.trace) {
+    KVTShellTrace::hook = [](const std::string& line) {
+      std::printf("%s\n", line.c_str());
+      std::fflush(stdout);
+    };
+  }
   world.assets().SetRoot(opt.assets);
   // On a desktop the data folder is the parent of the application's data folder.
   world.app().dataPath = opt.dataDir / "app";

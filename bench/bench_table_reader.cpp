@@ -2,6 +2,10 @@
 //
 // The table: a header, ~200k rows of 12 mixed columns (ints, short texts, Hangul, quoted
 // fields, "Null", escapes, a float) and a comment line every 5000 rows; ~20 MB of UTF-8.
+// After the benchmarks, main times the reader (every line, every field through GetField)
+// and the two bare splits itself and prints "table reader / raw split ratio", the reader's
+// speed as a share of the UTF-16 split over the same units; the UTF-8 memchr split is shown
+// beside it.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -160,7 +164,7 @@ int main(int argc, char** argv) {
   // Interleaved repetitions, best of each, so that a burst of load elsewhere hits all three.
   double reader = 1e30, split16 = 1e30, split8 = 1e30;
   size_t sum = 0;
-  for (int rep = 0; rep < 15; ++rep) {
+  for (int rep = 0; rep < 40; ++rep) {
     reader = std::min(reader, Seconds([&] { return utf16; },
                                       [&](std::u16string t) { return ReadTable(std::move(t), sum); }));
     split16 = std::min(split16, Seconds([] { return 0; }, [&](int) { return SplitUtf16(utf16); }));

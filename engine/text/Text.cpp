@@ -270,10 +270,6 @@ int32_t RoundToInt(float v) {
 
 namespace {
 
-// Standard formats round an exact tie of the decimal expansion (2.5 to "F0", 0.125 to "F2")
-// away from zero; false gives ties to the even digit.
-constexpr bool kFixedTiesAwayFromZero = true;
-
 // Digits of a number: value = 0.d1d2d3... x 10^scale; zero has no digits and scale 0.
 struct Digits {
   std::string d;
@@ -327,31 +323,16 @@ Digits SignificantDigits(double v, int count) {
   return FromScientific(buf, res.ptr, std::signbit(v));
 }
 
-// True when the exact binary value has exactly `decimals` + 1 fraction digits, the last being
-// the 5 of a tie.
-bool IsExactTie(double a, int decimals) {
-  int exp2 = 0;
-  const double f = std::frexp(a, &exp2);
-  auto m = static_cast<uint64_t>(std::ldexp(f, 53));
-  int e = exp2 - 53;
-  while (m != 0 && (m & 1u) == 0) {
-    m >>= 1;
-    ++e;
-  }
-  return e < 0 && -e == decimals + 1;
-}
-
-// Digits rounded to `decimals` places after the point, from the exact value.
+// Digits rounded to `decimals` places after the point, from the exact binary value; an exact
+// tie goes to the even digit (2.5 to "F0" is "2", 0.125 to "F2" is "0.12"), as the runtime does.
 Digits FixedDigits(double v, int decimals) {
   Digits r;
   r.isFloat = true;
   r.negative = std::signbit(v);
   const double a = std::fabs(v);
   if (a == 0.0) return r;
-  const bool tie = kFixedTiesAwayFromZero && IsExactTie(a, decimals);
   std::string buf(420 + static_cast<size_t>(decimals), '\0');
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed,
-                                 tie ? decimals + 1 : decimals);
+  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals);
   std::string all;
   int intLen = 0;
   for (const char* p = buf.data(); p < res.ptr; ++p) {
@@ -362,17 +343,6 @@ Digits FixedDigits(double v, int decimals) {
     all.push_back(*p);
   }
   if (intLen == 0 && std::find(buf.data(), res.ptr, '.') == res.ptr) intLen = static_cast<int>(all.size());
-  if (tie) {
-    all.pop_back();  // the 5
-    int i = static_cast<int>(all.size()) - 1;
-    while (i >= 0 && all[static_cast<size_t>(i)] == '9') all[static_cast<size_t>(i--)] = '0';
-    if (i >= 0) {
-      ++all[static_cast<size_t>(i)];
-    } else {
-      all.insert(all.begin(), '1');
-      ++intLen;
-    }
-  }
   const size_t lead = all.find_first_not_of('0');
   if (lead == std::string::npos) return r;
   r.d = all.substr(lead);

@@ -40,7 +40,7 @@ int32_t RoundToInt(float v);                        // Mathf.RoundToInt: ties to
 // ---- number to text (invariant culture) ----
 std::u16string ToString(int64_t v);
 std::u16string ToString(double v);                  // shortest round-trip form, as C# "R"
-std::u16string ToStringF(double v, int decimals);   // as format "F<decimals>" (exact value, ties away from zero)
+std::u16string ToStringF(double v, int decimals);   // as format "F<decimals>" (exact value, ties to even)
 
 // ---- String.Format ----
 // A format argument; floats keep their width so that "{0}" prints as C# would.

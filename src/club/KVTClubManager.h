@@ -1,6 +1,7 @@
 #pragma once
-// The club manager: the user's club as the server last sent it. So far it holds what the
-// option file reads and writes: the chat colour index.
+// The club manager: the user's club as the server last sent it. So far it holds the club
+// record, the player cards and the inventory that the shell reads, and the chat colour index
+// that the option file reads and writes.
 #include <optional>
 #include <vector>
 

@@ -1,5 +1,6 @@
 #include "data/KVTDataStrings.h"
 
+#include <iterator>
 #include <utility>
 
 #include "data/Debug.h"

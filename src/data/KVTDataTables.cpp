@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "data/Debug.h"
-#include "data/KVTCSV.h"
 #include "data/Fa.h"
+#include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "engine/text/Text.h"
 
@@ -24,10 +24,10 @@ void FillRecord(R& r, const KVTCSV& csv);
 #define KVT_READ_ARRAY(name, kind, col, count, stride) \
   r.name.resize(count);                                \
   for (int i = 0; i < (count); ++i) r.name[static_cast<size_t>(i)] = Read##kind(csv, (col) + i * (stride));
-#define KVT_FILL_RECORD(R)                                   \
-  template <>                                                \
-  [[maybe_unused]] void FillRecord<R>(R & r, const KVTCSV& csv) { \
-    KVT_COLUMNS_##R(KVT_READ_FIELD, KVT_READ_ARRAY)          \
+#define KVT_FILL_RECORD(R)                                        \
+  template <>                                                     \
+  void FillRecord<R>(R & r, const KVTCSV& csv) {                \
+    KVT_COLUMNS_##R(KVT_READ_FIELD, KVT_READ_ARRAY)               \
   }
 KVT_SDATA_RECORDS(KVT_FILL_RECORD)
 #undef KVT_FILL_RECORD
@@ -36,16 +36,19 @@ KVT_SDATA_RECORDS(KVT_FILL_RECORD)
 
 // ---- the one table reader ----
 
-// Opens `asset` (tab mode, header skipped) and hands each line's record to `take(record, csv)`.
-// A missing asset is logged and leaves the caller's container as it is (empty). An exception
-// from `take` (a repeated key) leaves at once.
-template <class R, class Take>
-void ReadTable(const std::string& asset, Take&& take) {
+// Opens `asset` (tab mode, header skipped), calls `reserve(lines)` with an upper bound on its
+// rows, and hands each line's record to `take(record, csv)`. A missing asset is logged and
+// leaves the caller's container as it is (empty). An exception from `take` (a repeated key)
+// leaves at once.
+template <class R, class Reserve, class Take>
+void ReadTable(const std::string& asset, Reserve&& reserve, Take&& take) {
   KVTCSV csv(true);
   if (!csv.Open(asset, true)) {
     Debug::Log(engine::text::Format(u"Not Found File ... : {0}", engine::text::FromUtf8(asset)));
     return;
   }
+  const std::u16string& text = csv.CsvData();
+  reserve(static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1);
   while (csv.ReadLine()) {
     R r;
     FillRecord(r, csv);
@@ -65,17 +68,20 @@ struct KeyColumn0 {
 template <class R, class Key = KeyColumn0>
 void ReadKeyed(const std::string& asset, KVTDataTables::Table<R>& table, Key key = {}) {
   table = {};
-  ReadTable<R>(asset, [&](R&& r, const KVTCSV& csv) {
-    const int k = key(r, csv);  // before the record is moved into the table
-    table.Add(k, std::move(r));
-  });
+  ReadTable<R>(
+      asset, [&](size_t rows) { table.Reserve(rows); },
+      [&](R&& r, const KVTCSV& csv) {
+        const int k = key(r, csv);  // before the record is moved into the table
+        table.Add(k, std::move(r));
+      });
 }
 
 // A list table: a new list, every row appended.
 template <class R>
 void ReadList(const std::string& asset, std::vector<R>& list) {
   list = {};
-  ReadTable<R>(asset, [&](R&& r, const KVTCSV&) { list.push_back(std::move(r)); });
+  ReadTable<R>(
+      asset, [&](size_t rows) { list.reserve(rows); }, [&](R&& r, const KVTCSV&) { list.push_back(std::move(r)); });
 }
 
 // ---- lookups ----
@@ -149,7 +155,11 @@ void KVTDataTables::ReadAssociationTables() {
 void KVTDataTables::ReadPlayer() {
   m_mapPlayer = {};
   m_mapNoramlPlayer = {};
-  ReadTable<sDataPlayer>(filename_Player, [&](sDataPlayer&& r, const KVTCSV& csv) {
+  auto reserve = [&](size_t rows) {
+    m_mapPlayer.Reserve(rows);
+    m_mapNoramlPlayer.Reserve(rows);
+  };
+  ReadTable<sDataPlayer>(filename_Player, reserve, [&](sDataPlayer&& r, const KVTCSV& csv) {
     const int key = csv.GetFieldToInt(0);
     const bool normal = r.iType == 1;
     if (normal) {
@@ -202,14 +212,18 @@ void KVTDataTables::ReadAMatch() {
   m_mapAMatchPlayer = {};
   m_mapAMatchCoach = {};
   auto& manager = static_cast<KVTDataManager&>(*this);
-  ReadTable<sDataAMatch_Player>(filename_AMatch_Player, [&](sDataAMatch_Player&& r, const KVTCSV& csv) {
-    r.szName = NameOf(manager, u"player", r.szName);
-    m_mapAMatchPlayer.Add(csv.GetFieldToInt(0), std::move(r));
-  });
-  ReadTable<sDataAMatch_Coach>(filename_AMatch_Coach, [&](sDataAMatch_Coach&& r, const KVTCSV& csv) {
-    r.szName = NameOf(manager, u"coach", r.szName);
-    m_mapAMatchCoach.Add(csv.GetFieldToInt(0), std::move(r));
-  });
+  ReadTable<sDataAMatch_Player>(
+      filename_AMatch_Player, [&](size_t rows) { m_mapAMatchPlayer.Reserve(rows); },
+      [&](sDataAMatch_Player&& r, const KVTCSV& csv) {
+        r.szName = NameOf(manager, u"player", r.szName);
+        m_mapAMatchPlayer.Add(csv.GetFieldToInt(0), std::move(r));
+      });
+  ReadTable<sDataAMatch_Coach>(
+      filename_AMatch_Coach, [&](size_t rows) { m_mapAMatchCoach.Reserve(rows); },
+      [&](sDataAMatch_Coach&& r, const KVTCSV& csv) {
+        r.szName = NameOf(manager, u"coach", r.szName);
+        m_mapAMatchCoach.Add(csv.GetFieldToInt(0), std::move(r));
+      });
 }
 
 void KVTDataTables::ReadAssociationLevel() { ReadKeyed(filename_AssociationLevel, m_mapAssociationLevel); }

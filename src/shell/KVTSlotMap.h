@@ -53,14 +53,6 @@ class KVTSlotMap {
     return nullptr;
   }
 
-  // Entries in enumeration (slot) order.
-  std::vector<std::pair<K, V>> Entries() const {
-    std::vector<std::pair<K, V>> out;
-    for (auto& s : slots_)
-      if (s) out.push_back(*s);
-    return out;
-  }
-
   void Clear() {
     slots_.clear();
     free_.clear();

@@ -27,7 +27,11 @@ std::string Show(const Lines& lines) {
   std::string s;
   for (const auto& line : lines) {
     s += "[";
-    for (const auto& f : line) s += "<" + engine::text::ToUtf8(f) + ">";
+    for (const auto& f : line) {
+      s += '<';
+      s += engine::text::ToUtf8(f);
+      s += '>';
+    }
     s += "]";
   }
   return s;
@@ -181,7 +185,8 @@ TEST(KVTCSV, LongLinesSplitLikeShortOnes) {
         const size_t at = len % 2 == 0 ? 0 : static_cast<size_t>(len) - 2;
         raw[at] = u'\\';
         raw[at + 1] = u'n';
-        cooked.replace(at, 2, u"\n");
+        cooked.erase(at, 1);
+        cooked[at] = u'\n';
       }
       text += raw;
       text += len == 70 ? u"\r\n" : u"\t";

@@ -122,7 +122,10 @@ TEST_F(ShippedData, EveryIdATableNamesExists) {
     ASSERT_EQ(set.iPartsIndex.size(), 4u);
     for (int part : set.iPartsIndex) EXPECT_TRUE(dm->m_mapUniformParts.ContainsKey(part)) << "uniform set " << id;
   }
+  // The name keys of the national-team tables are rows of the name table.
+  for (const auto& [sid, p] : dm->m_mapAMatchPlayer) EXPECT_NE(p.szName, u"Unknown") << "national player " << sid;
   for (const auto& [nation, coach] : dm->m_mapAMatchCoach) {
+    EXPECT_NE(coach.szName, u"Unknown") << "national coach " << nation;
     EXPECT_TRUE(dm->m_mapUniformSet.ContainsKey(coach.iUniformSet)) << "national team " << nation;
     ASSERT_EQ(coach.iPlayer.size(), 11u);
     for (int sid : coach.iPlayer) {

@@ -69,20 +69,20 @@ TEST(TextFormat, MatchesTheRuntimeComposition) {
       {u"{0}", {std::nanf("")}, u"NaN"},
       {u"{0:F2}", {inf}, u"Infinity"},
       {u"{0}", {-inf}, u"-Infinity"},
-      // fixed and number formats: exact decimal value, ties away from zero
+      // fixed and number formats: exact binary value, exact ties to the even digit
       {u"{0:F1}", {12.34f}, u"12.3"},
       {u"+{0:F1}", {0.15f}, u"+0.2"},  // the float is 0.150000006
       {u"{0:F1}", {0.15}, u"0.1"},     // the double is 0.149999999...
-      {u"{0:F0}", {2.5}, u"3"},
+      {u"{0:F0}", {2.5}, u"2"},
       {u"{0:F0}", {3.5}, u"4"},
-      {u"{0:F2}", {0.125}, u"0.13"},
-      {u"{0:F2}", {-0.125}, u"-0.13"},
+      {u"{0:F2}", {0.125}, u"0.12"},
+      {u"{0:F2}", {-0.125}, u"-0.12"},
       {u"{0:F2}", {1.005}, u"1.00"},
       {u"{0:F2}", {-0.001}, u"-0.00"},
       {u"{0:F}", {3.14159}, u"3.14"},
       {u"{0:N2}", {1234.5}, u"1,234.50"},
       {u"{0:N}", {1234567.891}, u"1,234,567.89"},
-      {u"{0:n0}", {2.5}, u"3"},
+      {u"{0:n0}", {2.5}, u"2"},
       {u"{0:N1}", {999999.96}, u"1,000,000.0"},
       {u"{0:E2}", {12345.678}, u"1.23E+004"},
       // custom patterns (doubles first rounded to 15 significant digits, then half up)
@@ -126,7 +126,7 @@ TEST(TextFormat, MalformedFormatIsReturnedUnchangedWithAnErrorLine) {
 TEST(TextFormat, ToStringFormsMatchTheFormats) {
   EXPECT_EQ(engine::text::ToString(int64_t{-42}), u"-42");
   EXPECT_EQ(engine::text::ToString(0.1), u"0.1");
-  EXPECT_EQ(engine::text::ToStringF(2.5, 0), u"3");
+  EXPECT_EQ(engine::text::ToStringF(2.5, 0), u"2");
   EXPECT_EQ(engine::text::ToStringF(1.005, 2), u"1.00");
   EXPECT_EQ(engine::text::Format(u"{0}:{1:D2}", 12, 5), u"12:05");
 }

@@ -13,15 +13,37 @@ namespace kvt::datagen {
 
 namespace {
 
-const std::array<std::string, 31> kGameTables = {
-    "Player",        "Mission",       "Training",           "Arcade",
-    "ArcadeMission", "Infinity",      "Item",               "PackageItem",
-    "ShopItem",      "Reward_VIP",    "Reward_Event",       "Reward_TalvoLeague",
-    "Reward_WorldRanking", "Reward_Tournament", "Reward_Infinity", "ClubLevel",
-    "Social",        "PlayerLevel",   "PlayerSkill",        "Reward_Daily",
-    "StarterDeck",   "PlayerCostume", "Emblem",             "UniformSet",
-    "UniformParts",  "NationCode",    "AMatch_Player",      "AMatch_Coach",
-    "AssociationLevel", "AssociationBuildingLevel", "AssociationBuildingBuffFund"};
+const std::array<std::string, 31> kGameTables = {"Player",
+                                                 "Mission",
+                                                 "Training",
+                                                 "Arcade",
+                                                 "ArcadeMission",
+                                                 "Infinity",
+                                                 "Item",
+                                                 "PackageItem",
+                                                 "ShopItem",
+                                                 "Reward_VIP",
+                                                 "Reward_Event",
+                                                 "Reward_TalvoLeague",
+                                                 "Reward_WorldRanking",
+                                                 "Reward_Tournament",
+                                                 "Reward_Infinity",
+                                                 "ClubLevel",
+                                                 "Social",
+                                                 "PlayerLevel",
+                                                 "PlayerSkill",
+                                                 "Reward_Daily",
+                                                 "StarterDeck",
+                                                 "PlayerCostume",
+                                                 "Emblem",
+                                                 "UniformSet",
+                                                 "UniformParts",
+                                                 "NationCode",
+                                                 "AMatch_Player",
+                                                 "AMatch_Coach",
+                                                 "AssociationLevel",
+                                                 "AssociationBuildingLevel",
+                                                 "AssociationBuildingBuffFund"};
 
 // One table file being built: a header line, then rows of tab-separated fields.
 class Table {
@@ -108,15 +130,16 @@ class Gen {
 
   // A text of about `units` characters in one of the scripts the string tables hold.
   std::string Text(int script, int units) {
-    static constexpr std::array<std::string_view, 8> kLatin = {"match ", "club ", "player ", "reward ",
-                                                               "season ", "league ", "card ", "level "};
+    static constexpr std::array<std::string_view, 8> kLatin = {"match ",  "club ",   "player ", "reward ",
+                                                               "season ", "league ", "card ",   "level "};
     static constexpr std::array<std::string_view, 8> kHangul = {"경기 ", "클럽 ", "선수 ", "보상 ",
                                                                 "시즌 ", "리그 ", "카드 ", "레벨 "};
-    static constexpr std::array<std::string_view, 8> kHan = {"比赛", "俱乐部", "球员", "奖励", "赛季", "联赛", "卡片", "等级"};
-    static constexpr std::array<std::string_view, 8> kKana = {"マッチ", "クラブ", "せんしゅ", "ほうしゅう",
-                                                              "シーズン", "リーグ", "カード", "レベル"};
+    static constexpr std::array<std::string_view, 8> kHan = {"比赛", "俱乐部", "球员", "奖励",
+                                                             "赛季", "联赛",   "卡片", "等级"};
+    static constexpr std::array<std::string_view, 8> kKana = {"マッチ",   "クラブ", "せんしゅ", "ほうしゅう",
+                                                              "シーズン", "リーグ", "カード",   "レベル"};
     static constexpr std::array<std::string_view, 8> kArabic = {"مسابقه ", "باشگاه ", "بازیکن ", "جایزه ",
-                                                                "فصل ", "لیگ ", "کارت ", "سطح "};
+                                                                "فصل ",    "لیگ ",    "کارت ",   "سطح "};
     const auto& words = script == 0   ? kHangul
                         : script == 2 ? kHan
                         : script == 3 ? kKana
@@ -163,7 +186,8 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
   {
     Table t("Item", {"ID", "Memo", "Type", "KeyType", "KeyName", "KeyDes1", "KeyDes2", "ShopCategory", "ShopIndex",
                      "KeyPay", "Price", "PriceUSD", "PriceIRI", "G1", "G2", "G3", "G4", "G5", "G6"});
-    static constexpr std::array<std::string_view, 7> kKinds = {"card", "expcard", "jokercard", "equip", "SP", "MP", "CP"};
+    static constexpr std::array<std::string_view, 7> kKinds = {"card", "expcard", "jokercard", "equip",
+                                                               "SP",   "MP",      "CP"};
     static constexpr std::array<std::string_view, 5> kPay = {"SP", "TP", "HP", "GP", "FREE"};
     for (int i = 0; i < sizes.items; ++i) {
       const bool shop = i >= sizes.items / 2;
@@ -172,8 +196,8 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
       const int type = kind == "equip" ? 1 + (i / 7) % 5 : kind == "expcard" ? 11 : kind == "jokercard" ? 12 : 1;
       t << id << ("item " + std::to_string(id)) << type << kind << ("item_" + std::to_string(id))
         << ("item_desc_" + std::to_string(id)) << (g.Chance(50) ? "Null" : "item_desc2") << (shop ? 1 + i % 6 : 0)
-        << (shop ? i % 40 : 0) << kPay[static_cast<size_t>(i % 5)] << g.Int(0, 50000) << (shop ? 0.99 * (1 + i % 10) : 0.0)
-        << (shop ? 12000.0 * (1 + i % 10) : 0.0);
+        << (shop ? i % 40 : 0) << kPay[static_cast<size_t>(i % 5)] << g.Int(0, 50000)
+        << (shop ? 0.99 * (1 + i % 10) : 0.0) << (shop ? 12000.0 * (1 + i % 10) : 0.0);
       for (int k = 0; k < 6; ++k) t << g.Int(0, 100);
       t.EndRow();
       itemIds.push_back(id);
@@ -187,9 +211,28 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
   // ---- players: base players 1..n, grade cycling 0..6 ----
   std::vector<int> licenses;
   {
-    Table t("Player", {"ID", "Type", "Name", "Retire", "Nation", "Level", "No", "Height", "Weight", "Age", "Position",
-                       "Race", "Attack", "Defense", "Dribble", "Pass", "Str", "Tech", "Team", "GoalKeeper",
-                       "CollectionRewardID", "CollectionRewardCount"});
+    Table t("Player", {"ID",
+                       "Type",
+                       "Name",
+                       "Retire",
+                       "Nation",
+                       "Level",
+                       "No",
+                       "Height",
+                       "Weight",
+                       "Age",
+                       "Position",
+                       "Race",
+                       "Attack",
+                       "Defense",
+                       "Dribble",
+                       "Pass",
+                       "Str",
+                       "Tech",
+                       "Team",
+                       "GoalKeeper",
+                       "CollectionRewardID",
+                       "CollectionRewardCount"});
     for (int i = 0; i < sizes.players; ++i) {
       const int base = 1 + i, grade = i % 7, position = (i / 7) % 4;
       const int license = grade * 10000 + base;
@@ -235,9 +278,11 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
   }
 
   {
-    Table t("ArcadeMission", {"ID", "Win", "Score", "Possetion", "Shooting", "PassSuccessRate", "Reward", "RewardCount"});
+    Table t("ArcadeMission",
+            {"ID", "Win", "Score", "Possetion", "Shooting", "PassSuccessRate", "Reward", "RewardCount"});
     for (int id = 0; id < 50; ++id) {
-      t << id << g.Int(0, 1) << g.Int(0, 5) << g.Int(0, 70) << g.Int(0, 15) << g.Int(0, 90) << anyItem() << g.Int(1, 5000);
+      t << id << g.Int(0, 1) << g.Int(0, 5) << g.Int(0, 70) << g.Int(0, 15) << g.Int(0, 90) << anyItem()
+        << g.Int(1, 5000);
       t.EndRow();
     }
     t.Save(folder, result);
@@ -276,7 +321,8 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
   {
     Table t("Reward_VIP", {"Level", "NeedGP", "KeyBenefit1", "KeyBenefit1_Type", "KeyBenefit2"});
     for (int level = 0; level < 16; ++level) {
-      t << level << level * level * 500 << "vip_benefit" << "percent" << ("vip_benefit_" + std::to_string(level));
+      t << level << level * level * 500 << "vip_benefit"
+        << "percent" << ("vip_benefit_" + std::to_string(level));
       t.EndRow();
     }
     t.Save(folder, result);
@@ -297,8 +343,10 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
       for (const char* h : {"RankName", "Reward1_", "Reward2_"}) header.push_back(h + std::to_string(k));
     Table t(name, header);
     for (int r = 0; r < rows; ++r) {
-      if (lead.size() == 2) t << 1 + r % 5 << ("group_" + std::to_string(r));
-      else t << std::to_string(1 + r);
+      if (lead.size() == 2)
+        t << 1 + r % 5 << ("group_" + std::to_string(r));
+      else
+        t << std::to_string(1 + r);
       for (int k = 0; k < tiers; ++k) t << ("tier" + std::to_string(k + 1)) << g.Int(10, 1000) << g.Int(1000, 100000);
       t.EndRow();
     }
@@ -411,7 +459,10 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
     for (int index = 1; index <= 300; ++index) {
       t << index << index % 2;
       for (int p = 0; p < 4; ++p) t << p * 1000 + g.Int(1, 300);
-      t << "uniform_release" << "Null" << "Null" << "Null" << ("set " + std::to_string(index));
+      t << "uniform_release"
+        << "Null"
+        << "Null"
+        << "Null" << ("set " + std::to_string(index));
       t.EndRow();
     }
     t.Save(folder, result);
@@ -443,9 +494,9 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
   {
     Table players("AMatch_Player", {"SID", "NameKey", "Nation", "Height", "Weight", "Position", "Attack", "Defense",
                                     "Dribble", "Pass", "Str", "Tech", "Team", "GoalKeeper"});
-    Table coaches("AMatch_Coach", {"Nation", "NameKey", "Grade", "FMT", "TacticsAtt", "TacticsDef", "UniformSet",
-                                   "Player0", "Player1", "Player2", "Player3", "Player4", "Player5", "Player6",
-                                   "Player7", "Player8", "Player9", "Player10"});
+    Table coaches("AMatch_Coach",
+                  {"Nation", "NameKey", "Grade", "FMT", "TacticsAtt", "TacticsDef", "UniformSet", "Player0", "Player1",
+                   "Player2", "Player3", "Player4", "Player5", "Player6", "Player7", "Player8", "Player9", "Player10"});
     for (int n = 1; n <= sizes.nationalTeams; ++n) {
       std::array<int, 11> ids{};
       for (int k = 0; k < 11; ++k) {
@@ -487,7 +538,7 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
 
   // ---- string tables ----
   {
-    static constexpr std::array<std::string_view, 8> kCategories = {"label",   "clientMsg", "popupMsg", "item",
+    static constexpr std::array<std::string_view, 8> kCategories = {"label",   "clientMsg", "popupMsg",  "item",
                                                                     "mission", "tip",       "serverMsg", "desc"};
     Table t("String", {"Category", "Key", "KOR", "ENG", "CHN", "JPN", "PTG", "IDN", "IRI", "FRA", "TUR", "ITA"});
     std::unordered_set<int32_t> used;
@@ -497,7 +548,8 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
       const std::string key = std::to_string(n / 8);
       if (!used.insert(Hash(std::string(category) + key)).second) continue;
       t << category << key;
-      for (int lang = 0; lang < 10; ++lang) t << (lang >= 6 && g.Chance(30) ? std::string() : g.Text(lang, g.Int(8, 40)));
+      for (int lang = 0; lang < 10; ++lang)
+        t << (lang >= 6 && g.Chance(30) ? std::string() : g.Text(lang, g.Int(8, 40)));
       t.EndRow();
       ++written;
     }
