@@ -187,7 +187,7 @@ TEST_F(Popup, TraceLine) {
 
 class ReceiverlessAnswer : public ShellFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ReceiverlessAnswer, QuitsTheApplication) {
+TEST_P(ReceiverlessAnswer, QuitsTheApplicationAndOpensTheStorePageOnlyForANewVersion) {
   tw.RunFrame();
   Enter(P::Home);
   cm()->ActivePopup(GetParam(), nullptr, GetParam() == 20000 ? ePopupType::Update : ePopupType::Warning, u"status");
@@ -195,6 +195,13 @@ TEST_P(ReceiverlessAnswer, QuitsTheApplication) {
   EXPECT_FALSE(tw->app().IsQuitRequested());
   TapPopup("btnOK");
   EXPECT_TRUE(tw->app().IsQuitRequested());
+  const auto& opened = tw->app().OpenedURLs();
+  if (GetParam() == 20000) {
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0].rfind("market://details?id=", 0), 0u) << opened[0];
+  } else {
+    EXPECT_TRUE(opened.empty());
+  }
 }
 INSTANTIATE_TEST_SUITE_P(StatusHandles, ReceiverlessAnswer, ::testing::Values(10000, 20000, 30000, 40000, 50000, 60000));
 

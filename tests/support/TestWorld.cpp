@@ -3,6 +3,9 @@
 #include <atomic>
 #include <random>
 
+#include "engine/ui/UICamera.h"
+#include "engine/ui/UILabel.h"
+
 namespace kvt::test {
 
 namespace {
@@ -39,6 +42,20 @@ engine::GameObject* TestWorld::Find(const std::string& path) const {
   engine::GameObject* o = world_->FindObject(path);
   if (!o) ADD_FAILURE() << "no object at " << path;
   return o;
+}
+
+bool TestWorld::Tap(const std::string& path) {
+  bool ok = engine::ui::UICamera::Tap(path);
+  if (!ok) ADD_FAILURE() << "touch refused at " << path << ": " << engine::ui::UICamera::LastRefusal();
+  RunFrame();
+  return ok;
+}
+
+std::u16string TestWorld::ReadLabel(const std::string& path) const {
+  engine::GameObject* o = Find(path);
+  auto* label = o ? o->GetComponent<engine::ui::UILabel>() : nullptr;
+  if (o && !label) ADD_FAILURE() << "no label at " << path;
+  return label ? label->text : std::u16string();
 }
 
 std::string LogCapture::Dump() const {

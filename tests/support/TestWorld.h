@@ -33,6 +33,11 @@ class TestWorld {
   void RunSeconds(float seconds, float dt = kFrame);
   void PressBack() { world_->input().QueueKeyTap(engine::KeyCode::Escape); }
   void PressKey(engine::KeyCode k) { world_->input().QueueKeyTap(k); }
+  // Taps the object at `path` as a user would: delivered in the next frame, which this runs.
+  // Fails the test (with the longest existing prefix of the path) when the touch is refused.
+  bool Tap(const std::string& path);
+  // The text of the label on the object at `path` ("" and a test failure when there is none).
+  std::u16string ReadLabel(const std::string& path) const;
 
   engine::GameObject* Find(const std::string& path) const;  // fails the test when missing
   template <class T>

@@ -4,7 +4,7 @@
 #include "engine/ui/UIToggle.h"
 #include "engine/ui/UIWidget.h"
 #include "support/TestWorld.h"
-#include "ui/UiTestUtil.h"
+#include "support/UiTestUtil.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -4,7 +4,7 @@
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UIImageButton.h"
 #include "support/TestWorld.h"
-#include "ui/UiTestUtil.h"
+#include "support/UiTestUtil.h"
 
 using namespace engine;
 using namespace engine::ui;

@@ -1,0 +1,67 @@
+#pragma once
+// KVTReply: one reply as the dispatcher hands it to a kind's handler, with the vocabulary in
+// which the handlers name their targets:
+//   EnabledPanel   "enabled X screen": the screen only while it is the shown one
+//   Panel          "X screen (shown or not)"
+//   Popup          "X popup": the control whenever it exists
+//   PopupIfShown   "X popup if shown"
+//   ShowStandardResult  "standard": the text of code + result on the toast line
+//   RequireFirst   "first record": element 0 of a list; a list without rows ends the handling
+//                  like a missing record (CRecordError)
+// Screens and popups of later subsystems receive replies through their virtual entry points
+// (KVTPanel::SetList and the screens' own operations), whose defaults do nothing.
+#include <cstdint>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/text/Text.h"
+#include "server/eKVTMessage.h"
+#include "server/records/CRecordError.h"
+#include "shell/KVTCtrl.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTPanel.h"
+#include "shell/KVTPanelManager.h"
+
+class KVTReply {
+ public:
+  KVTReply(eKVTMessage eKind, int32_t iResult, int32_t iParam, const nlohmann::json& reply)
+      : kind(eKind), result(iResult), param(iParam), json(reply) {}
+
+  eKVTMessage kind;
+  int32_t result;  // "ResultNumber"
+  int32_t param;   // "Param"
+  const nlohmann::json& json;
+
+  template <class T = KVTPanel>
+  static T* EnabledPanel(eKVTPanel panel) {
+    auto* pm = KVTPanelManager::inst();
+    return pm ? pm->GetEnablePanel<T>(panel) : nullptr;
+  }
+  template <class T = KVTPanel>
+  static T* Panel(eKVTPanel panel) {
+    auto* pm = KVTPanelManager::inst();
+    return pm ? pm->GetPanel<T>(panel) : nullptr;
+  }
+  template <class T = KVTCtrl>
+  static T* Popup(eCtrl ctrl) {
+    auto* cm = KVTCtrlManager::inst();
+    return cm ? cm->GetCtrl<T>(ctrl) : nullptr;
+  }
+  template <class T = KVTCtrl>
+  static T* PopupIfShown(eCtrl ctrl) {
+    T* c = Popup<T>(ctrl);
+    return c && c->gameObject()->IsShown() ? c : nullptr;
+  }
+
+  // The toast of the result code (code + result); a code without a text shows nothing.
+  void ShowStandardResult() const;
+
+  // Element 0 of a reply list; throws CRecordError when the list has no rows.
+  template <class List>
+  static decltype(auto) RequireFirst(const List& list) {
+    auto first = list.First();
+    if (!first) throw CRecordError(engine::text::ToUtf8(List::szIndex), "the list has no first record");
+    return *first;
+  }
+};

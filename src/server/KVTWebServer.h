@@ -1,0 +1,138 @@
+#pragma once
+// KVTWebServer: the one object through which the client talks to the game server.
+//
+// Every request kind has a builder RequestWebServer<Name> that fills a form with the request
+// envelope and the kind's parameters and hands it to SetWebServerMessage, which starts one send
+// routine. Send routines post at most one request at a time: a request waits while another kind
+// is in flight and is dropped when its own kind is in flight. A completed post leaves its
+// response text for the dispatcher (the per-frame step, DispatchReply); a failed one shows
+// client message 0 and is posted again every 3 s, without limit. The loading indicator's
+// time-out asks for a re-send through RequestAgain.
+//
+// Where the protocol leaves the client stuck, it does not get stuck:
+// - the one request slot is freed by every reply that answers it: a status class, a reply
+//   without a usable "Message", or one that names another kind, free it too unless the
+//   loading indicator's time-out will send the request again (see DispatchReply);
+// - a request in flight that the loading indicator does not watch (silent kinds) has the same
+//   12 s time-out in its own routine: it is sent again, or given up for a no-resend kind;
+// - a re-send gives up only the request in flight: requests waiting behind it keep waiting,
+//   with their counts on the indicator.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "data/KVTSingleton.h"
+#include "engine/Http.h"
+#include "engine/Routine.h"
+#include "server/KVTServerSettings.h"
+#include "server/KVTWebServerMessage.h"
+#include "server/eKVTMessage.h"
+
+class KVTCtrlLoading;
+
+// One parameter of a request: a text, or an integer (a decimal form field, a JSON number).
+struct KVTRequestParam {
+  std::u16string name;
+  std::variant<int64_t, std::u16string> value;
+};
+using KVTRequestParams = std::vector<KVTRequestParam>;
+
+class KVTWebServer : public KVTSingleton<KVTWebServer> {
+ public:
+  static constexpr const char* kTypeName = "KVTWebServer";
+  using tWebServerMessage = ::tWebServerMessage;
+
+  static constexpr float fReconnectWait = 3.0f;  // seconds between a failed post and the next
+
+  // ---- build settings: the base addresses (class-wide, read at the creation step) ----
+  static inline KVTServerSettings m_serverSettings;
+
+  // ---- state ----
+  std::u16string m_szLoginUrl;                // base address, chosen at the creation step
+  std::u16string m_szBundleVersion = u"v2.4.7";
+  int32_t m_iVersion = 277;
+  static inline std::u16string m_szAccount;   // account of the last login reply
+  std::u16string m_szLoginKey;                // from the MyClubTotalData reply
+  // The response body of the last completed post (UTF-8, as received); it waits for the
+  // dispatcher while m_bRevMessage is set, so that an empty body is a reply too.
+  std::string m_szRevMessage;
+  bool m_bRevMessage = false;
+  static inline std::vector<eKVTMessage> m_listRequest;       // kinds in flight: zero or one
+  static inline std::shared_ptr<engine::HttpRequest> WebServer;  // the web request last posted
+  std::map<int32_t, int32_t> m_mapTutorial;   // tutorial-clear ids sent in this run
+  float matchStartTime = 0;                   // engine time of the last accepted MatchStart
+  static inline int32_t m_nMatchResultID = -1;
+
+  KVTWebServer() = default;
+
+  void OnCreate() override;  // the base address and the start values
+  void OnShow() override;    // matchStartTime = now
+  void Tick() override { DispatchReply(); }
+
+  // ---- accessors ----
+  int32_t GetVersion() const { return m_iVersion; }
+  const std::u16string& GetBundleVersion() const { return m_szBundleVersion; }
+  static int32_t GetOS() { return 1; }
+  static int32_t GetPushType() { return 1; }
+  static void SetAccount(const std::u16string& account);
+  static const std::u16string& GetAccount() { return m_szAccount; }
+  const std::u16string& GetLoginKey() const { return m_szLoginKey; }
+
+  // ---- envelopes ----
+  void SendData(int32_t code, KVTForm& form) const;         // "OS", "Version", "Message"
+  void SendDataInGames(int32_t code, KVTForm& form) const;  // then "LoginKey", "ClubID"
+
+  // ---- the request slot ----
+  void SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form);
+  void AddRequest(eKVTMessage kind);
+  bool RemoveRequest(int32_t code);
+  bool RemoveRequest(eKVTMessage kind) { return RemoveRequest(KVTMessageTable::Code(kind)); }
+  void RemoveAllRequest();
+  static bool IsValidRequest() { return m_listRequest.empty(); }
+  static bool IsExistSameMessage(eKVTMessage kind);
+  // Re-send after a time-out: the request in flight is given up (its post aborted, its count
+  // taken back) and this request goes through a send routine again; requests waiting for the
+  // slot keep waiting. Nothing happens while a reply waits for the dispatcher.
+  void RequestAgain(eKVTMessage kind, const std::u16string& url, const KVTForm& form);
+  void RequestAgain(const tWebServerMessage& msg) { RequestAgain(msg.iMessage, msg.url, msg.sendData); }
+
+  // The request whose kind is in flight, as it was posted; none when the slot is free.
+  const std::optional<tWebServerMessage>& GetRequestInFlight() const { return m_inFlight; }
+  // A web request has been posted in this run.
+  static bool HasPosted() { return WebServer != nullptr; }
+
+  // ---- builders ----
+  // The builder of every kind: the kind's envelope; a plain kind's parameters as plain fields,
+  // a game kind's as one JSON object (members in this order) encrypted into "Data" (no "Data"
+  // without parameters). A request whose parameters cannot be encrypted (no login key yet) is
+  // not sent.
+  void RequestWebServer(eKVTMessage kind, const KVTRequestParams& params = {});
+  void RequestWebServerFriendList() { RequestWebServer(eKVTMessage::FriendList); }
+  void RequestWebServerMyClubTotalData(int32_t clubID);
+  void RequestWebServerLogin(const std::u16string& account, const std::u16string& password);
+  void RequestWebServerTest();
+
+  // ---- the reply dispatcher (the per-frame step) ----
+  void DispatchReply();
+  // The reply text as logged: the login key that a MyClubTotalData reply carries is masked.
+  static std::string ReplyLogText(const std::string& text, const nlohmann::json& reply);
+
+ private:
+  engine::Routine GetWebServerReceiveMessage(tWebServerMessage msg);
+  engine::Routine AwaitWebServerReply(tWebServerMessage msg, bool firstPost);
+  engine::Routine ReconnectWebServer(tWebServerMessage msg);
+  void Post(const tWebServerMessage& msg);
+  void OnUnwatchedTimeout(const tWebServerMessage& msg);
+  // A reply that does not answer the request in flight usably (see the header comment).
+  void DropUnusableReply(const std::string& text);
+  void OpenStatusPopup(eKVTMessage status);
+  static KVTCtrlLoading* Loading();
+
+  std::optional<tWebServerMessage> m_inFlight;
+};
