@@ -58,6 +58,52 @@ std::filesystem::path DefaultDataDir() {
   return std::filesystem::temp_directory_path() / "kvt-client";
 }
 
+// Rows held per table, in start-up order, then the string tables.
+std::string RowCounts(const KVTDataManager& dm) {
+  auto count = [](const auto& c) { return static_cast<size_t>(c.Count()); };
+  auto size = [](const auto& v) { return v.size(); };
+  auto opt = [](const auto& o) { return o ? static_cast<size_t>(o->Count()) : size_t{0}; };
+  const std::pair<const char*, size_t> rows[] = {
+      {"Player", count(dm.m_mapPlayer)},
+      {"Mission", count(dm.m_mapMission)},
+      {"Training", count(dm.m_mapTaining)},
+      {"Arcade", count(dm.m_mapArcade)},
+      {"ArcadeMission", count(dm.m_mapArcadeMission)},
+      {"Infinity", count(dm.m_mapInfinity)},
+      {"Item", count(dm.m_mapItem)},
+      {"PackageItem", count(dm.m_mapPackageItem)},
+      {"ShopItem", count(dm.m_mapShopItem)},
+      {"Reward_VIP", count(dm.m_mapVIP)},
+      {"Reward_Event", count(dm.m_mapEvent)},
+      {"Reward_TalvoLeague", size(dm.m_listTalvoLeague)},
+      {"Reward_WorldRanking", size(dm.m_listWorldRanking)},
+      {"Reward_Tournament", size(dm.m_listTour)},
+      {"Reward_Infinity", size(dm.m_listInfinityReward)},
+      {"ClubLevel", count(dm.m_mapClubLevel)},
+      {"Social", count(dm.m_mapSocial)},
+      {"PlayerLevel", count(dm.m_mapPlayerLevel)},
+      {"PlayerSkill", count(dm.m_mapPlayerSkill)},
+      {"Reward_Daily", count(dm.m_mapDaily)},
+      {"StarterDeck", count(dm.m_mapStarter)},
+      {"PlayerCostume", count(dm.m_mapPlayerCustume)},
+      {"Emblem", count(dm.m_mapEmblem)},
+      {"UniformSet", count(dm.m_mapUniformSet)},
+      {"UniformParts", count(dm.m_mapUniformParts)},
+      {"NationCode", count(dm.m_mapNationCode)},
+      {"AMatch_Player", count(dm.m_mapAMatchPlayer)},
+      {"AMatch_Coach", count(dm.m_mapAMatchCoach)},
+      {"AssociationLevel", count(dm.m_mapAssociationLevel)},
+      {"AssociationBuildingLevel", count(dm.m_mapAssociationBuildingLevel)},
+      {"AssociationBuildingBuffFund", count(dm.m_mapAssociationBuildingBuffFund)},
+      {"String", opt(dm.m_mapString)},
+      {"String_Name", opt(dm.m_mapString_Name)},
+      {"ChatFilter", dm.m_listFilter ? dm.m_listFilter->size() : size_t{0}},
+  };
+  std::string out;
+  for (const auto& [name, n] : rows) out += std::string(" ") + name + "=" + std::to_string(n);
+  return out;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,7 +146,8 @@ int main(int argc, char** argv) {
     if (!reported && world.scenes().ActiveSceneIndex() == kvt::app::kGameScene) {
       KVTDataManager* dm = KVTDataManager::inst();
       double ms = std::chrono::duration<double, std::milli>(Clock::now() - begin).count();
-      std::printf("KVTDataManager loaded=%s start-up=%.1f ms\n", dm->binitial ? "true" : "false", ms);
+      std::printf("KVTDataManager loaded=%s start-up=%.1f ms rows:%s\n", dm->binitial ? "true" : "false", ms,
+                  RowCounts(*dm).c_str());
       std::fflush(stdout);
       reported = true;
     }

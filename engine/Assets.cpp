@@ -46,7 +46,16 @@ std::optional<std::string> Assets::LoadBytes(const std::string& name) const {
   if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;  // no such asset
   std::ifstream in(file, std::ios::binary);
   std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  if (in) {
+    const auto size = std::filesystem::file_size(file, ec);
+    if (!ec) {
+      bytes.resize(static_cast<size_t>(size));
+      in.read(bytes.data(), static_cast<std::streamsize>(size));
+      bytes.resize(static_cast<size_t>(in.gcount()));
+    } else {
+      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+  }
   if (!in.is_open() || in.bad()) {
     Log::Error("Cannot read text asset \"" + Printable(name) + "\" from " + file.string());
     return std::nullopt;

@@ -3,6 +3,7 @@
 // record, the player cards and the inventory that the shell reads, and the chat colour index
 // that the option file reads and writes.
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "data/KVTSingleton.h"
@@ -17,6 +18,32 @@ class KVTClubManager : public KVTSingleton<KVTClubManager> {
   CClubInfo m_cMyClubInfo;
   CPlayerList m_cMyPlayerList;
   std::optional<std::vector<CInventory>> m_listInven;  // consumable items; absent until a reply
+  std::optional<CPriceInfo> m_cPriceInfo;              // the price record; absent until a reply
+
+  // Column 0 of the held club record (0 while it is the empty one).
+  int GetMyClubID() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::ID); }
+
+  // The "Daily" record of the MyClubTotalData reply: daily count, daily reward and banner.
+  void SetDailyCount(const CDaily& daily) {
+    m_iDailyCount = daily.GetInt(eKVTMSGDaily::DailyCount);
+    m_iDailyReward = daily.GetInt(eKVTMSGDaily::DailyReward);
+    m_iBanner = daily.GetInt(eKVTMSGDaily::Banner);
+  }
+  int GetDailyCount() const { return m_iDailyCount; }
+  int GetDailyReward() const { return m_iDailyReward; }
+  int GetBanner() const { return m_iBanner; }
+
+  // Replace the held records whole; the club record's and the player list's changed-flags
+  // are raised, so that the current screen and the card lists refresh.
+  void ReplaceMyClub(CClubInfo club) {
+    m_cMyClubInfo = std::move(club);
+    m_cMyClubInfo.SetDirty();
+  }
+  void ReplaceMyPlayerList(CPlayerList list) {
+    m_cMyPlayerList = std::move(list);
+    m_cMyPlayerList.SetDirty();
+  }
+  void ReplacePriceInfo(CPriceInfo price) { m_cPriceInfo = std::move(price); }
 
   // The InventoryItemCount of the last held item with that id; 0 without one.
   int GetInvenCount(int iGetItemID) const {
@@ -33,4 +60,7 @@ class KVTClubManager : public KVTSingleton<KVTClubManager> {
 
  private:
   int m_chatColor = 0;
+  int m_iDailyCount = 0;
+  int m_iDailyReward = 0;
+  int m_iBanner = 0;
 };

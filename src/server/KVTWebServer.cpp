@@ -1,0 +1,235 @@
+// KVTWebServer: the envelopes, the builders and the send, reconnect and re-send routines.
+#include "server/KVTWebServer.h"
+
+#include <nlohmann/json.hpp>
+
+#include "club/KVTClubManager.h"
+#include "data/Debug.h"
+#include "data/KVTDataManager.h"
+#include "data/KVTGlobal.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+#include "shell/KVTCtrlLoading.h"
+#include "shell/KVTCtrlManager.h"
+
+namespace {
+
+constexpr const char* kSendRoutine = "GetWebServerReceiveMessage";
+constexpr const char* kAwaitRoutine = "AwaitWebServerReply";
+constexpr const char* kReconnectRoutine = "ReconnectWebServer";
+
+std::u16string ParamText(const KVTRequestParam& p) {
+  if (const auto* n = std::get_if<int64_t>(&p.value)) return engine::text::ToString(*n);
+  return std::get<std::u16string>(p.value);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- lifecycle
+
+void KVTWebServer::OnCreate() {
+  const KVTDataManager* dm = KVTDataManager::inst();
+  const bool live = dm && dm->Build_IsLiveServer;
+  const bool external = dm && dm->QA_URL == KVTDataManager::eQAServerURL::External;
+  m_szLoginUrl = m_serverSettings.Choose(live, external);
+  m_szBundleVersion = u"v2.4.7";
+  m_iVersion = 277;
+  m_szLoginKey.clear();
+  m_szRevMessage.clear();
+  m_bRevMessage = false;
+  m_mapTutorial.clear();
+  m_inFlight.reset();
+  // A new server client starts with nothing in flight.
+  m_listRequest.clear();
+  WebServer.reset();
+  m_nMatchResultID = -1;
+}
+
+void KVTWebServer::OnShow() { matchStartTime = static_cast<float>(world().time().time); }
+
+// ---------------------------------------------------------------- accessors and envelopes
+
+void KVTWebServer::SetAccount(const std::u16string& account) {
+  m_szAccount = account;
+  // The analytics bridge takes the account as its user id once it exists.
+}
+
+void KVTWebServer::SendData(int32_t code, KVTForm& form) const {
+  form.AddField(u"OS", GetOS());
+  form.AddField(u"Version", m_iVersion);
+  form.AddField(u"Message", code);
+}
+
+void KVTWebServer::SendDataInGames(int32_t code, KVTForm& form) const {
+  SendData(code, form);
+  form.AddField(u"LoginKey", m_szLoginKey);
+  const KVTClubManager* club = KVTClubManager::inst();
+  form.AddField(u"ClubID", club ? club->GetMyClubID() : 0);
+}
+
+// ---------------------------------------------------------------- builders
+
+void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& params) {
+  const int32_t code = KVTMessageTable::Code(kind);
+  KVTForm form;
+  if (KVTMessageTable::GetEnvelope(kind) == eKVTEnvelope::Plain) {
+    SendData(code, form);
+    for (const KVTRequestParam& p : params) form.AddField(p.name, ParamText(p));
+  } else {
+    SendDataInGames(code, form);
+    if (!params.empty()) {
+      nlohmann::ordered_json data = nlohmann::ordered_json::object();
+      for (const KVTRequestParam& p : params) {
+        const std::string name = engine::text::ToUtf8(p.name);
+        if (const auto* n = std::get_if<int64_t>(&p.value)) {
+          data[name] = *n;
+        } else {
+          data[name] = engine::text::ToUtf8(std::get<std::u16string>(p.value));
+        }
+      }
+      const KVTClubManager* club = KVTClubManager::inst();
+      const std::optional<std::u16string> cipher =
+          KVTGlobal::Encrypt(engine::text::FromUtf8(data.dump()), GetLoginKey(), club ? club->GetDailyCount() : 0);
+      if (!cipher) {
+        Debug::LogError(engine::text::Format(u"{0}: the parameters could not be encrypted; not sent",
+                                             KVTMessageTable::GetLogName(code)));
+        return;
+      }
+      form.AddField(u"Data", *cipher);
+    }
+  }
+  SetWebServerMessage(kind, m_szLoginUrl + KVTMessageTable::GetEndpoint(kind), std::move(form));
+}
+
+void KVTWebServer::RequestWebServerMyClubTotalData(int32_t clubID) {
+  RequestWebServer(eKVTMessage::MyClubTotalData, {{u"ClubID", clubID}});
+}
+
+void KVTWebServer::RequestWebServerLogin(const std::u16string& account, const std::u16string& password) {
+  RequestWebServer(eKVTMessage::Login, {{u"Account", account}, {u"Password", password}, {u"GCM", GetPushType()}});
+}
+
+void KVTWebServer::RequestWebServerTest() {
+  RequestWebServer(eKVTMessage::Test, {{u"Count", 2}, {u"PlayerID0", 10}, {u"PlayerID1", 12}});
+}
+
+// ---------------------------------------------------------------- the request slot
+
+void KVTWebServer::SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form) {
+  StartRoutine(GetWebServerReceiveMessage(tWebServerMessage{kind, std::move(url), std::move(form)}), kSendRoutine);
+}
+
+void KVTWebServer::AddRequest(eKVTMessage kind) { m_listRequest.push_back(kind); }
+
+bool KVTWebServer::RemoveRequest(int32_t code) {
+  if (code < KVTMessageTable::kRequestKindBase || m_listRequest.empty()) return false;
+  const auto kind = static_cast<eKVTMessage>(code);
+  const auto it = std::find(m_listRequest.begin(), m_listRequest.end(), kind);
+  if (it == m_listRequest.end()) return false;
+  m_listRequest.erase(it);
+  if (m_listRequest.empty()) m_inFlight.reset();
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingClose(kind);
+  return true;
+}
+
+void KVTWebServer::RemoveAllRequest() {
+  m_listRequest.clear();
+  m_inFlight.reset();
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingCloseAll();
+}
+
+bool KVTWebServer::IsExistSameMessage(eKVTMessage kind) {
+  return std::find(m_listRequest.begin(), m_listRequest.end(), kind) != m_listRequest.end();
+}
+
+KVTCtrlLoading* KVTWebServer::Loading() {
+  KVTCtrlManager* cm = KVTCtrlManager::inst();
+  return cm ? cm->GetCtrl<KVTCtrlLoading>(eCtrl::Loading) : nullptr;
+}
+
+void KVTWebServer::Post(const tWebServerMessage& msg) {
+  WebServer = world().http().PostForm(engine::text::ToUtf8(msg.url), msg.sendData.ToHttpFields());
+}
+
+// ---------------------------------------------------------------- routines
+
+engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg) {
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingOpen(msg.iMessage, msg.url, msg.sendData);
+  // Wait for the free slot; a request whose kind is in flight is dropped.
+  while (!IsValidRequest()) {
+    if (IsExistSameMessage(msg.iMessage)) {
+      if (KVTCtrlLoading* loading = Loading()) loading->LoadingClose(msg.iMessage);
+      co_return;
+    }
+    co_await engine::WaitFrame{};
+  }
+  AddRequest(msg.iMessage);
+  m_inFlight = msg;
+  m_szRevMessage.clear();
+  m_bRevMessage = false;
+  Post(msg);
+  StartRoutine(AwaitWebServerReply(std::move(msg), true), kAwaitRoutine);
+}
+
+engine::Routine KVTWebServer::AwaitWebServerReply(tWebServerMessage msg, bool firstPost) {
+  const std::shared_ptr<engine::HttpRequest> request = WebServer;
+  float unwatched = 0;
+  while (request && !request->isDone()) {
+    co_await engine::WaitFrame{};
+    // The loading indicator's time-out watches counted kinds; any other request in flight
+    // is watched here, with the same wait.
+    const KVTCtrlLoading* loading = Loading();
+    if (loading && loading->IsWatching(msg.iMessage)) {
+      unwatched = 0;
+    } else if ((unwatched += world().time().deltaTime) > KVTGlobal::fNetworkWait && !request->isDone()) {
+      OnUnwatchedTimeout(msg);
+      co_return;
+    }
+  }
+  if (request && request->error().empty()) {
+    m_szRevMessage = request->text();
+    m_bRevMessage = true;
+    co_return;
+  }
+  if (firstPost) {
+    if (KVTCtrlManager* cm = KVTCtrlManager::inst())
+      if (const KVTDataManager* dm = KVTDataManager::inst()) cm->ActiveMessage(dm->GetClientMessage(0));
+  }
+  Debug::LogError(request ? request->error() : std::string("no web request"));
+  float waited = world().time().deltaTime;
+  while (waited < fReconnectWait) {
+    co_await engine::WaitFrame{};
+    waited += world().time().deltaTime;
+  }
+  StartRoutine(ReconnectWebServer(std::move(msg)), kReconnectRoutine);
+}
+
+engine::Routine KVTWebServer::ReconnectWebServer(tWebServerMessage msg) {
+  Debug::Log("WebServer::ReconnectWebServer");
+  m_szRevMessage.clear();
+  m_bRevMessage = false;
+  Post(msg);
+  StartRoutine(AwaitWebServerReply(std::move(msg), false), kAwaitRoutine);
+  co_return;
+}
+
+void KVTWebServer::OnUnwatchedTimeout(const tWebServerMessage& msg) {
+  if (KVTCtrlLoading::CheckRequestMessage(msg.iMessage)) {
+    RequestAgain(msg);
+    return;
+  }
+  // A no-resend kind is given up rather than sent twice.
+  StopRoutine(kAwaitRoutine);
+  if (WebServer && !WebServer->isDone()) WebServer->Abort();
+  RemoveRequest(msg.iMessage);
+}
+
+void KVTWebServer::RequestAgain(eKVTMessage kind, const std::u16string& url, const KVTForm& form) {
+  if (m_bRevMessage) return;  // answered: the dispatcher handles it in the next frame
+  StopRoutine(kAwaitRoutine);
+  StopRoutine(kReconnectRoutine);
+  if (WebServer && !WebServer->isDone()) WebServer->Abort();
+  // Only the request in flight is given up; those waiting for the slot keep waiting.
+  if (!m_listRequest.empty()) RemoveRequest(m_listRequest.front());
+  SetWebServerMessage(kind, url, form);
+}
