@@ -2,6 +2,7 @@
 
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
+#include "server/KVTServerScene.h"
 #include "shell/KVTShellScene.h"
 #include "shell/KVTTutorialManager.h"
 
@@ -28,6 +29,7 @@ void BuildGame(engine::World& world) {
   world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
   world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
   kvt::shell::BuildGameSceneShell(world);
+  kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 // line split of their bytes.
 #include <benchmark/benchmark.h>
 
+#include "RawSplit.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -107,19 +109,9 @@ size_t BareRead() {
 }
 
 size_t MemchrSplit() {
-  size_t lines = 0, bytes = 0;
-  for (const std::string& text : Data().tableBytes) {
-    const char* p = text.data();
-    const char* const end = p + text.size();
-    while (p < end) {
-      const void* hit = std::memchr(p, '\n', static_cast<size_t>(end - p));
-      const char* lineEnd = hit ? static_cast<const char*>(hit) : end;
-      ++lines;
-      bytes += static_cast<size_t>(lineEnd - p);
-      p = lineEnd + 1;
-    }
-  }
-  return lines + bytes;
+  size_t sum = 0;
+  for (const std::string& text : Data().tableBytes) sum += kvt::bench::MemchrSplit(text);
+  return sum;
 }
 
 void SetTableBytes(benchmark::State& state) {

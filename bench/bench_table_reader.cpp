@@ -8,6 +8,8 @@
 // beside it.
 #include <benchmark/benchmark.h>
 
+#include "RawSplit.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -94,20 +96,6 @@ size_t SplitUtf16(std::u16string_view text) {
   return lines + units;
 }
 
-size_t SplitUtf8(std::string_view text) {
-  size_t lines = 0, bytes = 0;
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  while (p < end) {
-    const void* hit = std::memchr(p, '\n', static_cast<size_t>(end - p));
-    const char* lineEnd = hit ? static_cast<const char*>(hit) : end;
-    ++lines;
-    bytes += static_cast<size_t>(lineEnd - p);
-    p = lineEnd + 1;
-  }
-  return lines + bytes;
-}
-
 void BM_TableReader(benchmark::State& state) {
   const std::u16string& text = TableUtf16();
   for (auto _ : state) {
@@ -135,7 +123,7 @@ BENCHMARK(BM_RawSplitUtf16)->Unit(benchmark::kMillisecond);
 
 void BM_RawSplitUtf8Memchr(benchmark::State& state) {
   const std::string& text = TableUtf8();
-  for (auto _ : state) benchmark::DoNotOptimize(SplitUtf8(text));
+  for (auto _ : state) benchmark::DoNotOptimize(kvt::bench::MemchrSplit(text));
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_RawSplitUtf8Memchr)->Unit(benchmark::kMillisecond);
@@ -168,7 +156,7 @@ int main(int argc, char** argv) {
     reader = std::min(reader, Seconds([&] { return utf16; },
                                       [&](std::u16string t) { return ReadTable(std::move(t), sum); }));
     split16 = std::min(split16, Seconds([] { return 0; }, [&](int) { return SplitUtf16(utf16); }));
-    split8 = std::min(split8, Seconds([] { return 0; }, [&](int) { return SplitUtf8(utf8); }));
+    split8 = std::min(split8, Seconds([] { return 0; }, [&](int) { return kvt::bench::MemchrSplit(utf8); }));
   }
   benchmark::DoNotOptimize(sum);
   std::printf("table: %zu UTF-8 bytes, %zu UTF-16 units\n", utf8.size(), utf16.size());

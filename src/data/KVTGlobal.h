@@ -195,6 +195,7 @@ class KVTGlobal {
   static int CalcConditionPenalty(int condition);  // -20 .. +20 in steps of 5 per 10 condition
   // The VIP level reached with `points` (the VIP column of the club record: total GP spent).
   static int GetVIPLevel(int points);
+  static int GetVIPLevel();  // the user's: the VIP column of the club record held by the club manager
 
   // ================================ [LAYOUT] ================================
   // Whether nVisibleChildCount cells of the grid fit the clip area of the scroll view on the

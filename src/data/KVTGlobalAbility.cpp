@@ -4,6 +4,8 @@
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 
+#include "club/KVTClubManager.h"
+
 namespace {
 
 constexpr int kHeroCard = 2;
@@ -84,6 +86,11 @@ void KVTGlobal::CalcTrainingAbility(Ability& abil, int iType, int iAd, int iPn, 
   const float socket = iSocket > 0 ? static_cast<float>(iSocket) : 0.0f;
   abil[row.iAdven - 1] += static_cast<float>(iAd) + (playerCardType == kHeroCard ? 1.0f : 0.5f) * socket;
   abil[row.iPanal - 1] -= static_cast<float>(iPn);
+}
+
+int KVTGlobal::GetVIPLevel() {
+  KVTClubManager* club = KVTClubManager::inst();
+  return GetVIPLevel(club ? club->m_cMyClubInfo.GetInt(eKVTMSGClubInfo::VIP) : 0);
 }
 
 int KVTGlobal::GetVIPLevel(int points) {

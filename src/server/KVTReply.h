@@ -11,9 +11,9 @@
 // Screens and popups of later subsystems receive replies through their virtual entry points
 // (KVTPanel::SetList and the screens' own operations), whose defaults do nothing.
 #include <cstdint>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "engine/text/Text.h"
 #include "server/eKVTMessage.h"
@@ -52,6 +52,11 @@ class KVTReply {
   static T* PopupIfShown(eCtrl ctrl) {
     T* c = Popup<T>(ctrl);
     return c && c->gameObject()->IsShown() ? c : nullptr;
+  }
+
+  // True when the parsed value is a JSON object with a member named key.
+  static bool HasKey(const nlohmann::json& value, std::string_view key) {
+    return value.is_object() && value.find(key) != value.end();
   }
 
   // The toast of the result code (code + result); a code without a text shows nothing.

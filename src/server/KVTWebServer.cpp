@@ -1,6 +1,7 @@
 // KVTWebServer: the envelopes, the builders and the send, reconnect and re-send routines.
 #include "server/KVTWebServer.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "club/KVTClubManager.h"

@@ -20,12 +20,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <variant>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "data/KVTSingleton.h"
 #include "engine/Http.h"
@@ -54,19 +53,19 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   static inline KVTServerSettings m_serverSettings;
 
   // ---- state ----
-  std::u16string m_szLoginUrl;                // base address, chosen at the creation step
+  std::u16string m_szLoginUrl;  // base address, chosen at the creation step
   std::u16string m_szBundleVersion = u"v2.4.7";
   int32_t m_iVersion = 277;
-  static inline std::u16string m_szAccount;   // account of the last login reply
-  std::u16string m_szLoginKey;                // from the MyClubTotalData reply
+  static inline std::u16string m_szAccount;  // account of the last login reply
+  std::u16string m_szLoginKey;               // from the MyClubTotalData reply
   // The response body of the last completed post (UTF-8, as received); it waits for the
   // dispatcher while m_bRevMessage is set, so that an empty body is a reply too.
   std::string m_szRevMessage;
   bool m_bRevMessage = false;
-  static inline std::vector<eKVTMessage> m_listRequest;       // kinds in flight: zero or one
+  static inline std::vector<eKVTMessage> m_listRequest;          // kinds in flight: zero or one
   static inline std::shared_ptr<engine::HttpRequest> WebServer;  // the web request last posted
-  std::map<int32_t, int32_t> m_mapTutorial;   // tutorial-clear ids sent in this run
-  float matchStartTime = 0;                   // engine time of the last accepted MatchStart
+  std::map<int32_t, int32_t> m_mapTutorial;                      // tutorial-clear ids sent in this run
+  float matchStartTime = 0;                                      // engine time of the last accepted MatchStart
   static inline int32_t m_nMatchResultID = -1;
 
   KVTWebServer() = default;
@@ -91,6 +90,8 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // ---- the request slot ----
   void SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form);
   void AddRequest(eKVTMessage kind);
+  // For a request code held in flight: removes it, closes the loading indicator by one and
+  // returns true; otherwise (a status class, another kind, nothing in flight) false.
   bool RemoveRequest(int32_t code);
   bool RemoveRequest(eKVTMessage kind) { return RemoveRequest(KVTMessageTable::Code(kind)); }
   void RemoveAllRequest();

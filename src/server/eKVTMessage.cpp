@@ -7,7 +7,8 @@
 namespace {
 constexpr bool Ascending() {
   for (size_t i = 1; i < KVTMessageTable::kRows.size(); ++i)
-    if (KVTMessageTable::Code(KVTMessageTable::kRows[i - 1].kind) >= KVTMessageTable::Code(KVTMessageTable::kRows[i].kind))
+    if (KVTMessageTable::Code(KVTMessageTable::kRows[i - 1].kind) >=
+        KVTMessageTable::Code(KVTMessageTable::kRows[i].kind))
       return false;
   return true;
 }
@@ -15,8 +16,8 @@ static_assert(Ascending(), "the kinds table must be in ascending code order");
 }  // namespace
 
 const KVTMessageTable::Row* KVTMessageTable::Find(int32_t code) {
-  const auto it = std::lower_bound(kRows.begin(), kRows.end(), code,
-                                   [](const Row& row, int32_t c) { return Code(row.kind) < c; });
+  const auto it =
+      std::lower_bound(kRows.begin(), kRows.end(), code, [](const Row& row, int32_t c) { return Code(row.kind) < c; });
   return it != kRows.end() && Code(it->kind) == code ? &*it : nullptr;
 }
 

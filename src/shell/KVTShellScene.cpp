@@ -28,6 +28,7 @@
 #include "shell/KVTCtrlAuto.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlBackground.h"
+#include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
@@ -165,6 +166,14 @@ void BuildPopupMsg(KVTCtrlManager* manager) {
   popup->m_btnLink = Button(obj, "btnLink", "btn_Link", {120, -140, 0}, obj, "OnClickLink");
 }
 
+void BuildLoading(KVTCtrlManager* manager) {
+  auto* loading = Control<KVTCtrlLoading>(manager, eCtrl::Loading);
+  GameObject* obj = loading->gameObject();
+  obj->GetComponent<ui::UIPanel>()->depth = 45;
+  loading->m_sprLoading = Sprite(obj, "sprLoading", "icon_Loading", {0, 30, 0}, 80, 80);
+  loading->m_lblContent = Label(obj, "lblContent", {0, -50, 0}, 600);
+}
+
 void BuildAuto(KVTCtrlManager* manager) {
   auto* autoPopup = Control<KVTCtrlAuto>(manager, eCtrl::PopupAuto);
   GameObject* obj = autoPopup->gameObject();
@@ -240,6 +249,7 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildBackground(manager);
   BuildSystemMsg(manager);
   BuildPopupMsg(manager);
+  BuildLoading(manager);
   BuildAuto(manager);
   manager->m_collider = MakeCollider(obj);
   manager->m_colliderPrefab = [](GameObject* popup) { return MakeCollider(popup); };

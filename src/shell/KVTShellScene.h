@@ -1,8 +1,8 @@
 #pragma once
 // Builders of the shell's part of the game scene: the screen manager with its 23 screens, the
 // control manager with the overlay controls built so far (back button, background, toast
-// line, message popup, auto popup) and the blocker template. A control slot whose control is
-// not built yet stays empty. Call them inside the game scene's build scope, after the
+// line, message popup, loading indicator, auto popup) and the blocker template. A control
+// slot whose control is not built yet stays empty. Call them inside the game scene's build scope, after the
 // tutorial and data managers were created; creation order is call order.
 //
 // Object names: "UIRoot/KVTPanelManager/Panel<Name>" for the screens (the class name without

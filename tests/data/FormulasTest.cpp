@@ -3,6 +3,7 @@
 // values are worked out by hand from the balance tables.
 #include <gtest/gtest.h>
 
+#include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/text/Text.h"
@@ -204,6 +205,13 @@ TEST_F(Formulas, VipLevelAtTheEdgesOfEachLevel) {
       {1100000, 25}, {1100001, 25}, {5000000, 25}, {-10, 0},
   };
   for (const auto& [points, level] : cases) EXPECT_EQ(KVTGlobal::GetVIPLevel(points), level) << points;
+}
+
+TEST_F(Formulas, UserVipLevelReadsTheHeldClubRecord) {
+  auto* club = KVTClubManager::inst();
+  EXPECT_EQ(KVTGlobal::GetVIPLevel(), KVTGlobal::GetVIPLevel(0));  // the empty record reads 0
+  club->m_cMyClubInfo.SetText(eKVTMSGClubInfo::VIP, u"500");
+  EXPECT_EQ(KVTGlobal::GetVIPLevel(), 2);
 }
 
 TEST(VipLevelWithoutRows, IsTheTopOrOneBelow) {

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "data/Fa.h"
 #include "data/KVTDataManager.h"
+#include "data/KVTGlobal.h"
 #include "engine/OrderedMap.h"
 #include "engine/text/Text.h"
+#include "shell/eKVTPanel.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -363,29 +366,50 @@ TEST_F(StringTables, ARepeatedKeyEndsTheCreationStep) {
 
 // ---- the shipped assets ----
 
-TEST(ShippedStrings, LoadAndCoverTheTextsTheClientUses) {
+// The shipped data set loaded by the data manager's own creation step.
+class ShippedStrings : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    KVTDataManager::ResetClassSettings();
+    dm = KVTDataManager::inst();
+    ASSERT_TRUE(dm && dm->binitial);
+  }
+  void TearDown() override { KVTDataManager::ResetClassSettings(); }
+
+  // A text the user would see: neither missing nor empty.
+  static void ExpectShown(const std::u16string& text, const std::string& what) {
+    EXPECT_TRUE(!text.empty() && text != u"_empty" && text != u"Unknown") << what << ": \"" << ToUtf8(text) << "\"";
+  }
+  template <class Check>
+  static void InKoreanAndEnglish(Check&& check) {
+    for (eDataString lang : {eDataString::KOR, eDataString::ENG}) {
+      SCOPED_TRACE(lang == eDataString::KOR ? "KOR" : "ENG");
+      KVTDataManager::SetCurrentLang(lang);
+      check(lang);
+    }
+  }
+
   TestWorld w;
-  KVTDataManager::ResetClassSettings();
-  auto* dm = w->CreateObject("Strings", nullptr, false)->AddComponent<KVTDataManager>();
-  dm->ReadString();
-  dm->ReadString_Name();
-  dm->ReadFilter();
-  dm->ReadManual();
-  dm->SetServerErrorMessage();
-  dm->binitial = true;
+  KVTDataManager* dm = nullptr;
+};
+
+TEST_F(ShippedStrings, EveryRowHasItsKoreanAndEnglishText) {
+  ASSERT_TRUE(dm->m_mapString && dm->m_mapString_Name && dm->m_listFilter);
   ASSERT_GT(dm->m_mapString->Count(), 100u);
   EXPECT_GT(dm->m_mapString_Name->Count(), 0u);
   EXPECT_FALSE(dm->m_listFilter->empty());
+  dm->ReadManual();
   EXPECT_GT(dm->m_mapManual->Count(), 0u);
-
-  // Every row has its Korean and English text.
   for (const auto& [hash, row] : *dm->m_mapString) {
     ASSERT_EQ(row.szString.size(), static_cast<size_t>(kDataStringCount));
-    EXPECT_FALSE(row.szString[0].empty() || row.szString[1].empty()) << "row " << hash << ": " << ToUtf8(row.szString[1]);
+    EXPECT_FALSE(row.szString[0].empty() || row.szString[1].empty())
+        << "row " << hash << ": " << ToUtf8(row.szString[1]);
   }
   for (const auto& [hash, row] : *dm->m_mapString_Name)
     EXPECT_FALSE(row.szString[0].empty() || row.szString[1].empty()) << "name row " << hash;
+}
 
+TEST_F(ShippedStrings, CoverEveryTextTheCodeLooksUp) {
   const std::vector<std::pair<std::u16string, std::u16string>> used = {
       {u"clientMsg", u"0"}, {u"clientMsg", u"1"}, {u"clientMsg", u"16"}, {u"clientMsg", u"23"},
       {u"clientMsg", u"24"}, {u"clientMsg", u"25"}, {u"clientMsg", u"37"}, {u"clientMsg", u"38"},
@@ -394,22 +418,70 @@ TEST(ShippedStrings, LoadAndCoverTheTextsTheClientUses) {
       {u"clientMsg", u"send"}, {u"clientMsg", u"cancel"}, {u"popupMsg", u"maintenance"}, {u"popupMsg", u"update"},
       {u"popupMsg", u"block"}, {u"popupMsg", u"abnormal"}, {u"popupMsg", u"duplicate"},
       {u"popupMsg", u"abnormalMsg"}, {u"popupMsg", u"giveup"}, {u"popupMsg", u"saveOK"},
-      {u"popupMsg", u"endGameOK"}, {u"popupMsg", u"notEnoughGP"}, {u"msg", u"warning"}, {u"msg", u"coution"},
-      {u"msg", u"confirm"}, {u"msg", u"update"}, {u"msg", u"assosiationMail"}, {u"loading", u"1"},
-      {u"loading", u"2"}, {u"language", u"Title"}, {u"serverMsg", u"0"},
+      {u"popupMsg", u"endGameOK"}, {u"popupMsg", u"notEnoughGP"}, {u"popupMsg", u"notEnoughSP"},
+      {u"popupMsg", u"notEnoughMP"}, {u"msg", u"warning"}, {u"msg", u"coution"}, {u"msg", u"confirm"},
+      {u"msg", u"update"}, {u"msg", u"assosiationMail"}, {u"loading", u"1"}, {u"loading", u"2"},
+      {u"label", u"autoMatchIng"}, {u"language", u"Title"}, {u"serverMsg", u"0"},
   };
-  for (int lang : {0, 1}) {
-    KVTDataManager::SetCurrentLang(static_cast<eDataString>(lang));
-    for (const auto& [category, key] : used)
-      EXPECT_NE(dm->GetString(category, key), u"_empty") << ToUtf8(category) << "/" << ToUtf8(key);
-    for (int panel = 0; panel < 23; ++panel) EXPECT_NE(dm->GetString(u"panel", panel), u"_empty") << panel;
+  // Texts the code fills in with one value.
+  const std::vector<std::pair<std::u16string, std::u16string>> formats = {
+      {u"serverMsg", u"0"}, {u"popupMsg", u"block"}, {u"label", u"autoMatchIng"}, {u"loading", u"1"}};
+  InKoreanAndEnglish([&](eDataString) {
+    for (const auto& [category, key] : used) ExpectShown(dm->GetString(category, key), ToUtf8(category + u"/" + key));
+    for (const auto& [category, key] : formats)
+      EXPECT_NE(dm->GetString(category, key).find(u"{0}"), std::u16string::npos) << ToUtf8(category + u"/" + key);
+    for (int panel = 0; panel < kPanelCount; ++panel)
+      ExpectShown(dm->GetString(u"panel", panel), "panel " + std::to_string(panel));
     // Every code of the server map has its own text.
     for (const auto& [code, number] : *dm->m_mapServerError)
-      EXPECT_NE(dm->GetString(u"serverMsg", number), u"_empty") << static_cast<int>(code);
-  }
-  KVTDataManager::SetCurrentLang(eDataString::ENG);
-  EXPECT_NE(dm->GetString(u"serverMsg", 0).find(u"{0}"), std::u16string::npos);
-  EXPECT_NE(dm->GetPopupMessage(u"block").find(u"{0}"), std::u16string::npos);
+      ExpectShown(dm->GetString(u"serverMsg", number), "server code " + std::to_string(static_cast<int>(code)));
+  });
+}
+
+TEST_F(ShippedStrings, CoverEveryTextAndNameTheTablesName) {
+  InKoreanAndEnglish([&](eDataString lang) {
+    auto text = [&](std::u16string_view category, const std::u16string& key, const std::string& where) {
+      if (key.empty()) return;
+      ExpectShown(dm->GetString(category, key), where + " names " + ToUtf8(category) + "/" + ToUtf8(key));
+    };
+    for (const auto& [id, it] : dm->m_mapItem)
+      for (const std::u16string* key : {&it.szKeyName, &it.szKeyDes1, &it.szKeyDes2})
+        text(u"item", *key, "item " + std::to_string(id));
+    for (const auto& [id, m] : dm->m_mapMission)
+      for (const std::u16string* key : {&m.szDesc1, &m.szDesc2})
+        text(u"mission", *key, "mission " + std::to_string(id));
+    for (const auto& [id, skill] : dm->m_mapPlayerSkill) text(u"skill", skill.szName, "skill " + std::to_string(id));
+    // An arcade stage's opponent is named by the stage's index.
+    for (const auto& [id, stage] : dm->m_mapArcade)
+      text(u"player", engine::text::Format(u"{0}", id % 1000), "arcade stage " + std::to_string(id));
+
+    std::set<int> nations;
+    for (const auto& [id, p] : dm->m_mapPlayer) nations.insert(p.iNation);
+    for (const auto& [id, camp] : dm->m_mapTaining) nations.insert(camp.iNation);
+    for (const auto& [id, area] : dm->m_mapInfinity) nations.insert(area.iNation);
+    for (const auto& [sid, p] : dm->m_mapAMatchPlayer) nations.insert(p.iNation);
+    for (const auto& [nation, coach] : dm->m_mapAMatchCoach) nations.insert(nation);
+    for (int nation : nations) ExpectShown(dm->GetString(u"nation", nation), "nation " + std::to_string(nation));
+
+    // Cards without a name of their own show their base player's name from the name table.
+    for (const auto& [license, p] : dm->m_mapPlayer) {
+      const std::string where = "card " + std::to_string(license);
+      const std::u16string name = KVTGlobal::GetRealPlayerCardName(u"", license);
+      ExpectShown(name, where);
+      ExpectShown(dm->GetStringName(u"player", KVTGlobal::GetBaseLicense(license)), where + " in the name table");
+      if (lang == eDataString::ENG) {
+        EXPECT_EQ(ToUtf8(name), ToUtf8(p.szName)) << where << ": the card table and the name table agree";
+      }
+    }
+    // National teams: players by their id, coaches by their nation.
+    for (const auto& [sid, p] : dm->m_mapAMatchPlayer)
+      ExpectShown(dm->GetString(u"player", sid), "national player " + std::to_string(sid));
+    for (const auto& [nation, coach] : dm->m_mapAMatchCoach)
+      ExpectShown(dm->GetStringName(u"coach", nation), "national coach " + std::to_string(nation));
+  });
+}
+
+TEST_F(ShippedStrings, LanguageTitlesAndThePersianGenericText) {
   // The Persian generic text keeps a usable placeholder once shaped.
   KVTDataManager::SetCurrentLang(eDataString::IRI);
   const std::u16string generic = engine::text::Format(dm->GetString(u"serverMsg", 0), 4242);
@@ -420,7 +492,6 @@ TEST(ShippedStrings, LoadAndCoverTheTextsTheClientUses) {
     if (KVTDataManager::m_strLangList[static_cast<size_t>(lang)][2] != u"1") continue;
     EXPECT_NE(dm->GetString(static_cast<eDataString>(lang), u"language", u"Title"), u"") << lang;
   }
-  KVTDataManager::ResetClassSettings();
 }
 
 }  // namespace

@@ -1,0 +1,135 @@
+// Dispatching a MyClubTotalData reply with 500 player cards (parse, records, club manager
+// update) beside parsing the same bytes with the JSON library alone, in one run; prints the
+// ratio of the two. Goal: the whole dispatch within 3x the bare parse.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "club/KVTClubManager.h"
+#include "data/KVTDataManager.h"
+#include "engine/World.h"
+#include "server/KVTServerScene.h"
+#include "server/KVTWebServer.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTPanelManager.h"
+
+namespace {
+
+constexpr int kCards = 500;
+
+// A reply shaped like the server's: positional string values under each record key.
+std::string TotalDataReply() {
+  using json = nlohmann::json;
+  json reply = json::object();
+  reply["Message"] = 4000000;
+  reply["ResultNumber"] = 0;
+  reply["Param"] = 0;
+  reply["Daily"] = json::array({"7", "1", "0", "Zq3Xv8Lm2Nb5Kc1Jd4Hf6Gs9Ta0Wr7Ye2Up5Io8Pa3Sd6Fg9Hj1Kl4Zx7Cv0Bn3M"});
+  json club = json::array();
+  for (int c = 0; c < 69; ++c) club.push_back(c == 0 ? "1234" : c == 1 ? "Benchmark United" : std::to_string(c * 37));
+  reply["ClubInfo"] = club;
+  json players = json::array();
+  for (int i = 0; i < kCards; ++i) {
+    json row = json::array();
+    for (int c = 0; c < 83; ++c) {
+      if (c == 0) {
+        row.push_back(std::to_string(100000 + i));
+      } else if (c == 2) {
+        row.push_back("Player Name " + std::to_string(i));
+      } else if (c >= 10 && c < 18) {
+        row.push_back(std::to_string(40 + (i * 7 + c) % 60) + ".5");
+      } else {
+        row.push_back(std::to_string((i * 13 + c * 7) % 1000));
+      }
+    }
+    players.push_back(std::move(row));
+  }
+  reply["PlayerList"] = std::move(players);
+  json price = json::array();
+  for (int c = 0; c < 9; ++c) price.push_back(std::to_string(100 * (c + 1)));
+  reply["PriceInfo"] = price;
+  return reply.dump();
+}
+
+const std::string& Reply() {
+  static const std::string text = TotalDataReply();
+  return text;
+}
+
+// One world holding the managers the dispatch reaches, kept for the whole run.
+struct Client {
+  engine::World world;
+  KVTWebServer* server = nullptr;
+  Client() {
+    world.Build([this] {
+      world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
+      world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+      world.CreateObject(KVTPanelManager::kTypeName)->AddComponent<KVTPanelManager>();
+      world.CreateObject(KVTCtrlManager::kTypeName)->AddComponent<KVTCtrlManager>();
+      server = kvt::server::BuildWebServer(world);
+    });
+  }
+};
+
+Client& TheClient() {
+  static Client client;
+  return client;
+}
+
+void BM_ParseOnly(benchmark::State& state) {
+  const std::string& text = Reply();
+  for (auto _ : state) {
+    nlohmann::json parsed = nlohmann::json::parse(text);
+    benchmark::DoNotOptimize(parsed);
+  }
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
+
+void BM_DispatchTotalData(benchmark::State& state) {
+  const std::string& text = Reply();
+  Client& client = TheClient();
+  KVTWebServer* server = client.server;
+  for (auto _ : state) {
+    server->AddRequest(eKVTMessage::MyClubTotalData);
+    server->m_szRevMessage = text;
+    server->m_bRevMessage = true;
+    server->DispatchReply();
+  }
+  const KVTClubManager* club = KVTClubManager::inst();
+  if (club->m_cMyPlayerList.nCount != kCards || club->GetMyClubID() != 1234)
+    state.SkipWithError("the dispatch did not apply the reply");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(BM_DispatchTotalData)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration to print the ratio after the run.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> perIteration;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  const auto parse = reporter.perIteration.find("BM_ParseOnly");
+  const auto dispatch = reporter.perIteration.find("BM_DispatchTotalData");
+  if (parse != reporter.perIteration.end() && dispatch != reporter.perIteration.end() && parse->second > 0) {
+    std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
+    std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", dispatch->second / parse->second);
+  }
+  benchmark::Shutdown();
+  return 0;
+}

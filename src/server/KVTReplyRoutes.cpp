@@ -1,0 +1,87 @@
+#include "server/KVTReplyRoutes.h"
+
+#include <any>
+#include <array>
+#include <utility>
+
+#include "club/KVTClubManager.h"
+#include "server/KVTWebServer.h"
+#include "server/records/KVTReplyRecords.h"
+#include "shell/KVTPanelManager.h"
+
+namespace {
+
+struct BuiltInRoute {
+  eKVTMessage kind;
+  eReplyHandling handling;
+  void (*handler)(const KVTReply&);
+};
+
+// The kinds whose handling differs from Standard without a handler.
+constexpr BuiltInRoute kBuiltInRoutes[] = {
+    {eKVTMessage::MyClubTotalData, eReplyHandling::Standard, &KVTReplyRoutes::OnMyClubTotalData},
+    {eKVTMessage::FriendList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
+    {eKVTMessage::FriendReceiveList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
+    {eKVTMessage::FriendRequestList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
+    {eKVTMessage::FriendSearch, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
+    {eKVTMessage::FriendRecommend, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
+    {eKVTMessage::FriendlyMatchTeamInfo, eReplyHandling::None, nullptr},
+    {eKVTMessage::Test, eReplyHandling::None, nullptr},
+};
+
+using Table = std::array<KVTReplyRoute, KVTMessageTable::kRows.size()>;
+
+size_t Index(eKVTMessage kind) {
+  const KVTMessageTable::Row* row = KVTMessageTable::Find(KVTMessageTable::Code(kind));
+  return row ? static_cast<size_t>(row - KVTMessageTable::kRows.data()) : KVTMessageTable::kRows.size();
+}
+
+Table BuiltIn() {
+  Table table{};
+  for (const BuiltInRoute& r : kBuiltInRoutes) {
+    KVTReplyRoute& route = table[Index(r.kind)];
+    route.handling = r.handling;
+    if (r.handler) route.handler = r.handler;
+  }
+  return table;
+}
+
+Table& Routes() {
+  static Table table = BuiltIn();
+  return table;
+}
+
+const KVTReplyRoute kNoRoute{eReplyHandling::None, {}};
+
+}  // namespace
+
+const KVTReplyRoute& KVTReplyRoutes::Get(eKVTMessage kind) {
+  const size_t i = Index(kind);
+  return i < Routes().size() ? Routes()[i] : kNoRoute;
+}
+
+void KVTReplyRoutes::Set(eKVTMessage kind, KVTReplyRoute route) {
+  const size_t i = Index(kind);
+  if (i < Routes().size()) Routes()[i] = std::move(route);
+}
+
+void KVTReplyRoutes::Reset() { Routes() = BuiltIn(); }
+
+// In the order of its row: the home screen, the daily values, the login key, the club record,
+// the player list and the prices.
+void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
+  if (KVTPanelManager* pm = KVTPanelManager::inst()) pm->SetCurPanel(eKVTPanel::Home);
+  KVTClubManager* club = KVTClubManager::inst();
+  const CDaily daily(reply.json);
+  club->SetDailyCount(daily);
+  KVTWebServer::inst()->m_szLoginKey = daily.GetText(eKVTMSGDaily::LoginKey);
+  club->ReplaceMyClub(CClubInfo(reply.json));
+  club->ReplaceMyPlayerList(CPlayerList(reply.json));
+  club->ReplacePriceInfo(CPriceInfo(reply.json));
+}
+
+void KVTReplyRoutes::OnFriendList(const KVTReply& reply) {
+  CFriendList list(reply.json);
+  if (KVTPanel* friends = KVTReply::EnabledPanel(eKVTPanel::Friend))
+    friends->SetList(std::make_any<CFriendList>(std::move(list)));
+}

@@ -1,0 +1,62 @@
+#pragma once
+// KVTCtrlLoading (slot Loading): the turning icon and short text shown while the user waits.
+//
+// Counted mode: the server client opens it for every request that is not of a silent kind and
+// closes it by one for each reply; while it is shown its waiting routine turns the icon, changes
+// the text after 10 s and, every 12 s without a reply, asks the server client to send the
+// request in flight again (never for the no-resend kinds). Uncounted mode: other waits open and
+// close it directly (LoadingOpenForce / LoadingCloseForce); it then only turns. The count and
+// the forced flag are independent.
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+#include "server/KVTWebServerMessage.h"
+#include "shell/KVTCtrl.h"
+
+class KVTCtrlLoading : public KVTCtrl {
+ public:
+  engine::Ref<engine::ui::UISprite> m_sprLoading;  // the turning icon
+  engine::Ref<engine::ui::UILabel> m_lblContent;   // the text under it
+  int m_iDegree = 45;                              // degrees per rotation step
+  float m_fSpeed = 0.1f;                           // seconds between rotation steps
+  float m_fRotate = 0;                             // current angle
+  int loadingCnt = 0;                              // counted requests still pending; never below 0
+  bool m_bEnableData = false;                      // the uncounted indicator is wanted
+
+  // ---- counted mode (the server client) ----
+  // Counts a request of a counted kind; shows the control and starts the waiting routine,
+  // which holds this request, unless the control is already shown.
+  void LoadingOpen(eKVTMessage kind, const std::u16string& url, const KVTForm& form);
+  void LoadingClose(eKVTMessage kind);  // one counted request done; hidden at 0
+  void LoadingCloseAll();               // count 0, hidden
+
+  // ---- uncounted mode ----
+  void LoadingOpenForce();   // nothing while shown in either mode
+  void LoadingCloseForce();  // the routine hides the control at its next resumption
+
+  // False for the silent kinds, which are never counted and never shown for.
+  static bool CheckMessage(eKVTMessage kind);
+  // False for the no-resend kinds, which the time-out never sends again.
+  static bool CheckRequestMessage(eKVTMessage kind);
+
+  void RotateIcon();  // one step: -m_fRotate degrees about the axis out of the screen
+
+  // The waiting routine's time-out watches a request of this kind: a counted kind while the
+  // counted waiting routine runs.
+  bool IsWatching(eKVTMessage kind) const;
+  // ... and will send it again.
+  bool WillResend(eKVTMessage kind) const { return IsWatching(kind) && CheckRequestMessage(kind); }
+  // The request whose opening showed the counted indicator.
+  const tWebServerMessage* GetHeldRequest() const { return m_updateLoading.IsRunning() ? &m_held : nullptr; }
+
+ private:
+  engine::Routine UpdateLoading();
+  engine::Routine LoadingUpdateForce();
+  void SetContent(int number);
+
+  engine::RoutineHandle m_updateLoading;
+  tWebServerMessage m_held{};
+};

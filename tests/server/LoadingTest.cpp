@@ -1,0 +1,169 @@
+// The loading indicator: its count, its texts, the turning icon, the 12 s re-send with the kinds
+// exempt from it, the silent kinds that never show it, and the forced (uncounted) mode.
+#include "ServerFixture.h"
+
+namespace kvt::test {
+namespace {
+
+class Loading : public ServerFixture {
+ protected:
+  std::u16string Label() { return loading()->m_lblContent->text; }
+  std::u16string FirstText() { return engine::text::Format(dm()->GetString(u"loading", 1), u""); }
+  std::u16string SecondText() { return dm()->GetString(u"loading", 2); }
+};
+
+TEST_F(Loading, CountsCountedRequestsAndHidesWhenTheLastReplyIsHandled) {
+  server.Answer("MyClubInfo", ServerReply::Json(TestGameServer::Envelope(6000000), 0.2));
+  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
+  ws()->RequestWebServer(eKVTMessage::MyClubData);
+  EXPECT_TRUE(LoadingShown());
+  EXPECT_EQ(loading()->loadingCnt, 2);
+  ASSERT_TRUE(RunUntil([&] { return loading()->loadingCnt == 1; }));
+  EXPECT_TRUE(LoadingShown());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(loading()->loadingCnt, 0);
+  EXPECT_FALSE(LoadingShown());
+  // A close without a matching open leaves the count at 0.
+  loading()->LoadingClose(eKVTMessage::MyClubInfo);
+  EXPECT_EQ(loading()->loadingCnt, 0);
+}
+
+TEST_F(Loading, SilentKindsNeverShowItNorCount) {
+  for (eKVTMessage kind :
+       {eKVTMessage::MyClubState, eKVTMessage::MyClubAlarm, eKVTMessage::UpdateMyClubAlarm, eKVTMessage::SendChat,
+        eKVTMessage::ChatList, eKVTMessage::MissionTutorialClear, eKVTMessage::ArcadeMissionClear}) {
+    EXPECT_FALSE(KVTCtrlLoading::CheckMessage(kind));
+    ws()->RequestWebServer(kind);
+    EXPECT_FALSE(LoadingShown()) << KVTMessageTable::GetName(kind);
+    EXPECT_EQ(loading()->loadingCnt, 0);
+    ASSERT_TRUE(RunUntilIdle());
+  }
+  EXPECT_EQ(server.Count(), 7u);
+}
+
+TEST_F(Loading, TheIconTurnsInEightStepsOf45Degrees) {
+  std::vector<float> angles;
+  for (int i = 0; i < 9; ++i) {
+    loading()->RotateIcon();
+    angles.push_back(loading()->m_fRotate);
+  }
+  EXPECT_EQ(angles, (std::vector<float>{45, 90, 135, 180, 225, 270, 315, 0, 45}));
+  EXPECT_FLOAT_EQ(loading()->m_sprLoading->transform().localEulerAngles.z, -45.0f);
+}
+
+// No reply for 12 s: the text changes at 10 s, the same form is posted again after 12 s and the
+// text returns to the first one.
+TEST_F(Loading, AnUnansweredRequestIsSentAgainAfterTwelveSeconds) {
+  Login();
+  server.AnswerSequence("FriendAdd", {ServerReply::Silent(), ServerReply::Json(TestGameServer::Envelope(25000000))});
+  const double opened = tw->time().time;
+  ws()->RequestWebServer(eKVTMessage::FriendAdd, {{u"AddClubID", 77}});
+  ASSERT_TRUE(RunUntilReceived("FriendAdd", 1));
+  const auto first = KVTWebServer::WebServer;
+  EXPECT_EQ(Label(), FirstText());
+  tw.RunSeconds(static_cast<float>(opened + 10.5 - tw->time().time));
+  EXPECT_EQ(Label(), SecondText());
+  EXPECT_EQ(KVTWebServer::WebServer, first);
+  ASSERT_TRUE(RunUntil([&] { return KVTWebServer::WebServer != first; }, 5.0));
+  EXPECT_EQ(Label(), FirstText());
+  ASSERT_TRUE(RunUntilReceived("FriendAdd", 2));
+  ASSERT_TRUE(RunUntilIdle());
+  const auto sent = server.Received("FriendAdd");
+  EXPECT_EQ(sent[0].fields, sent[1].fields);  // the very same form, "Data" included
+  ASSERT_TRUE(sent[1].data);
+  EXPECT_EQ(*sent[1].data, R"({"AddClubID":77})");
+  EXPECT_FALSE(LoadingShown());
+}
+
+TEST_F(Loading, NoResendKindsAreNeverSentAgainAndTheIconKeepsTurning) {
+  for (eKVTMessage kind : {eKVTMessage::BuyPlayerCard, eKVTMessage::BuyEquipment, eKVTMessage::BuySP,
+                           eKVTMessage::BuyETC, eKVTMessage::MatchStart, eKVTMessage::ReceiveCoupon}) {
+    EXPECT_FALSE(KVTCtrlLoading::CheckRequestMessage(kind));
+    server.Answer(std::string(KVTMessageTable::GetName(kind)), ServerReply::Silent());
+  }
+  EXPECT_FALSE(KVTCtrlLoading::CheckRequestMessage(eKVTMessage::SendChat));
+  EXPECT_TRUE(KVTCtrlLoading::CheckRequestMessage(eKVTMessage::FriendList));
+  ws()->RequestWebServer(eKVTMessage::MatchStart);
+  ASSERT_TRUE(RunUntilReceived("MatchStart", 1));
+  const auto first = KVTWebServer::WebServer;
+  float lastAngle = loading()->m_fRotate;
+  int turns = 0;
+  for (int i = 0; i < 60 * 30; ++i) {  // 30 s
+    tw.RunFrame();
+    turns += loading()->m_fRotate != lastAngle;
+    lastAngle = loading()->m_fRotate;
+  }
+  EXPECT_EQ(KVTWebServer::WebServer, first);
+  EXPECT_TRUE(LoadingShown());
+  EXPECT_GT(turns, 200);
+  EXPECT_EQ(server.Count("MatchStart"), 1u);
+}
+
+// A re-send gives up only the request in flight: one waiting behind it keeps its place and
+// its count, and is posted after the re-sent request's reply.
+TEST_F(Loading, AResendKeepsTheRequestsWaitingBehindIt) {
+  server.AnswerSequence("MyClubInfo", {ServerReply::Silent(), ServerReply::Json(TestGameServer::Envelope(6000000))});
+  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
+  ws()->RequestWebServer(eKVTMessage::MyClubData);
+  ASSERT_TRUE(RunUntilReceived("MyClubInfo", 1));
+  EXPECT_EQ(loading()->loadingCnt, 2);
+  const auto first = KVTWebServer::WebServer;
+  for (int i = 0; i < 60 * 13 && KVTWebServer::WebServer == first; ++i) tw.RunFrame();
+  ASSERT_NE(KVTWebServer::WebServer, first);
+  // In the frame of the re-send: MyClubInfo in flight again, MyClubData still waiting.
+  EXPECT_EQ(KVTWebServer::m_listRequest, std::vector<eKVTMessage>{eKVTMessage::MyClubInfo});
+  EXPECT_EQ(loading()->loadingCnt, 2);
+  ASSERT_TRUE(RunUntilReceived("MyClubInfo", 2));
+  ASSERT_TRUE(RunUntilReceived("MyClubData", 1));
+  ASSERT_TRUE(RunUntilIdle());
+  const auto all = server.Received();
+  ASSERT_EQ(all.size(), 3u);
+  EXPECT_EQ(all[2].kind, "MyClubData");
+  EXPECT_FALSE(LoadingShown());
+  EXPECT_EQ(loading()->loadingCnt, 0);
+}
+
+// A silent kind has no indicator and so no indicator time-out: its own routine re-sends it
+// after 12 s, or gives it up when it is a no-resend kind, so the slot never stays taken.
+TEST_F(Loading, AnUnansweredSilentKindIsSentAgainOrGivenUpAfterTwelveSeconds) {
+  server.AnswerSequence("MyClubState", {ServerReply::Silent(), ServerReply::Json(TestGameServer::Envelope(7000000))});
+  ws()->RequestWebServer(eKVTMessage::MyClubState);
+  ASSERT_TRUE(RunUntilReceived("MyClubState", 1));
+  tw.RunSeconds(12.5f);
+  ASSERT_TRUE(RunUntilReceived("MyClubState", 2));
+  ASSERT_TRUE(RunUntilIdle());
+
+  server.Answer("SendChat", ServerReply::Silent());
+  ws()->RequestWebServer(eKVTMessage::SendChat);
+  ASSERT_TRUE(RunUntilReceived("SendChat", 1));
+  tw.RunSeconds(12.5f);
+  EXPECT_TRUE(KVTWebServer::IsValidRequest());
+  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
+  ASSERT_TRUE(RunUntilReceived("MyClubInfo", 1));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(server.Count("SendChat"), 1u);
+  EXPECT_TRUE(Toasts().empty());
+}
+
+TEST_F(Loading, TheForcedIndicatorOnlyTurnsAndEndsAtTheNextResumptionAfterItsClose) {
+  loading()->LoadingOpenForce();
+  EXPECT_TRUE(LoadingShown());
+  EXPECT_EQ(Label(), FirstText());
+  const float angle = loading()->m_fRotate;
+  tw.RunFrames(10);
+  EXPECT_NE(loading()->m_fRotate, angle);
+  tw.RunSeconds(15);  // no time-out in this mode
+  EXPECT_FALSE(KVTWebServer::HasPosted());
+  // A counted open while it is shown only counts; a forced open while shown does nothing.
+  loading()->LoadingOpen(eKVTMessage::FriendList, u"", {});
+  EXPECT_EQ(loading()->loadingCnt, 1);
+  loading()->LoadingCloseForce();
+  EXPECT_TRUE(LoadingShown());
+  tw.RunFrame();
+  EXPECT_FALSE(LoadingShown());
+  loading()->LoadingCloseAll();
+  EXPECT_EQ(loading()->loadingCnt, 0);
+}
+
+}  // namespace
+}  // namespace kvt::test

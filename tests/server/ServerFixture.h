@@ -1,0 +1,134 @@
+#pragma once
+// The server client in a fresh test world, talking to a local game server over real HTTP: the
+// tutorial, club and data managers, the shell (screens, controls, loading indicator) and the
+// web server, whose internal development base address points at the test server. Frames run
+// with dt = 1/60; waits on the server run frames until a condition holds, with a wall-clock cap.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "club/KVTClubManager.h"
+#include "data/KVTDataManager.h"
+#include "engine/text/Text.h"
+#include "server/KVTReplyRoutes.h"
+#include "server/KVTServerScene.h"
+#include "server/KVTWebServer.h"
+#include "server/records/KVTReplyRecords.h"
+#include "shell/KVTCtrlLoading.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTCtrlPopupMsg.h"
+#include "shell/KVTPanelManager.h"
+#include "shell/KVTShellScene.h"
+#include "shell/KVTShellTrace.h"
+#include "shell/KVTTutorialManager.h"
+#include "social/KVTPanelFriend.h"
+#include "support/TestGameServer.h"
+#include "support/TestWorld.h"
+
+namespace kvt::test {
+
+// A friends screen that records the lists it is given.
+class FriendListRecorder : public KVTPanelFriend {
+ public:
+  std::vector<CFriendList> lists;
+  void SetList(const std::any& list) override {
+    if (const auto* friends = std::any_cast<CFriendList>(&list)) lists.push_back(*friends);
+  }
+};
+
+class ServerFixture : public ::testing::Test {
+ protected:
+  TestGameServer server;  // outlives the client
+  TestWorld tw;
+  std::vector<std::string> trace;  // toasts and popups, in order
+
+  ServerFixture() {
+    KVTDataManager::ResetClassSettings();
+    KVTReplyRoutes::Reset();
+    KVTWebServer::m_serverSettings = KVTServerSettings{};
+    KVTWebServer::m_serverSettings.internalDevelopmentBaseUrl = engine::text::FromUtf8(server.BaseUrl());
+    KVTShellTrace::hook = [this](const std::string& line) { trace.push_back(line); };
+    tw.world().Build([&] {
+      tw->CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
+      tw->CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
+      tw->CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+      kvt::shell::BuildGameSceneShell(tw.world());
+      kvt::server::BuildWebServer(tw.world());
+    });
+    tw.RunFrame();
+  }
+  ~ServerFixture() override {
+    KVTShellTrace::hook = nullptr;
+    KVTReplyRoutes::Reset();
+    KVTWebServer::m_serverSettings = KVTServerSettings{};
+  }
+
+  KVTWebServer* ws() { return KVTWebServer::inst(); }
+  KVTCtrlManager* cm() { return KVTCtrlManager::inst(); }
+  KVTPanelManager* pm() { return KVTPanelManager::inst(); }
+  KVTClubManager* club() { return KVTClubManager::inst(); }
+  KVTDataManager* dm() { return KVTDataManager::inst(); }
+  KVTCtrlLoading* loading() { return cm()->GetCtrl<KVTCtrlLoading>(eCtrl::Loading); }
+  bool LoadingShown() { return cm()->IsShown(eCtrl::Loading); }
+
+  // Runs frames until `done` holds; false when it still does not after `capSeconds` of wall time.
+  bool RunUntil(const std::function<bool()>& done, double capSeconds = 5.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      tw.RunFrame();
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  // Until the server has received `n` requests of `kind`.
+  bool RunUntilReceived(const std::string& kind, size_t n) {
+    return RunUntil([&] { return server.Count(kind) >= n; });
+  }
+  // Until the slot is free and no reply waits: every request sent so far has been handled.
+  bool RunUntilIdle() {
+    return RunUntil([&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; });
+  }
+
+  // Logs in: MyClubTotalData, whose reply sets the server's login key and daily count.
+  void Login(int cards = 3) {
+    server.AnswerJson("MyClubTotalData", server.TotalDataReply(cards));
+    ws()->RequestWebServerMyClubTotalData(1234);
+    ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest(); }));
+    tw.RunFrame();
+  }
+
+  // Puts a recording friends screen in the Friend slot and shows it.
+  FriendListRecorder* ShowFriendScreen() {
+    engine::GameObject* o = tw->CreateObject("PanelFriendRecorder", pm()->gameObject(), false);
+    auto* panel = o->AddComponent<FriendListRecorder>();
+    pm()->m_pnlList[static_cast<size_t>(eKVTPanel::Friend)] = panel;
+    pm()->SetCurPanel(eKVTPanel::Friend);
+    tw.RunFrames(2);
+    return panel;
+  }
+
+  std::vector<std::string> Toasts() const {
+    std::vector<std::string> out;
+    for (auto& line : trace)
+      if (line.rfind("toast: ", 0) == 0) out.push_back(line.substr(7));
+    return out;
+  }
+  std::vector<std::string> Popups() const {
+    std::vector<std::string> out;
+    for (auto& line : trace)
+      if (line.rfind("popup ", 0) == 0) out.push_back(line.substr(6));
+    return out;
+  }
+  std::string Utf8(const std::u16string& s) const { return engine::text::ToUtf8(s); }
+  std::string ClientMessage0() const { return engine::text::ToUtf8(KVTDataManager::inst()->GetClientMessage(0)); }
+
+  static std::string Code(eKVTMessage kind) { return std::to_string(KVTMessageTable::Code(kind)); }
+};
+
+}  // namespace kvt::test

@@ -1,0 +1,301 @@
+#include "support/TestGameServer.h"
+
+#include <curl/curl.h>
+#include <httplib.h>
+#include <openssl/evp.h>
+
+#include <chrono>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <thread>
+
+namespace kvt::test {
+
+namespace {
+
+using json = nlohmann::json;
+
+constexpr int kClubColumns = 69;
+constexpr int kPlayerColumns = 83;
+constexpr int kPriceColumns = 9;
+constexpr size_t kKeyLength = 64;
+
+std::string UrlDecode(const std::string& s) {
+  int length = 0;
+  char* raw = curl_easy_unescape(nullptr, s.data(), static_cast<int>(s.size()), &length);
+  if (!raw) return {};
+  std::string out(raw, static_cast<size_t>(length));
+  curl_free(raw);
+  return out;
+}
+
+// application/x-www-form-urlencoded, keeping the order of the fields.
+std::vector<std::pair<std::string, std::string>> ParseForm(const std::string& body) {
+  std::vector<std::pair<std::string, std::string>> out;
+  size_t from = 0;
+  while (from <= body.size() && !body.empty()) {
+    size_t amp = body.find('&', from);
+    if (amp == std::string::npos) amp = body.size();
+    const std::string pair = body.substr(from, amp - from);
+    const size_t eq = pair.find('=');
+    if (!pair.empty())
+      out.emplace_back(UrlDecode(pair.substr(0, eq)),
+                       eq == std::string::npos ? std::string() : UrlDecode(pair.substr(eq + 1)));
+    from = amp + 1;
+  }
+  return out;
+}
+
+std::optional<std::string> DecodeBase64(const std::string& text) {
+  if (text.empty() || text.size() % 4 != 0) return std::nullopt;
+  std::string out(text.size() / 4 * 3, '\0');
+  const int n = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                                reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+  if (n < 0) return std::nullopt;
+  size_t pad = 0;
+  if (text.ends_with("==")) {
+    pad = 2;
+  } else if (text.ends_with("=")) {
+    pad = 1;
+  }
+  out.resize(static_cast<size_t>(n) - pad);
+  return out;
+}
+
+std::optional<std::string> AesDecrypt(const std::string& key, const std::string& cipher) {
+  if (key.size() != 32) return std::nullopt;
+  const unsigned char iv[16] = {};
+  EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+  if (!ctx) return std::nullopt;
+  std::string out(cipher.size() + 16, '\0');
+  int n = 0;
+  int tail = 0;
+  auto* o = reinterpret_cast<unsigned char*>(out.data());
+  const bool ok = EVP_DecryptInit_ex(ctx, EVP_aes_256_cbc(), nullptr,
+                                     reinterpret_cast<const unsigned char*>(key.data()), iv) == 1 &&
+                  EVP_DecryptUpdate(ctx, o, &n, reinterpret_cast<const unsigned char*>(cipher.data()),
+                                    static_cast<int>(cipher.size())) == 1 &&
+                  EVP_DecryptFinal_ex(ctx, o + n, &tail) == 1;
+  EVP_CIPHER_CTX_free(ctx);
+  if (!ok) return std::nullopt;
+  out.resize(static_cast<size_t>(n + tail));
+  return out;
+}
+
+std::string RandomKey() {
+  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+  std::random_device rd;
+  std::mt19937 gen(rd());
+  std::uniform_int_distribution<size_t> pick(0, sizeof kAlphabet - 2);
+  std::string key;
+  for (size_t i = 0; i < kKeyLength; ++i) key += kAlphabet[pick(gen)];
+  return key;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- requests
+
+std::vector<std::string> ServerRequest::FieldNames() const {
+  std::vector<std::string> names;
+  for (auto& f : fields) names.push_back(f.first);
+  return names;
+}
+
+std::string ServerRequest::Field(const std::string& name) const {
+  for (auto& f : fields)
+    if (f.first == name) return f.second;
+  return {};
+}
+
+bool ServerRequest::Has(const std::string& name) const {
+  for (auto& f : fields)
+    if (f.first == name) return true;
+  return false;
+}
+
+// ---------------------------------------------------------------- the server
+
+struct TestGameServer::Impl {
+  httplib::Server server;
+  std::thread thread;
+  int port = 0;
+  std::string loginKey = RandomKey();
+  int dailyCount = 0;
+
+  mutable std::mutex mutex;
+  std::condition_variable wake;
+  bool stopping = false;
+  std::map<std::string, Script> scripts;
+  std::vector<ServerRequest> received;
+
+  // Waits up to `seconds` (forever when negative) or until the server stops; true when stopping.
+  bool Wait(double seconds) {
+    std::unique_lock<std::mutex> lock(mutex);
+    if (seconds < 0) {
+      wake.wait(lock, [this] { return stopping; });
+    } else {
+      wake.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return stopping; });
+    }
+    return stopping;
+  }
+};
+
+TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {
+  impl_->dailyCount = static_cast<int>(std::random_device{}() % 25);
+  Impl* impl = impl_.get();
+  // Blocked (silent, delayed) answers hold a worker each; one connection per request.
+  impl->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
+  impl->server.set_keep_alive_max_count(1);
+  impl->server.Post(R"(/KVT/(\w+)\.php)", [this, impl](const httplib::Request& req, httplib::Response& res) {
+    ServerRequest r;
+    r.path = req.path;
+    r.kind = req.matches[1];
+    r.fields = ParseForm(req.body);
+    if (r.Has("Data")) {
+      r.data = DecryptData(r.Field("Data"));
+      r.dataUnreadable = !r.data;
+    }
+    Script script;
+    {
+      std::lock_guard<std::mutex> lock(impl->mutex);
+      impl->received.push_back(r);
+      if (auto it = impl->scripts.find(r.kind); it != impl->scripts.end()) script = it->second;
+    }
+    ServerReply reply;
+    if (script) {
+      reply = script(r);
+    } else if (r.kind == "MyClubTotalData") {
+      reply = ServerReply::Json(TotalDataReply(3));
+    } else {
+      int64_t code = 0;
+      try {
+        code = std::stoll(r.Field("Message"));
+      } catch (...) {
+      }
+      reply = ServerReply::Json(Envelope(code));
+    }
+    if (reply.delaySeconds > 0 && impl->Wait(reply.delaySeconds)) {
+      res.status = 503;
+      return;
+    }
+    switch (reply.action) {
+      case ServerReply::Action::Body:
+        res.set_content(reply.body, "application/json");
+        break;
+      case ServerReply::Action::Fail500:
+        res.status = 500;
+        break;
+      case ServerReply::Action::Close:
+        // The headers announce a body that never comes: the peer sees the connection close.
+        res.set_content_provider(reply.body.size() + 64, "application/json",
+                                 [](size_t, size_t, httplib::DataSink&) { return false; });
+        break;
+      case ServerReply::Action::Silent:
+        impl->Wait(-1);
+        res.status = 503;
+        break;
+    }
+  });
+  impl->port = impl->server.bind_to_any_port("127.0.0.1");
+  impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+  // stop() only ends a server that is already listening.
+  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+TestGameServer::~TestGameServer() {
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->stopping = true;
+  }
+  impl_->wake.notify_all();
+  impl_->server.stop();
+  if (impl_->thread.joinable()) impl_->thread.join();
+}
+
+int TestGameServer::Port() const { return impl_->port; }
+std::string TestGameServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/KVT/"; }
+const std::string& TestGameServer::LoginKey() const { return impl_->loginKey; }
+int TestGameServer::DailyCount() const { return impl_->dailyCount; }
+
+void TestGameServer::Answer(const std::string& kind, Script script) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->scripts[kind] = std::move(script);
+}
+
+void TestGameServer::Answer(const std::string& kind, ServerReply reply) {
+  Answer(kind, [reply](const ServerRequest&) { return reply; });
+}
+
+void TestGameServer::AnswerSequence(const std::string& kind, std::vector<ServerReply> replies) {
+  auto state = std::make_shared<std::pair<std::mutex, size_t>>();
+  Answer(kind, [replies = std::move(replies), state](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(state->first);
+    const size_t i = state->second < replies.size() ? state->second++ : replies.size() - 1;
+    return replies.empty() ? ServerReply{} : replies[i];
+  });
+}
+
+std::vector<ServerRequest> TestGameServer::Received() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->received;
+}
+
+std::vector<ServerRequest> TestGameServer::Received(const std::string& kind) const {
+  std::vector<ServerRequest> out;
+  for (auto& r : Received())
+    if (r.kind == kind) out.push_back(r);
+  return out;
+}
+
+size_t TestGameServer::Count(const std::string& kind) const { return Received(kind).size(); }
+
+size_t TestGameServer::Count() const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  return impl_->received.size();
+}
+
+std::string TestGameServer::Envelope(int64_t code, int64_t result, int64_t param, const std::string& extra) {
+  json reply = json::object();
+  reply["Message"] = code;
+  reply["ResultNumber"] = result;
+  reply["Param"] = param;
+  if (!extra.empty()) reply.update(json::parse(extra));
+  return reply.dump();
+}
+
+std::string TestGameServer::TotalDataReply(int cards, int clubID) const {
+  json reply = json::object();
+  reply["Message"] = 4000000;
+  reply["ResultNumber"] = 0;
+  reply["Param"] = 0;
+  reply["Daily"] = json::array({std::to_string(impl_->dailyCount), "1", "0", impl_->loginKey});
+  json club = json::array();
+  for (int c = 0; c < kClubColumns; ++c) club.push_back(c == 0 ? std::to_string(clubID) : c == 1 ? "Test Club" : "0");
+  reply["ClubInfo"] = std::move(club);
+  json players = json::array();
+  for (int i = 0; i < cards; ++i) {
+    json row = json::array();
+    for (int c = 0; c < kPlayerColumns; ++c)
+      row.push_back(c == 0 ? std::to_string(1000 + i) : std::to_string((i + c) % 100));
+    players.push_back(std::move(row));
+  }
+  reply["PlayerList"] = std::move(players);
+  json price = json::array();
+  for (int c = 0; c < kPriceColumns; ++c) price.push_back(std::to_string(100 * (c + 1)));
+  reply["PriceInfo"] = std::move(price);
+  return reply.dump();
+}
+
+std::optional<std::string> TestGameServer::DecryptData(const std::string& base64) const {
+  const size_t start = static_cast<size_t>(impl_->dailyCount) + 1;
+  if (start + 32 > impl_->loginKey.size()) return std::nullopt;
+  const std::optional<std::string> cipher = DecodeBase64(base64);
+  if (!cipher) return std::nullopt;
+  return AesDecrypt(impl_->loginKey.substr(start, 32), *cipher);
+}
+
+}  // namespace kvt::test

@@ -1,0 +1,99 @@
+#pragma once
+// A local game server for tests: HTTP on 127.0.0.1 at a free port, speaking the protocol for
+// real. Requests arrive as form posts to "/KVT/<Kind>.php"; the server records each one (the
+// form fields in order and, for a "Data" field, its decrypted text) and answers it from the
+// kind's script. Its login key goes out in the "Daily" record of its MyClubTotalData reply,
+// and "Data" is decrypted with the key window of that login key and the daily count it issued
+// (AES-256-CBC, zero IV, Base64), with OpenSSL directly.
+//
+// Without a script a kind is answered with {"Message": <its "Message" field>, "ResultNumber": 0,
+// "Param": 0}, and MyClubTotalData with TotalDataReply(3). A script can answer with any body
+// (garbage included), after a delay, with a 500, by closing the connection mid-reply, or never
+// (until the server is destroyed). The server runs on its own threads; the client under test
+// stays on the test's thread and is pumped frame by frame.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace kvt::test {
+
+// One request as the server received it.
+struct ServerRequest {
+  std::string path;                                         // "/KVT/FriendList.php"
+  std::string kind;                                         // "FriendList"
+  std::vector<std::pair<std::string, std::string>> fields;  // decoded, in the posted order
+  std::optional<std::string> data;  // the decrypted "Data" field; none without one or when it did not decrypt
+  bool dataUnreadable = false;      // a "Data" field that did not decrypt
+
+  std::vector<std::string> FieldNames() const;
+  // The first field of that name; "" when missing.
+  std::string Field(const std::string& name) const;
+  bool Has(const std::string& name) const;
+};
+
+// What the server does with one request.
+struct ServerReply {
+  enum class Action {
+    Body,     // 200 with `body`
+    Fail500,  // 500 with an empty body
+    Close,    // headers announce `body`, then the connection closes before it
+    Silent,   // no answer until the server is destroyed
+  };
+  Action action = Action::Body;
+  std::string body;
+  double delaySeconds = 0;  // before the answer
+
+  static ServerReply Json(std::string body, double delay = 0) { return {Action::Body, std::move(body), delay}; }
+  static ServerReply Fail() { return {Action::Fail500, {}, 0}; }
+  static ServerReply Close() { return {Action::Close, "{\"Message\":0}", 0}; }
+  static ServerReply Silent() { return {Action::Silent, {}, 0}; }
+};
+
+class TestGameServer {
+ public:
+  using Script = std::function<ServerReply(const ServerRequest&)>;
+
+  TestGameServer();
+  ~TestGameServer();
+  TestGameServer(const TestGameServer&) = delete;
+  TestGameServer& operator=(const TestGameServer&) = delete;
+
+  int Port() const;
+  std::string BaseUrl() const;          // "http://127.0.0.1:<port>/KVT/"
+  const std::string& LoginKey() const;  // 64 letters and digits, fresh per server
+  int DailyCount() const;
+
+  // ---- scripts (set them before the client sends the kind) ----
+  void Answer(const std::string& kind, Script script);
+  void Answer(const std::string& kind, ServerReply reply);  // the same answer every time
+  void AnswerJson(const std::string& kind, std::string body) { Answer(kind, ServerReply::Json(std::move(body))); }
+  // Answers with each reply in turn, then with the last one again.
+  void AnswerSequence(const std::string& kind, std::vector<ServerReply> replies);
+
+  // ---- what arrived ----
+  std::vector<ServerRequest> Received() const;
+  std::vector<ServerRequest> Received(const std::string& kind) const;
+  size_t Count(const std::string& kind) const;
+  size_t Count() const;
+
+  // ---- reply texts ----
+  // {"Message":code,"ResultNumber":result,"Param":param} plus the members of `extra` (a
+  // JSON object text, "" for none).
+  static std::string Envelope(int64_t code, int64_t result = 0, int64_t param = 0, const std::string& extra = "");
+  // The MyClubTotalData reply: this server's login key and daily count in "Daily", a club
+  // record of club `clubID`, `cards` player cards and the price record.
+  std::string TotalDataReply(int cards, int clubID = 1234) const;
+
+  // The server's own decryption of a "Data" text; none when it does not decrypt.
+  std::optional<std::string> DecryptData(const std::string& base64) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kvt::test
