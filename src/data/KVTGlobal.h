@@ -11,6 +11,7 @@
 //   [LINKS]       store page, community page, support address (KVTGlobalLinks.cpp)
 //   [CIPHER]      request-payload encryption (KVTGlobalCipher.cpp)
 #include <array>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 
@@ -216,6 +217,12 @@ class KVTGlobal {
   static void GoCummunity();                 // opens the community page in the web-view popup
   static std::u16string GetMailAddress() { return m_linkSettings.mailAddress; }
 
+  // ================================ [REPLIES] ===============================
+  // True when the parsed reply value is a JSON object with a member named key.
+  static bool ReplyHasKey(const nlohmann::json& value, std::string_view key) {
+    return value.is_object() && value.find(key) != value.end();
+  }
+
   // ================================ [CIPHER] ================================
   // AES-256-CBC with PKCS#7 padding and a zero IV over the UTF-8 of `text`, as standard Base64.
   // The key is the UTF-8 of the 32 UTF-16 units of loginKey from index dailyCount + 1; it is cut
@@ -223,9 +230,12 @@ class KVTGlobal {
   // loginKey, is not 32 bytes in UTF-8, or the cipher fails.
   static std::optional<std::u16string> Encrypt(const std::u16string& text, const std::u16string& loginKey,
                                                int dailyCount);
+  // The same with the server client's login key and the club manager's daily count.
+  static std::optional<std::u16string> Encrypt(const std::u16string& text);
   // The inverse; absent on a bad key, bad Base64 or a bad padding.
   static std::optional<std::u16string> Decrypt(const std::u16string& text, const std::u16string& loginKey,
                                                int dailyCount);
+  static std::optional<std::u16string> Decrypt(const std::u16string& text);
   // The key text of the window (login key units dailyCount + 1 .. dailyCount + 32); absent when
   // loginKey is too short.
   static std::optional<std::u16string> CipherKeyText(const std::u16string& loginKey, int dailyCount);

@@ -8,6 +8,8 @@
 
 #include "data/Debug.h"
 #include "data/KVTGlobal.h"
+#include "club/KVTClubManager.h"
+#include "server/KVTWebServer.h"
 #include "engine/text/Text.h"
 
 namespace {
@@ -101,4 +103,27 @@ std::optional<std::u16string> KVTGlobal::Decrypt(const std::u16string& text, con
   const std::optional<std::string> plain = Crypt(false, *key, *cipher);
   if (!plain) return std::nullopt;
   return engine::text::FromUtf8(*plain);
+}
+
+namespace {
+struct LoginKeyWindow {
+  std::u16string loginKey;
+  int dailyCount = 0;
+};
+LoginKeyWindow CurrentLogin() {
+  LoginKeyWindow w;
+  if (KVTWebServer* server = KVTWebServer::inst()) w.loginKey = server->GetLoginKey();
+  if (KVTClubManager* club = KVTClubManager::inst()) w.dailyCount = club->GetDailyCount();
+  return w;
+}
+}  // namespace
+
+std::optional<std::u16string> KVTGlobal::Encrypt(const std::u16string& text) {
+  const LoginKeyWindow w = CurrentLogin();
+  return Encrypt(text, w.loginKey, w.dailyCount);
+}
+
+std::optional<std::u16string> KVTGlobal::Decrypt(const std::u16string& text) {
+  const LoginKeyWindow w = CurrentLogin();
+  return Decrypt(text, w.loginKey, w.dailyCount);
 }

@@ -54,11 +54,6 @@ class KVTReply {
     return c && c->gameObject()->IsShown() ? c : nullptr;
   }
 
-  // True when the parsed value is a JSON object with a member named key.
-  static bool HasKey(const nlohmann::json& value, std::string_view key) {
-    return value.is_object() && value.find(key) != value.end();
-  }
-
   // The toast of the result code (code + result); a code without a text shows nothing.
   void ShowStandardResult() const;
 

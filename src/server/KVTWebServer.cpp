@@ -88,9 +88,7 @@ void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& pa
           data[name] = engine::text::ToUtf8(std::get<std::u16string>(p.value));
         }
       }
-      const KVTClubManager* club = KVTClubManager::inst();
-      const std::optional<std::u16string> cipher =
-          KVTGlobal::Encrypt(engine::text::FromUtf8(data.dump()), GetLoginKey(), club ? club->GetDailyCount() : 0);
+      const std::optional<std::u16string> cipher = KVTGlobal::Encrypt(engine::text::FromUtf8(data.dump()));
       if (!cipher) {
         Debug::LogError(engine::text::Format(u"{0}: the parameters could not be encrypted; not sent",
                                              KVTMessageTable::GetLogName(code)));

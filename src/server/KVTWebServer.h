@@ -121,8 +121,10 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
 
   // ---- the reply dispatcher (the per-frame step) ----
   void DispatchReply();
-  // The reply text as logged: the login key that a MyClubTotalData reply carries is masked.
-  static std::string ReplyLogText(const std::string& text, const nlohmann::json& reply);
+  // The reply text as logged: the login key that a MyClubTotalData reply carries and the held
+  // login key (heldKey) are masked.
+  static std::string ReplyLogText(const std::string& text, const nlohmann::json& reply,
+                                  const std::u16string& heldKey = {});
 
  private:
   engine::Routine GetWebServerReceiveMessage(tWebServerMessage msg);
@@ -130,8 +132,9 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   engine::Routine ReconnectWebServer(tWebServerMessage msg);
   void Post(const tWebServerMessage& msg);
   void OnUnwatchedTimeout(const tWebServerMessage& msg);
-  // A reply that does not answer the request in flight usably (see the header comment).
-  void DropUnusableReply(const std::string& text);
+  // A reply that does not answer the request in flight usably (see the header comment);
+  // noMessage: it has no usable "Message" at all (no JSON object, no member, an empty one).
+  void DropUnusableReply(const std::string& text, const nlohmann::json& reply, bool noMessage);
   void OpenStatusPopup(eKVTMessage status);
   static KVTCtrlLoading* Loading();
 

@@ -103,13 +103,11 @@ void KVTReply::ShowStandardResult() const {
   if (cm && dm) cm->ActiveMessage(dm->GetServerErrorMessage(static_cast<int32_t>(code)));
 }
 
-std::string KVTWebServer::ReplyLogText(const std::string& text, const json& reply) {
-  if (!reply.is_object()) return text;
-  const auto daily = reply.find("Daily");
-  const auto column = static_cast<size_t>(eKVTMSGDaily::LoginKey);
-  if (daily == reply.end() || !daily->is_array() || daily->size() <= column) return text;
-  const std::string key = engine::text::ToUtf8(CMessageBase::ColumnText((*daily)[column]));
-  if (key.empty()) return text;
+namespace {
+
+// Every occurrence of key in text replaced by a mask.
+void MaskKey(std::string& text, const std::string& key) {
+  if (key.empty()) return;
   std::string out;
   out.reserve(text.size());
   size_t from = 0;
@@ -119,14 +117,29 @@ std::string KVTWebServer::ReplyLogText(const std::string& text, const json& repl
     from = at + key.size();
   }
   out.append(text, from, std::string::npos);
+  text = std::move(out);
+}
+
+}  // namespace
+
+std::string KVTWebServer::ReplyLogText(const std::string& text, const json& reply, const std::u16string& heldKey) {
+  std::string out = text;
+  MaskKey(out, engine::text::ToUtf8(heldKey));
+  if (!reply.is_object()) return out;
+  const auto daily = reply.find("Daily");
+  const auto column = static_cast<size_t>(eKVTMSGDaily::LoginKey);
+  if (daily == reply.end() || !daily->is_array() || daily->size() <= column) return out;
+  MaskKey(out, engine::text::ToUtf8(CMessageBase::ColumnText((*daily)[column])));
   return out;
 }
 
-void KVTWebServer::DropUnusableReply(const std::string& text) {
-  Debug::LogError(engine::text::Format(u"szRevMessage: {0}", LogText(text)));
+void KVTWebServer::DropUnusableReply(const std::string& text, const json& reply, bool noMessage) {
+  Debug::LogError(engine::text::Format(u"szRevMessage: {0}", LogText(ReplyLogText(text, reply, m_szLoginKey))));
   m_szRevMessage.clear();
   m_bRevMessage = false;
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ResetChatTimer();
+  // Only a reply without a "Message" puts the next chat poll a full interval away.
+  if (noMessage)
+    if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ResetChatTimer();
   // The request stays in flight only when the loading indicator's time-out sends it again;
   // otherwise nothing would ever free the slot.
   if (m_listRequest.empty()) return;
@@ -158,10 +171,10 @@ void KVTWebServer::DispatchReply() {
   json reply = WithinDepth(text) ? json::parse(text, nullptr, false) : json(json::value_t::discarded);
 
   std::u16string messageText;
-  if (KVTReply::HasKey(reply, "Message")) messageText = CMessageBase::ColumnText(*reply.find("Message"));
+  if (KVTGlobal::ReplyHasKey(reply, "Message")) messageText = CMessageBase::ColumnText(*reply.find("Message"));
   int32_t code = 0;
   if (messageText.empty() || !engine::text::TryParseInt(messageText, code)) {
-    DropUnusableReply(m_szRevMessage);
+    DropUnusableReply(m_szRevMessage, reply, messageText.empty());
     return;
   }
 
@@ -174,7 +187,7 @@ void KVTWebServer::DispatchReply() {
   // The reply log line (a debug build's; the frequent polls are never logged).
   if (Debug::isDebugBuild() && !IsQuietKind(code))
     Debug::Log(engine::text::Format(u"eKVTMessage: {0} => szRevMessage: {1}", KVTMessageTable::GetLogName(code),
-                                    LogText(ReplyLogText(std::string(body), reply))));
+                                    LogText(ReplyLogText(std::string(body), reply, m_szLoginKey))));
 
   // The slot. A status class answers the request in flight; a reply that names another kind
   // than the one in flight does not answer it.
@@ -182,7 +195,7 @@ void KVTWebServer::DispatchReply() {
   if (status) {
     if (!m_listRequest.empty()) RemoveRequest(m_listRequest.front());
   } else if (!m_listRequest.empty() && KVTMessageTable::Code(m_listRequest.front()) != code) {
-    DropUnusableReply(received);
+    DropUnusableReply(received, reply, false);
     return;
   } else {
     RemoveRequest(code);

@@ -16,6 +16,9 @@
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTShellTrace.h"
+#include "shell/KVTTutorialManager.h"
+
+KVTPanelManager::KVTPanelManager() { Handle("OnClickHelp", &KVTPanelManager::OnClickHelp); }
 
 void KVTPanelManager::OnCreate() {
   std::vector<engine::Ref<engine::GameObject>> children;
@@ -53,6 +56,11 @@ void KVTPanelManager::ReserveUpdatePanel() {
 }
 
 void KVTPanelManager::MovePanel_Setpieces() { StartRoutine(Panel_Setpieces(), "Panel_Setpieces"); }
+
+void KVTPanelManager::OnClickHelp(int stage) {
+  if (KVTTutorialManager* tutorial = KVTTutorialManager::inst())
+    StartRoutine(tutorial->BeginTutorial(stage), "BeginTutorial");
+}
 
 engine::Routine KVTPanelManager::Panel_Setpieces() {
   m_eCurPanel = eKVTPanel::Squad;

@@ -22,6 +22,8 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   eKVTPanel m_eCurPanel = eKVTPanel::Login;   // the screen last requested
   eKVTPanel m_ePrevPanel = eKVTPanel::None;   // the screen last shown by a switch
 
+  KVTPanelManager();
+
   void OnCreate() override;  // hides the screens, selects Login, fixes the resolution
   // In order: refresh on a club change, the back key, the fade-in, a pending switch.
   void Tick() override;
@@ -46,6 +48,8 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   // Opens the squad screen on its set-piece view: Squad becomes current, and once the squad
   // screen is shown its OnClickSetPieces runs.
   void MovePanel_Setpieces();
+  // A screen's help button: runs the tutorial manager's tour of that stage on this object.
+  void OnClickHelp(int stage);
 
  private:
   void SwitchPanel();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/KVTSingleton.h"
+#include "engine/Routine.h"
 
 enum class eTutorialStage {
   Basic = 0, Club, Squad, SquadTactice, SquadSetPiece, MatchArcade, MatchAmatch, MatchWorldRaking,
@@ -19,4 +20,8 @@ class KVTTutorialManager : public KVTSingleton<KVTTutorialManager> {
   std::array<int, kStageCount> StageClear{};  // 1 = cleared
 
   void OnCreate() override { StageClear.fill(0); }
+
+  // The guided tour of one stage, hosted by the caller (the screen manager's help buttons).
+  // The tour itself comes with the tutorial work.
+  engine::Routine BeginTutorial(int /*stage*/) { co_return; }
 };

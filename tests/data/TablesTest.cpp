@@ -95,6 +95,156 @@ TEST(TableReaders, MapEveryColumnToItsField) {
   EXPECT_TRUE(dm.m_mapNationCode.ContainsKey(engine::text::StringHash(u"KOR")));
 }
 
+// A text field holding a number, as that number (-1 when it is not one).
+int N(const std::u16string& text) { return engine::text::ParseIntOr(text, -1); }
+constexpr int kKey = 100;
+
+// The other tables: one row whose column c holds 100 + c (the key column 100), and for each
+// table the column every field comes from, text fields included. Column 1 of ShopItem and
+// PlayerCostume is dropped; column 1 of AMatch_Player is a name key.
+TEST(TableReaders, EveryOtherRecordReadsItsColumns) {
+  struct Case {
+    const char* asset;
+    int columns;
+    std::vector<int> fromColumn;
+    std::vector<int> (*fields)(const KVTDataManager&);
+  };
+  const Case cases[] = {
+      {"Mission", 7, {0, 1, 2, 3, 4, 5, 6},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetMission(kKey);
+         return std::vector<int>{r.iID,    N(r.szIconName), r.iReward,   r.iRewardCount,
+                                 r.iCount, N(r.szDesc1),    N(r.szDesc2)};
+       }},
+      {"Training", 6, {0, 1, 2, 3, 4, 5},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetTraingCamp(kKey);
+         return std::vector<int>{r.iID, r.iNation, r.iAdven, r.iPanal, r.iPerid, r.iPrice};
+       }},
+      {"Arcade", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_mapArcade.At(kKey);
+         return std::vector<int>{r.iID, N(r.szTeamName), r.iLevel, r.SeedFormation, r.SeedPlayer};
+       }},
+      {"ArcadeMission", 8, {0, 1, 2, 3, 4, 5, 6, 7},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_mapArcadeMission.At(kKey);
+         return std::vector<int>{r.iID,     r.iWin,        r.iScore, r.iPossetion, r.iShooting, r.iPassSuccessRate,
+                                 r.iReward, r.iRewardCount};
+       }},
+      {"Infinity", 3, {0, 1, 2},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetInfinityData(kKey);
+         return std::vector<int>{r.iID, r.iNation, r.iLevel};
+       }},
+      {"PackageItem", 12, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetPackageItem(kKey);
+         return std::vector<int>{r.iID,    r.iBuyLimitCount, r.iItem1, r.iCount1, r.iItem2, r.iCount2,
+                                 r.iItem3, r.iCount3,        r.iItem4, r.iCount4, r.iItem5, r.iCount5};
+       }},
+      {"ShopItem", 3, {0, 2},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetShopItem(kKey);
+         return std::vector<int>{r.iID, N(r.szTemplateName)};
+       }},
+      {"Reward_VIP", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetShopVIP(kKey);
+         return std::vector<int>{r.iLevel, r.iNeedGP, N(r.szKeyBenefit1), N(r.szKeyBenefit1_Type), N(r.szKeyBenefit2)};
+       }},
+      {"Reward_Event", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_mapEvent.At(kKey);
+         return std::vector<int>{r.iIndex, N(r.szRank), N(r.szKeyBenefit1), r.iKeyBenefit1, N(r.szKeyBenefit2)};
+       }},
+      {"Reward_WorldRanking", 4, {0, 1, 2, 3},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_listWorldRanking.at(0);
+         return std::vector<int>{r.iRank, N(r.szTitle), N(r.szKeyRewardGP), N(r.szKeyRewardSP)};
+       }},
+      {"Reward_Tournament", 6, {0, 1, 2, 3, 4, 5},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_listTour.at(0);
+         return std::vector<int>{r.iType,           r.iRank, N(r.szRank), N(r.szKeyRewardItem), N(r.szKeyRewardCount),
+                                 N(r.szKeyRewardSP)};
+       }},
+      {"ClubLevel", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetClubLevel(kKey);
+         return std::vector<int>{r.iLevel, r.iStamina, r.iCondiCooltime, r.iEXP, r.iSocialLevelLimit};
+       }},
+      {"Social", 4, {0, 1, 2, 3},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetSocial(kKey);
+         return std::vector<int>{r.iLevel, r.iAddmoney, r.iCommission, r.iSecond};
+       }},
+      {"PlayerLevel", 3, {0, 1, 2},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetPlayerLevel(kKey);
+         return std::vector<int>{r.iLevel, r.iNeedExp, r.iNeedHeroExp};
+       }},
+      {"PlayerSkill", 10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetPlayerSkill(kKey);
+         return std::vector<int>{r.iID,   N(r.szName), r.iAttack, r.iDefense, r.iDribble,
+                                 r.iPass, r.iStr,      r.iTech,   r.iTeam,    r.iGoalKeeper};
+       }},
+      {"Reward_Daily", 3, {0, 1, 2},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetDaily(kKey);
+         return std::vector<int>{r.iID, r.iReward, r.iCount};
+       }},
+      {"StarterDeck", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto& r = dm.m_mapStarter.At(kKey);
+         return std::vector<int>{r.iID, r.iSet, r.iLicense, r.iPosition, r.iFormation};
+       }},
+      {"PlayerCostume", 5, {0, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetPlayerCustume(kKey);
+         return std::vector<int>{r.iID, r.iHairType, r.iHairColorCode, r.iSkinColorCode};
+       }},
+      {"UniformParts", 5, {0, 1, 2, 3, 4},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetUniformParts(kKey);
+         return std::vector<int>{r.iIndex, N(r.szSpriteName), r.iMaterialIndex, r.iColorIndex, N(r.szDebugDesc)};
+       }},
+      {"AMatch_Player", 14, {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetAMatch_Player(kKey);
+         return std::vector<int>{r.iSID,     r.iNation, r.iHeight, r.iWeight, r.iPosition, r.iAttack,    r.iDefense,
+                                 r.iDribble, r.iPass,   r.iStr,    r.iTech,   r.iTeam,     r.iGoalKeeper};
+       }},
+      {"AssociationLevel", 3, {0, 1, 2},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetAssociationLevel(kKey);
+         return std::vector<int>{r.iLevel, r.iLevelUpContribution, r.iLimitMember};
+       }},
+      {"AssociationBuildingLevel", 6, {0, 1, 2, 3, 4, 5},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetAssociationBuildingLevel(kKey);
+         return std::vector<int>{r.iLevel,       r.iParam.at(0), r.iParam.at(1),
+                                 r.iParam.at(2), r.iParam.at(3), r.iParam.at(4)};
+       }},
+      {"AssociationBuildingBuffFund", 6, {0, 1, 2, 3, 4, 5},
+       [](const KVTDataManager& dm) {
+         const auto r = dm.GetAssociationBuildingBuffFund(kKey);
+         return std::vector<int>{r.iClubCount,   r.iParam.at(0), r.iParam.at(1),
+                                 r.iParam.at(2), r.iParam.at(3), r.iParam.at(4)};
+       }},
+  };
+  TablesWorld t;
+  for (const Case& c : cases) t.Set(c.asset, Lines({"header", Numbered(c.columns, kKey)}));
+  KVTDataManager& dm = t.Start();
+  ASSERT_TRUE(dm.binitial);
+  for (const Case& c : cases) {
+    std::vector<int> want;
+    for (int col : c.fromColumn) want.push_back(kKey + col);
+    EXPECT_EQ(c.fields(dm), want) << c.asset;
+  }
+}
+
 TEST(TableReaders, NormalPlayersAreKeptInBothMapsHeroesOnlyInThePlayerMap) {
   TablesWorld t({{"Player", Lines({"h", "10001\t1\tNormal", "50001\t2\tHero", "20002\t1\tOther"})}});
   KVTDataManager& dm = t.Start();

@@ -5,6 +5,7 @@
 
 #include "ServerFixture.h"
 #include "data/KVTGlobal.h"
+#include "social/KVTCtrlChat.h"
 
 namespace kvt::test {
 namespace {
@@ -179,37 +180,42 @@ TEST_F(Dispatcher, BadRepliesNeverCrash) {
   struct Row {
     std::string name;
     std::string body;
-    bool answers;  // the reply frees the slot
+    bool answers;    // the reply frees the slot
+    bool noMessage;  // no usable "Message": the next chat poll is put a full interval away
   } rows[] = {
-      {"not JSON", "Internal Server Error", false},
-      {"empty body", "", false},
-      {"an array", R"([{"Message":22000000,"ResultNumber":0,"Param":0}])", false},
-      {"Message too large", R"({"Message":99999999999,"ResultNumber":0,"Param":0})", false},
-      {"Message nested", R"({"Message":{"code":[22000000]},"ResultNumber":0,"Param":0})", false},
-      {"Message null", R"({"Message":null,"ResultNumber":0,"Param":0})", false},
-      {"Message of no kind", R"({"Message":123,"ResultNumber":0,"Param":0})", false},
-      {"Message of another kind", TestGameServer::Envelope(6000000), false},
-      {"truncated", R"({"Message":22000000,"ResultNumber":0,"Pa)", false},
-      {"invalid UTF-8", "{\"Message\":22000000,\"x\":\"\xff\xfe\"}", false},
-      {"nested too deep", deep, false},
-      {"ResultNumber too large", R"({"Message":22000000,"ResultNumber":99999999999,"Param":0})", true},
-      {"ResultNumber missing", R"({"Message":22000000,"Param":0})", true},
-      {"Param a text", R"({"Message":"22000000","ResultNumber":0,"Param":"x"})", true},
-      {"record not an array", TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":{"a":1}})"), true},
-      {"null column", TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":[[null]]})"), true},
-      {"nested columns", nestedColumns, true},
+      {"not JSON", "Internal Server Error", false, true},
+      {"empty body", "", false, true},
+      {"an array", R"([{"Message":22000000,"ResultNumber":0,"Param":0}])", false, true},
+      {"Message too large", R"({"Message":99999999999,"ResultNumber":0,"Param":0})", false, false},
+      {"Message nested", R"({"Message":{"code":[22000000]},"ResultNumber":0,"Param":0})", false, false},
+      {"Message null", R"({"Message":null,"ResultNumber":0,"Param":0})", false, true},
+      {"Message empty", R"({"Message":"","ResultNumber":0,"Param":0})", false, true},
+      {"Message of no kind", R"({"Message":123,"ResultNumber":0,"Param":0})", false, false},
+      {"Message of another kind", TestGameServer::Envelope(6000000), false, false},
+      {"truncated", R"({"Message":22000000,"ResultNumber":0,"Pa)", false, true},
+      {"invalid UTF-8", "{\"Message\":22000000,\"x\":\"\xff\xfe\"}", false, true},
+      {"nested too deep", deep, false, true},
+      {"ResultNumber too large", R"({"Message":22000000,"ResultNumber":99999999999,"Param":0})", true, false},
+      {"ResultNumber missing", R"({"Message":22000000,"Param":0})", true, false},
+      {"Param a text", R"({"Message":"22000000","ResultNumber":0,"Param":"x"})", true, false},
+      {"record not an array", TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":{"a":1}})"), true, false},
+      {"null column", TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":[[null]]})"), true, false},
+      {"nested columns", nestedColumns, true, false},
   };
   Login();
   FriendListRecorder* friends = ShowFriendScreen();
+  InstallChat();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     server.AnswerSequence("FriendList", {ServerReply::Json(row.body), ServerReply::Json(FriendListReply(1))});
     const size_t sent = server.Count("FriendList");
+    KVTCtrlChat::m_fChatTime = 5.0f;
     ws()->RequestWebServerFriendList();
     ASSERT_TRUE(RunUntilReceived("FriendList", sent + 1));
     ASSERT_TRUE(RunUntil([&] { return !ws()->m_bRevMessage && KVTWebServer::WebServer->isDone(); }));
     tw.RunFrames(2);
     EXPECT_EQ(KVTWebServer::IsValidRequest(), row.answers);
+    EXPECT_EQ(KVTCtrlChat::m_fChatTime, row.noMessage ? 0.0f : 5.0f);
     if (!row.answers) {
       EXPECT_TRUE(LoadingShown());
       tw.RunSeconds(12.5f);
@@ -250,6 +256,11 @@ TEST_F(Dispatcher, TheLoggedReplyTextMasksTheLoginKey) {
   EXPECT_EQ(logged.find(server.LoginKey()), std::string::npos);
   EXPECT_NE(logged.find("********"), std::string::npos);
   EXPECT_EQ(KVTWebServer::ReplyLogText("plain", nlohmann::json::parse("[1]")), "plain");
+  // An unusable reply is logged as received: the held key is masked in it too.
+  const std::string garbage = "<b>" + server.LoginKey() + "</b>{\"Daily\":[";
+  EXPECT_EQ(KVTWebServer::ReplyLogText(garbage, nlohmann::json(nlohmann::json::value_t::discarded),
+                                       engine::text::FromUtf8(server.LoginKey())),
+            "<b>********</b>{\"Daily\":[");
 }
 
 TEST_F(Dispatcher, TheKindTableNamesEveryKindAndItsEndpoint) {

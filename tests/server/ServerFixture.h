@@ -26,6 +26,7 @@
 #include "shell/KVTShellScene.h"
 #include "shell/KVTShellTrace.h"
 #include "shell/KVTTutorialManager.h"
+#include "social/KVTCtrlChat.h"
 #include "social/KVTPanelFriend.h"
 #include "support/TestGameServer.h"
 #include "support/TestWorld.h"
@@ -65,6 +66,7 @@ class ServerFixture : public ::testing::Test {
   ~ServerFixture() override {
     KVTShellTrace::hook = nullptr;
     KVTReplyRoutes::Reset();
+    KVTCtrlChat::m_fChatTime = 5.1f;
     KVTWebServer::m_serverSettings = KVTServerSettings{};
   }
 
@@ -111,6 +113,14 @@ class ServerFixture : public ::testing::Test {
     pm()->SetCurPanel(eKVTPanel::Friend);
     tw.RunFrames(2);
     return panel;
+  }
+
+  // Puts a chat ticker in the Chat slot (its poll timer is class-wide).
+  KVTCtrlChat* InstallChat() {
+    engine::GameObject* o = tw->CreateObject("Chat", cm()->gameObject(), false);
+    auto* chat = o->AddComponent<KVTCtrlChat>();
+    cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)] = chat;
+    return chat;
   }
 
   std::vector<std::string> Toasts() const {

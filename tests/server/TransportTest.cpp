@@ -127,6 +127,33 @@ TEST_F(Transport, ReconnectsRepeatEveryThreeSecondsWithoutFurtherToasts) {
   EXPECT_FALSE(KVTWebServer::IsValidRequest());
 }
 
+// With the server down: a counted kind is re-sent by the loading indicator every 12 s, and each
+// re-send shows the toast again; a silent kind goes on reconnecting without a further toast.
+TEST_F(Transport, WithTheServerDownEachResendOfTheIndicatorShowsTheToastAgain) {
+  struct Row {
+    eKVTMessage kind;
+    size_t toasts;  // after 24 s
+  } rows[] = {{eKVTMessage::MyClubInfo, 3}, {eKVTMessage::MyClubState, 1}};
+  for (const Row& row : rows) {
+    const std::string name(KVTMessageTable::GetName(row.kind));
+    SCOPED_TRACE(name);
+    trace.clear();
+    server.Answer(name, ServerReply::Fail());
+    ws()->RequestWebServer(row.kind);
+    ASSERT_TRUE(RunUntilReceived(name, 1));
+    for (int i = 0; i < 60 * 24; ++i) {
+      tw.RunFrame();
+      std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ASSERT_TRUE(RunUntil([&] { return Toasts().size() >= row.toasts; }));
+    EXPECT_EQ(Toasts(), Strings(row.toasts, ClientMessage0()));
+    EXPECT_GE(server.Count(name), 8u);  // every 3 s
+    // Let it through, so that the next row starts with a free slot.
+    server.AnswerJson(name, TestGameServer::Envelope(KVTMessageTable::Code(row.kind)));
+    ASSERT_TRUE(RunUntil([&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }, 20.0));
+  }
+}
+
 TEST_F(Transport, ASecondRequestOfAKindInFlightIsDroppedAndLeavesNoCount) {
   server.Answer("FriendList", ServerReply::Json(TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":[]})"), 0.2));
   ws()->RequestWebServerFriendList();

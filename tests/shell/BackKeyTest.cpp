@@ -111,6 +111,20 @@ TEST_F(BackKey, RevealPopupsKeepTheBackKey) {
   }
 }
 
+// A popup hidden without releasing its blocker keeps the entry; the hidden blocker on top is
+// not acted on and the key is swallowed.
+TEST_F(BackKey, HiddenPopupOnTopOfTheBlockersSwallowsTheKey) {
+  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
+  a->SetActive(false);
+  Back();
+  Back();
+  EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
+  EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
+  cm()->ReleaseCollider(a);
+  Back();
+  EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
+}
+
 TEST_F(BackKey, SwallowedWhileABlockingControlIsShown) {
   for (eCtrl blocking : {eCtrl::PopupLiveResult, eCtrl::PopupTutorial, eCtrl::Loading, eCtrl::PopupCheckMacro,
                          eCtrl::PopupWebView}) {

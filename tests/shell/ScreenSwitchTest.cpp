@@ -260,6 +260,13 @@ TEST_F(ScreenSwitch, SetPiecesRouteOpensSquadOnItsSetPieceView) {
   EXPECT_EQ(squad->m_curMode, 2);
 }
 
+TEST_F(ScreenSwitch, HelpButtonsReachTheScreenManagerByName) {
+  tw.RunFrame();
+  LogCapture log;
+  EXPECT_TRUE(pm()->gameObject()->SendMessage("OnClickHelp", 3, true));
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Dump();
+}
+
 TEST_F(ScreenSwitch, InitToggleSwitchesOnTabOneInEveryGroup) {
   tw.RunFrame();
   auto make = [&](engine::GameObject* parent, const std::string& name, int group, bool on) {
