@@ -2,10 +2,12 @@
 //
 // The table: a header, ~200k rows of 12 mixed columns (ints, short texts, Hangul, quoted
 // fields, "Null", escapes, a float) and a comment line every 5000 rows; ~20 MB of UTF-8.
-// After the benchmarks, main times the reader (every line, every field through GetField)
-// and the two bare splits itself and prints "table reader / raw split ratio", the reader's
-// speed as a share of the UTF-16 split over the same units; the UTF-8 memchr split is shown
-// beside it.
+// After the benchmarks, main times the reader (every line, every field through GetField, over
+// the already decoded UTF-16 text) and the two bare splits itself, and prints the reader's
+// speed as a share of each: "table reader / raw split ratio" against the UTF-16 split over
+// the same units, "table reader / raw UTF-8 memchr split ratio" against kvt::bench::MemchrSplit
+// over the asset's UTF-8 bytes. A last line adds the UTF-8 decoding that loading an asset
+// does, for the whole cost from the asset's bytes.
 #include <benchmark/benchmark.h>
 
 #include "RawSplit.h"
@@ -150,11 +152,14 @@ int main(int argc, char** argv) {
   const std::u16string& utf16 = TableUtf16();
   const std::string& utf8 = TableUtf8();
   // Interleaved repetitions, best of each, so that a burst of load elsewhere hits all three.
-  double reader = 1e30, split16 = 1e30, split8 = 1e30;
+  double reader = 1e30, split16 = 1e30, split8 = 1e30, decodeRead = 1e30;
   size_t sum = 0;
   for (int rep = 0; rep < 40; ++rep) {
     reader = std::min(reader, Seconds([&] { return utf16; },
                                       [&](std::u16string t) { return ReadTable(std::move(t), sum); }));
+    decodeRead = std::min(decodeRead, Seconds([] { return 0; }, [&](int) {
+                            return ReadTable(engine::text::FromUtf8(utf8), sum);
+                          }));
     split16 = std::min(split16, Seconds([] { return 0; }, [&](int) { return SplitUtf16(utf16); }));
     split8 = std::min(split8, Seconds([] { return 0; }, [&](int) { return kvt::bench::MemchrSplit(utf8); }));
   }
@@ -164,5 +169,7 @@ int main(int argc, char** argv) {
               split16 * 1e3, split8 * 1e3);
   std::printf("table reader / raw split ratio: %.3f\n", split16 / reader);
   std::printf("table reader / raw UTF-8 memchr split ratio: %.3f\n", split8 / reader);
+  std::printf("UTF-8 decode + table reader %.2f ms; / raw UTF-8 memchr split ratio: %.3f\n", decodeRead * 1e3,
+              split8 / decodeRead);
   return 0;
 }

@@ -53,21 +53,58 @@ std::string ToUtf8(std::u16string_view s) {
   return out;
 }
 
-std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
-  const char* begin = s.data();
-  const char* end = begin + s.size();
+namespace {
+// Replaces each invalid sequence with U+FFFD (the slow path, for text that needs repair).
+std::u16string RepairAndDecode(const char* begin, const char* end) {
   std::string repaired;
-  hadInvalid = utf8::find_invalid(begin, end) != end;
-  if (hadInvalid) {
-    repaired.reserve(s.size() + 16);
-    utf8::replace_invalid(begin, end, std::back_inserter(repaired));
-    begin = repaired.data();
-    end = begin + repaired.size();
-  }
-  // A valid sequence never takes fewer bytes than the UTF-16 units it decodes to.
-  std::u16string out(static_cast<size_t>(end - begin), u'\0');
-  char16_t* last = utf8::unchecked::utf8to16(begin, end, out.data());
+  repaired.reserve(static_cast<size_t>(end - begin) + 16);
+  utf8::replace_invalid(begin, end, std::back_inserter(repaired));
+  std::u16string out(repaired.size(), u'\0');
+  char16_t* last = utf8::unchecked::utf8to16(repaired.data(), repaired.data() + repaired.size(), out.data());
   out.resize(static_cast<size_t>(last - out.data()));
+  return out;
+}
+}  // namespace
+
+// One pass: ASCII runs are widened eight bytes at a time, other sequences are decoded and
+// checked one by one; the first invalid sequence sends the whole text to the repairing path.
+std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
+  hadInvalid = false;
+  // A valid sequence never takes fewer bytes than the UTF-16 units it decodes to.
+  std::u16string out(s.size(), u'\0');
+  char16_t* o = out.data();
+  const char* p = s.data();
+  const char* const end = p + s.size();
+  while (p < end) {
+    while (end - p >= 8) {
+      uint64_t word;
+      std::memcpy(&word, p, 8);
+      if (word & 0x8080808080808080ull) break;
+      for (int i = 0; i < 8; ++i) o[i] = static_cast<unsigned char>(p[i]);
+      p += 8;
+      o += 8;
+    }
+    if (p == end) break;
+    if (static_cast<unsigned char>(*p) < 0x80) {
+      *o++ = static_cast<unsigned char>(*p++);
+      continue;
+    }
+    uint32_t cp = 0;
+    try {
+      cp = utf8::next(p, end);
+    } catch (const utf8::exception&) {
+      hadInvalid = true;
+      return RepairAndDecode(s.data(), s.data() + s.size());
+    }
+    if (cp > 0xFFFF) {
+      cp -= 0x10000;
+      *o++ = static_cast<char16_t>(0xD800 + (cp >> 10));
+      *o++ = static_cast<char16_t>(0xDC00 + (cp & 0x3FF));
+    } else {
+      *o++ = static_cast<char16_t>(cp);
+    }
+  }
+  out.resize(static_cast<size_t>(o - out.data()));
   return out;
 }
 

@@ -1,6 +1,7 @@
 #include "data/KVTCSV.h"
 
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -18,87 +19,6 @@ size_t AfterLineEnd(const char16_t* s, size_t end, size_t n) {
   if (end >= n) return n;
   return (s[end] == u'\r' && end + 1 < n && s[end + 1] == u'\n') ? end + 2 : end + 1;
 }
-
-// Finds where the fields of one line end: the next separator, CR or LF, noting whether a
-// backslash came before it. Where SSE2 is there, 32 units at a time are turned into bit masks
-// of stops and backslashes, so that most fields take a shift and a bit scan.
-class FieldScanner {
- public:
-  FieldScanner(const char16_t* s, size_t n, char16_t sep)
-      : s_(s),
-        n_(n),
-        sep_(sep)
-#if defined(__SSE2__)
-        ,
-        vSep_(_mm_set1_epi16(static_cast<short>(sep))),
-        vLf_(_mm_set1_epi16(u'\n')),
-        vCr_(_mm_set1_epi16(u'\r')),
-        vSlash_(_mm_set1_epi16(u'\\'))
-#endif
-  {
-  }
-
-  // First position from `i` holding the separator, CR or LF; the end of the text when none.
-  size_t Next(size_t i, bool& slash) {
-#if defined(__SSE2__)
-    while (true) {
-      if (i >= base_ && i - base_ < kBlock) {
-        const auto offset = static_cast<unsigned>(i - base_);
-        const uint32_t stops = stops_ >> offset;
-        const uint32_t slashes = slashes_ >> offset;
-        if (stops != 0) {
-          const auto k = static_cast<unsigned>(__builtin_ctz(stops));
-          slash |= (slashes & ((1u << k) - 1u)) != 0;
-          return i + k;
-        }
-        slash |= slashes != 0;
-        i = base_ + kBlock;
-      }
-      if (i + kBlock > n_) break;
-      Load(i);
-    }
-#endif
-    for (; i < n_; ++i) {
-      const char16_t c = s_[i];
-      if (c == sep_ || IsLineEnd(c)) return i;
-      slash |= c == u'\\';
-    }
-    return n_;
-  }
-
- private:
-  static constexpr size_t kBlock = 32;
-
-#if defined(__SSE2__)
-  // Masks of [at, at + 32): bit k stands for unit at + k.
-  void Load(size_t at) {
-    const auto* p = reinterpret_cast<const __m128i*>(s_ + at);
-    __m128i stop[4], back[4];
-    for (int j = 0; j < 4; ++j) {
-      const __m128i x = _mm_loadu_si128(p + j);
-      stop[j] = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(x, vSep_), _mm_cmpeq_epi16(x, vLf_)),
-                             _mm_cmpeq_epi16(x, vCr_));
-      back[j] = _mm_cmpeq_epi16(x, vSlash_);
-    }
-    const auto low = [](__m128i a, __m128i b) {
-      return static_cast<uint32_t>(static_cast<unsigned>(_mm_movemask_epi8(_mm_packs_epi16(a, b))));
-    };
-    stops_ = low(stop[0], stop[1]) | (low(stop[2], stop[3]) << 16);
-    slashes_ = low(back[0], back[1]) | (low(back[2], back[3]) << 16);
-    base_ = at;
-  }
-#endif
-
-  const char16_t* s_;
-  size_t n_;
-  char16_t sep_;
-#if defined(__SSE2__)
-  __m128i vSep_, vLf_, vCr_, vSlash_;
-  size_t base_ = SIZE_MAX;  // start of the block the masks describe
-  uint32_t stops_ = 0;
-  uint32_t slashes_ = 0;
-#endif
-};
 
 // First line break from `i` (`n` when none).
 size_t ScanLineEnd(const char16_t* s, size_t i, size_t n) {
@@ -140,6 +60,8 @@ bool KVTCSV::OpenText(std::u16string text, bool skipHeader) {
   m_csvData = std::make_shared<const std::u16string>(std::move(text));
   if (m_stringReader) return false;
   m_stringReader.emplace(LineReader{m_csvData, 0});
+  m_text = m_csvData->data();
+  m_block = Block{};
   if (skipHeader) ReadLine();
   return true;
 }
@@ -175,56 +97,178 @@ bool KVTCSV::ReadLine() {
   return false;
 }
 
+namespace {
+
+// Stop and backslash masks of the 32 units at `src`: bit k stands for src[k].
+struct Masks32 {
+  uint32_t stops;
+  uint32_t slashes;
+};
+
+inline Masks32 Masks(const char16_t* src, char16_t sep) {
+#if defined(__SSE2__)
+  const auto* p = reinterpret_cast<const __m128i*>(src);
+  const __m128i x0 = _mm_loadu_si128(p), x1 = _mm_loadu_si128(p + 1);
+  const __m128i x2 = _mm_loadu_si128(p + 2), x3 = _mm_loadu_si128(p + 3);
+  const auto bits = [](__m128i v) { return static_cast<uint32_t>(static_cast<unsigned>(_mm_movemask_epi8(v))); };
+  if (sep < 0x7F) {
+    // Packing with signed saturation keeps every unit below 0x7F and turns all others into
+    // 0x7F or 0x80, so the byte compares below see the four wanted units exactly.
+    const __m128i lo = _mm_packs_epi16(x0, x1), hi = _mm_packs_epi16(x2, x3);
+    const __m128i vs = _mm_set1_epi8(static_cast<char>(sep));
+    const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), bs = _mm_set1_epi8('\\');
+    const auto stop = [&](__m128i v) {
+      return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, vs), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, cr));
+    };
+    return {bits(stop(lo)) | (bits(stop(hi)) << 16),
+            bits(_mm_cmpeq_epi8(lo, bs)) | (bits(_mm_cmpeq_epi8(hi, bs)) << 16)};
+  }
+  const __m128i vs = _mm_set1_epi16(static_cast<short>(sep));
+  const __m128i lf = _mm_set1_epi16(u'\n'), cr = _mm_set1_epi16(u'\r'), bs = _mm_set1_epi16(u'\\');
+  const auto stop = [&](__m128i v) {
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi16(v, vs), _mm_cmpeq_epi16(v, lf)), _mm_cmpeq_epi16(v, cr));
+  };
+  return {bits(_mm_packs_epi16(stop(x0), stop(x1))) | (bits(_mm_packs_epi16(stop(x2), stop(x3))) << 16),
+          bits(_mm_packs_epi16(_mm_cmpeq_epi16(x0, bs), _mm_cmpeq_epi16(x1, bs))) |
+              (bits(_mm_packs_epi16(_mm_cmpeq_epi16(x2, bs), _mm_cmpeq_epi16(x3, bs))) << 16)};
+#else
+  uint32_t stops = 0, slashes = 0;
+  for (unsigned k = 0; k < 32; ++k) {
+    const char16_t c = src[k];
+    if (c == sep || IsLineEnd(c)) stops |= 1u << k;
+    if (c == u'\\') slashes |= 1u << k;
+  }
+  return {stops, slashes};
+#endif
+}
+
+}  // namespace
+
+KVTCSV::Block KVTCSV::LoadBlock(const char16_t* s, size_t n, size_t base, char16_t sep) {
+  const size_t have = n - base;
+  char16_t tail[kBlock];
+  const char16_t* src = s + base;
+  if (have < kBlock) {  // the last units of the text, padded
+    std::memset(tail, 0, sizeof tail);
+    std::memcpy(tail, src, have * sizeof(char16_t));
+    src = tail;
+  }
+  const Masks32 lo = Masks(src, sep), hi = Masks(src + 32, sep);
+  uint64_t stops = lo.stops | (uint64_t{hi.stops} << 32);
+  const uint64_t slashes = lo.slashes | (uint64_t{hi.slashes} << 32);
+  if (have < kBlock) stops |= ~uint64_t{0} << have;
+  return Block{base, stops, slashes};
+}
+
+size_t KVTCSV::NextStop(const char16_t* s, size_t n, size_t i, char16_t sep, Block& block) {
+  const size_t base = i & ~(kBlock - 1);
+  if (base != block.base) block = LoadBlock(s, n, base, sep);
+  uint64_t stops = block.stops >> (i - base);
+  size_t at = i;
+  while (stops == 0) {  // a block with no stop lies wholly inside the text
+    block = LoadBlock(s, n, block.base + kBlock, sep);
+    stops = block.stops;
+    at = block.base;
+  }
+  const size_t e = at + static_cast<size_t>(__builtin_ctzll(stops));
+  return e < n ? e : n;
+}
+
+size_t KVTCSV::SplitQuoted(const char16_t* s, size_t n, size_t p, size_t index, Block& block) {
+  // Up to the closing quote ("" is one quote), then anything up to the separator; a quote
+  // never closed runs to the line end.
+  EnsureExtra(index);
+  std::u16string& field = m_extra[index].own;
+  field.clear();
+  size_t q = p + 1;
+  bool closed = false;
+  while (q < n) {
+    size_t r = q;
+    while (r < n && s[r] != u'"' && !IsLineEnd(s[r])) ++r;
+    field.append(s + q, r - q);
+    if (r >= n || s[r] != u'"') {
+      q = r;
+      break;
+    }
+    if (r + 1 < n && s[r + 1] == u'"') {
+      field.push_back(u'"');
+      q = r + 2;
+      continue;
+    }
+    q = r + 1;
+    closed = true;
+    break;
+  }
+  size_t e = q;
+  if (closed) {
+    e = NextStop(s, n, q, m_sep, block);
+    field.append(s + q, e - q);
+  }
+  m_fields[index].flags = kOwned | (field.find(u'\\') != std::u16string::npos ? kSlash : 0);
+  return e;
+}
+
 size_t KVTCSV::SplitLine(const char16_t* s, size_t n, size_t p) {
   const char16_t sep = bTab ? m_separatorTab : m_separatorComma;
-  FieldScanner scanner(s, n, sep);
+  if (sep != m_sep) {  // the masks were made for another separator
+    m_sep = sep;
+    m_block = Block{};
+  }
+  Block block = m_block;
   size_t count = 0;
-  size_t slots = m_fields.size();
-  Slot* base = m_fields.data();
   size_t e = p;
+  // Plain fields are cut from the block masks held here: bit 0 of `stops` and `slashes`
+  // stands for the unit at `at`.
+  uint64_t stops = 0, slashes = 0;
+  size_t at = p;
+  bool fresh = true;  // the masks here are to be taken from the block at p
   while (true) {
-    if (count == slots) {
-      m_fields.emplace_back();
-      base = m_fields.data();
-      slots = m_fields.size();
-    }
-    Slot& slot = base[count++];
-    std::u16string& field = slot.text;
-    bool slash = false;
-    field.clear();
+    if (count == m_fields.size()) m_fields.emplace_back();
     if (p < n && s[p] == u'"') {
-      // Quoted: up to the closing quote ("" is one quote), then anything up to the separator;
-      // a quote never closed runs to the line end.
-      size_t q = p + 1;
-      bool closed = false;
-      while (q < n) {
-        size_t r = q;
-        while (r < n && s[r] != u'"' && !IsLineEnd(s[r])) ++r;
-        field.append(s + q, r - q);
-        if (r >= n || s[r] != u'"') {
-          q = r;
-          break;
-        }
-        if (r + 1 < n && s[r + 1] == u'"') {
-          field.push_back(u'"');
-          q = r + 2;
-          continue;
-        }
-        q = r + 1;
-        closed = true;
-        break;
-      }
-      e = q;
-      if (closed) {
-        e = scanner.Next(q, slash);
-        field.append(s + q, e - q);
-      }
-      slash = field.find(u'\\') != std::u16string::npos;
+      e = SplitQuoted(s, n, p, count, block);
+      fresh = true;
     } else {
-      e = scanner.Next(p, slash);
-      field.append(s + p, e - p);
+      if (fresh) {
+        const size_t base = p & ~(kBlock - 1);
+        if (base != block.base) block = LoadBlock(s, n, base, sep);
+        stops = block.stops >> (p - base);
+        slashes = block.slashes >> (p - base);
+        at = p;
+        fresh = false;
+      }
+      // Plain fields one after another, while the next one opens neither with a quote nor at
+      // the line end.
+      while (true) {
+        uint64_t before = 0;  // backslashes of this field in blocks passed over
+        while (stops == 0) {  // a block with no stop lies wholly inside the text
+          before |= slashes;
+          block = LoadBlock(s, n, block.base + kBlock, sep);
+          stops = block.stops;
+          slashes = block.slashes;
+          at = block.base;
+        }
+        const auto k = static_cast<unsigned>(__builtin_ctzll(stops));
+        e = at + k;
+        const bool slash = (before | (slashes & ((uint64_t{1} << k) - 1u))) != 0;
+        Span& f = m_fields[count];
+        f.begin = p;
+        f.size = e - p;
+        f.flags = slash ? kSlash : 0;
+        if (slash) EnsureExtra(count);
+        // Drop the stop and all before it: the masks now start at e + 1.
+        stops = (stops >> k) >> 1;
+        slashes = (slashes >> k) >> 1;
+        at = e + 1;
+        if (e + 1 >= n || s[e] != sep) break;
+        const char16_t next = s[e + 1];
+        if (next == u'"' || IsLineEnd(next)) break;
+        p = e + 1;
+        ++count;
+        if (count == m_fields.size()) m_fields.emplace_back();
+      }
+      if (e > n) e = n;
     }
-    slot.hasSlash = slash;
+    ++count;
     // The field ended at the end of the text, a line break or a separator.
     if (e >= n || s[e] != sep) break;
     // Go on while the line goes on after the separator; a comma at the very end opens one
@@ -236,42 +280,53 @@ size_t KVTCSV::SplitLine(const char16_t* s, size_t n, size_t p) {
     ++e;
     break;
   }
+  m_block = block;
   m_fieldCount = static_cast<int>(count);
   return e;
 }
 
-// The field with each backslash-n turned into a line break, left to right.
-const std::u16string& KVTCSV::Escaped(const Slot& slot) const {
-  const std::u16string& field = slot.text;
-  std::u16string& out = slot.escaped;
-  out.clear();
-  size_t from = 0;
-  size_t slash = field.find(u'\\');
-  while (slash != std::u16string::npos) {
-    if (slash + 1 < field.size() && field[slash + 1] == u'n') {
-      out.append(field, from, slash - from);
-      out.push_back(u'\n');
-      from = slash + 2;
+// The field with each backslash-n turned into a line break, left to right (made once a line),
+// and "Null" as the empty text.
+std::u16string_view KVTCSV::Cooked(size_t index) const {
+  const Span& f = m_fields[index];
+  std::u16string_view out = Raw(index);
+  if ((f.flags & kSlash) != 0) {
+    std::u16string& cooked = m_extra[index].cooked;
+    if ((f.flags & kCooked) == 0) {
+      const std::u16string_view field = out;
+      cooked.clear();
+      size_t from = 0;
+      size_t slash = field.find(u'\\');
+      while (slash != std::u16string_view::npos) {
+        if (slash + 1 < field.size() && field[slash + 1] == u'n') {
+          cooked.append(field.substr(from, slash - from));
+          cooked.push_back(u'\n');
+          from = slash + 2;
+        }
+        slash = field.find(u'\\', slash + 1 < from ? from : slash + 1);
+      }
+      cooked.append(field.substr(from));
+      f.flags |= kCooked;
     }
-    slash = field.find(u'\\', slash + 1 < from ? from : slash + 1);
+    out = cooked;
   }
-  out.append(field, from, std::u16string::npos);
-  return out == u"Null" ? s_empty : out;
+  return out == u"Null" ? std::u16string_view{} : out;
 }
 
 int32_t KVTCSV::GetFieldToInt(int index) const {
   if (index < 0 || index >= m_fieldCount) return 0;
   int32_t v = 0;
-  return engine::text::TryParseInt(m_fields[static_cast<size_t>(index)].text, v) ? v : 0;
+  return engine::text::TryParseInt(Raw(static_cast<size_t>(index)), v) ? v : 0;
 }
 
 float KVTCSV::GetFieldToFloat(int index) const {
   if (index < 0 || index >= m_fieldCount) return 0.0f;
   float v = 0.0f;
-  return engine::text::TryParseFloat(m_fields[static_cast<size_t>(index)].text, v) ? v : 0.0f;
+  return engine::text::TryParseFloat(Raw(static_cast<size_t>(index)), v) ? v : 0.0f;
 }
 
 void KVTCSV::Close() {
   m_fieldCount = 0;
   m_stringReader.reset();
+  m_text = nullptr;
 }

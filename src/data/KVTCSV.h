@@ -6,7 +6,7 @@
 // field "Null" into the empty text.
 //
 // Use: Open (or OpenText), ReadLine until it returns false, reading fields after each true
-// result, then Close. The fields of a line are valid until the next ReadLine or Close.
+// result, then Close. The fields of a line are views valid until the next ReadLine or Close.
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -37,13 +37,16 @@ class KVTCSV {
   bool OpenText(std::u16string text, bool skipHeader);
 
   bool ReadLine();  // next field line, split; false at the end or closed
-  // Field `index` with escapes applied; "" outside 0..FieldCount()-1. The reference stays
-  // valid until the next ReadLine or Close.
-  const std::u16string& GetField(int index) const {
-    if (index < 0 || index >= m_fieldCount) return s_empty;
-    const Slot& slot = m_fields[static_cast<size_t>(index)];
-    if (slot.hasSlash) return Escaped(slot);
-    return slot.text.size() == 4 && slot.text == u"Null" ? s_empty : slot.text;
+  // Field `index` with escapes applied; "" outside 0..FieldCount()-1. The view stays valid
+  // until the next ReadLine, Open or Close: a caller that keeps a field copies it.
+  std::u16string_view GetField(int index) const {
+    if (index < 0 || index >= m_fieldCount) return {};
+    const Span& f = m_fields[static_cast<size_t>(index)];
+    if (f.flags == 0) {  // a plain stretch of the line, nothing to undo
+      const std::u16string_view v(m_text + f.begin, f.size);
+      return f.size == 4 && v == u"Null" ? std::u16string_view{} : v;
+    }
+    return Cooked(static_cast<size_t>(index));
   }
   int32_t GetFieldToInt(int index) const;    // raw field as Int32.TryParse; 0 on failure
   float GetFieldToFloat(int index) const;    // raw field as Single.TryParse; 0 on failure
@@ -60,23 +63,58 @@ class KVTCSV {
     std::shared_ptr<const std::u16string> text;
     size_t pos = 0;
   };
-  // One field of the current line; kept from line to line so that its storage is reused.
-  struct Slot {
-    std::u16string text;              // as split, before escapes
-    bool hasSlash = false;            // `text` holds a backslash
-    mutable std::u16string escaped;   // GetField's text when `text` holds "\n"
+  // One field of the current line: `size` units of the text at `begin`, or (kOwned) the text
+  // of a quoted field built in its Extra. Slots are kept from line to line.
+  struct Span {
+    size_t begin = 0;
+    size_t size = 0;
+    mutable uint32_t flags = 0;  // kOwned | kSlash | kCooked
+  };
+  struct Extra {
+    std::u16string own;     // quoted field, quotes undone
+    std::u16string cooked;  // GetField's text of a field holding a backslash (kCooked: made)
+  };
+  static constexpr uint32_t kOwned = 1;
+  static constexpr uint32_t kSlash = 2;
+  static constexpr uint32_t kCooked = 4;
+
+  // Masks of kBlock units of the text from `base` (a multiple of kBlock): bit k of `stops`
+  // marks the separator, CR or LF at base + k (and every position at or past the end of the
+  // text), bit k of `slashes` a backslash. Kept from line to line, since lines share blocks.
+  static constexpr size_t kBlock = 64;
+  struct Block {
+    size_t base = SIZE_MAX;
+    uint64_t stops = 0;
+    uint64_t slashes = 0;
   };
 
   bool IsWhite(char16_t c) const { return c == u' ' || (c == u'\t' && !bTab); }
   // Splits the field line that starts at `p` of `text` (`size` units); returns where the
   // line ends (its line break or the end of the text).
   size_t SplitLine(const char16_t* text, size_t size, size_t p);
-  const std::u16string& Escaped(const Slot& slot) const;
+  // The quoted field at `p` into slot `index`; returns where it ends.
+  size_t SplitQuoted(const char16_t* s, size_t n, size_t p, size_t index, Block& block);
+  static Block LoadBlock(const char16_t* s, size_t n, size_t base, char16_t sep);
+  // First position from `i` holding the separator, CR or LF (`n` when none).
+  static size_t NextStop(const char16_t* s, size_t n, size_t i, char16_t sep, Block& block);
+  void EnsureExtra(size_t index) {
+    if (m_extra.size() <= index) m_extra.resize(index + 1);
+  }
+  std::u16string_view Raw(size_t index) const {
+    const Span& f = m_fields[index];
+    return (f.flags & kOwned) != 0 ? std::u16string_view(m_extra[index].own)
+                                   : std::u16string_view(m_text + f.begin, f.size);
+  }
+  std::u16string_view Cooked(size_t index) const;
 
   static inline const std::u16string s_empty{};
 
   std::optional<LineReader> m_stringReader;
-  std::vector<Slot> m_fields;
+  std::vector<Span> m_fields;
+  mutable std::vector<Extra> m_extra;  // grown only by the split, so views into it hold
+  const char16_t* m_text = nullptr;  // the open reader's text
+  Block m_block;
+  char16_t m_sep = u'\t';             // separator of the line being split
   std::shared_ptr<const std::u16string> m_csvData;
   int m_fieldCount = 0;
   char16_t m_separatorComma = u',';

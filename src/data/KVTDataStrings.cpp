@@ -115,7 +115,7 @@ void KVTDataStrings::ReadStringTable(StringTable& table, const std::string& asse
   while (csv.ReadLine()) {
     sDataString row;
     row.szString.reserve(static_cast<size_t>(textCount));
-    for (int i = 0; i < textCount; ++i) row.szString.push_back(csv.GetField(i + 2));
+    for (int i = 0; i < textCount; ++i) row.szString.emplace_back(csv.GetField(i + 2));
     table->Add(KeyHash(csv.GetField(0), csv.GetField(1)), std::move(row));  // a repeated key throws
   }
   csv.Close();
@@ -140,7 +140,7 @@ void KVTDataStrings::ReadFilter() {
     Debug::LogError(engine::text::Format(u"Not Found File Filter : {0}", engine::text::FromUtf8(self.filename_Filter)));
     return;
   }
-  while (csv.ReadLine()) m_listFilter->push_back(csv.GetField(0));
+  while (csv.ReadLine()) m_listFilter->emplace_back(csv.GetField(0));
   csv.Close();
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 sdata::Int ReadInt(const KVTCSV& csv, int col) { return csv.GetFieldToInt(col); }
 sdata::Float ReadFloat(const KVTCSV& csv, int col) { return csv.GetFieldToFloat(col); }
-sdata::Text ReadText(const KVTCSV& csv, int col) { return csv.GetField(col); }
+sdata::Text ReadText(const KVTCSV& csv, int col) { return sdata::Text(csv.GetField(col)); }
 
 template <class R>
 void FillRecord(R& r, const KVTCSV& csv);

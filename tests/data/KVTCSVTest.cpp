@@ -18,7 +18,7 @@ Lines ReadAll(KVTCSV& csv) {
   Lines lines;
   while (csv.ReadLine()) {
     lines.emplace_back();
-    for (int i = 0; i < csv.FieldCount(); ++i) lines.back().push_back(csv.GetField(i));
+    for (int i = 0; i < csv.FieldCount(); ++i) lines.back().emplace_back(csv.GetField(i));
   }
   return lines;
 }
@@ -196,6 +196,110 @@ TEST(KVTCSV, LongLinesSplitLikeShortOnes) {
   KVTCSV csv(true);
   ASSERT_TRUE(csv.OpenText(text, false));
   EXPECT_EQ(ReadAll(csv), expected);
+}
+
+// The same line shifted unit by unit, so that escapes, quotes, "Null", separators, line ends
+// and the end of the text each fall on every place of the reader's scanning steps.
+TEST(KVTCSV, EveryAlignmentSplitsTheSame) {
+  for (const Mode mode : {Mode::Tab, Mode::Comma}) {
+    const char16_t sep = mode == Mode::Tab ? u'\t' : u',';
+    const auto lineOf = [&](size_t pad, std::vector<std::u16string>& want) {
+      const std::u16string first(pad, u'p');
+      const std::vector<std::u16string> raw = {first, u"x\\ny", u"\"q\"\"t\"z", u"Null", u"b\\", u"\"c\\nd\"", u"a\\n"};
+      want = {first, u"x\ny", u"q\"tz", u"", u"b\\", u"c\nd", u"a\n"};
+      std::u16string line;
+      for (const auto& f : raw) line += f + sep;
+      // A separator at the very end adds an empty field in comma mode only.
+      if (mode == Mode::Comma) want.emplace_back();
+      return line;
+    };
+    std::u16string all;
+    Lines wantAll;
+    for (size_t pad = 0; pad <= 70; ++pad) {
+      std::vector<std::u16string> want;
+      const std::u16string line = lineOf(pad, want);
+      all += line + (pad % 3 == 0 ? u"\r\n" : pad % 3 == 1 ? u"\n" : u"\r");
+      wantAll.push_back(want);
+      // The same line alone, the text ending right after it.
+      KVTCSV one(mode == Mode::Tab);
+      ASSERT_TRUE(one.OpenText(line, false));
+      EXPECT_EQ(ReadAll(one), Lines{want}) << "alone, pad " << pad;
+      // And without its last separator, the text ending right after an escape.
+      KVTCSV cut(mode == Mode::Tab);
+      ASSERT_TRUE(cut.OpenText(line.substr(0, line.size() - 1), false));
+      std::vector<std::u16string> wantCut = want;
+      if (mode == Mode::Comma) wantCut.pop_back();
+      EXPECT_EQ(ReadAll(cut), Lines{wantCut}) << "cut, pad " << pad;
+    }
+    KVTCSV csv(mode == Mode::Tab);
+    ASSERT_TRUE(csv.OpenText(all, false));
+    EXPECT_EQ(ReadAll(csv), wantAll);
+  }
+}
+
+TEST(KVTCSV, EscapesAtTheVeryEndOfTheText) {
+  const std::vector<std::pair<std::u16string, std::u16string>> cases = {
+      {u"a\\n", u"a\n"}, {u"a\\", u"a\\"}, {u"\\\\n", u"\\\n"}, {u"\\n\\n", u"\n\n"}, {u"N\\null", u"N\null"},
+  };
+  for (size_t pad = 0; pad < 34; ++pad) {
+    for (const auto& [raw, cooked] : cases) {
+      const std::u16string head(pad, u'h');
+      KVTCSV csv(true);
+      ASSERT_TRUE(csv.OpenText(head + u"\t" + raw, false));
+      ASSERT_TRUE(csv.ReadLine());
+      ASSERT_EQ(csv.FieldCount(), 2);
+      EXPECT_EQ(csv.GetField(1), cooked) << "pad " << pad;
+      EXPECT_EQ(csv.GetField(1), cooked) << "asked twice, pad " << pad;
+    }
+  }
+}
+
+// Fields are views into the current line; the cooked ones stay put while others are asked for.
+TEST(KVTCSV, FieldsOfALineHoldTogether) {
+  KVTCSV csv(true);
+  ASSERT_TRUE(csv.OpenText(u"a\\nb\t\"q\"\"\"\tc\\nd\tplain\n2\\n\t\"x\"\n", false));
+  ASSERT_TRUE(csv.ReadLine());
+  const std::u16string_view f0 = csv.GetField(0), f1 = csv.GetField(1), f2 = csv.GetField(2), f3 = csv.GetField(3);
+  EXPECT_EQ(csv.GetField(2), u"c\nd");
+  EXPECT_EQ(f0, u"a\nb");
+  EXPECT_EQ(f1, u"q\"");
+  EXPECT_EQ(f2, u"c\nd");
+  EXPECT_EQ(f3, u"plain");
+  EXPECT_EQ(csv.GetFieldToInt(0), 0) << "numbers read the raw field";
+  const std::u16string kept(csv.GetField(0));
+  ASSERT_TRUE(csv.ReadLine());
+  EXPECT_EQ(csv.GetField(0), u"2\n");
+  EXPECT_EQ(csv.GetField(1), u"x");
+  EXPECT_EQ(csv.GetField(2), u"");
+  EXPECT_EQ(kept, u"a\nb");
+}
+
+// A separator set between two lines applies from the next line on.
+TEST(KVTCSV, ASeparatorChangedWhileReadingAppliesToTheNextLine) {
+  KVTCSV csv(true);
+  ASSERT_TRUE(csv.OpenText(u"a\tb;c\nd\te;f\n", false));
+  ASSERT_TRUE(csv.ReadLine());
+  EXPECT_EQ(csv.FieldCount(), 2);
+  csv.SetFieldSeparatorTab(u';');
+  ASSERT_TRUE(csv.ReadLine());
+  ASSERT_EQ(csv.FieldCount(), 2);
+  EXPECT_EQ(csv.GetField(0), u"d\te");
+  EXPECT_EQ(csv.GetField(1), u"f");
+}
+
+// A separator outside the first 127 units is found as well.
+TEST(KVTCSV, AWideSeparator) {
+  KVTCSV csv(true);
+  csv.SetFieldSeparatorTab(u'\u00B7');
+  std::u16string line;
+  Lines want(1);
+  for (int i = 0; i < 20; ++i) {
+    const std::u16string f(static_cast<size_t>(i), u'\u00B6');
+    line += f + u"\u00B7";
+    want[0].push_back(f);
+  }
+  ASSERT_TRUE(csv.OpenText(line + u"\n", false));
+  EXPECT_EQ(ReadAll(csv), want);
 }
 
 // Random mixes of quotes, separators, line ends and escapes: every line reads without fault

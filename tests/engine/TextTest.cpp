@@ -233,6 +233,28 @@ TEST(TextUtf, ConvertsBothWaysAndReplacesLoneSurrogates) {
   EXPECT_EQ(engine::text::FromAscii("a1"), u"a1");
 }
 
+TEST(TextUtf, DecodesLongAsciiRunsAroundOtherSequencesAndRepairsAnywhere) {
+  const std::string run = "0123456789abcdefXYZ";  // longer than one eight-byte step
+  const std::u16string wide = u"0123456789abcdefXYZ";
+  struct Case {
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Case cases[] = {
+      {run, wide},
+      {run + "\xED\x95\x9C" + run, wide + u"\uD55C" + wide},
+      {"\xF0\x9F\x98\x80" + run, u"\U0001F600" + wide},
+      {run + "\xC3", wide + u"\uFFFD"},                       // cut at the very end
+      {run + "\xED\xA0\x80" + run, wide + u"\uFFFD" + wide},  // an encoded surrogate
+      {run + "\xC0\xAF", wide + u"\uFFFD"},                   // overlong
+  };
+  for (const auto& c : cases) {
+    bool bad = false;
+    EXPECT_EQ(engine::text::FromUtf8(c.utf8, bad), c.utf16) << c.utf8;
+    EXPECT_EQ(bad, c.utf16.find(u'\uFFFD') != std::u16string::npos) << c.utf8;
+  }
+}
+
 TEST(TextHelpers, TrimSplitReplace) {
   EXPECT_EQ(engine::text::Trim(u"\u3000 a b\t\n"), u"a b");
   EXPECT_EQ(engine::text::Split(u"a,,b", u','), (std::vector<std::u16string>{u"a", u"", u"b"}));
