@@ -483,6 +483,17 @@ void AppendScientific(std::u16string& out, const Digits& n, int digits, char16_t
   AppendExponent(out, n.d.empty() ? 0 : n.scale - 1, expChar, 3, true);
 }
 
+// Steps `src` over the literal that `opener` (just read) begins in a custom format: a quoted
+// run up to its closing quote, or the one character after a backslash.
+void SkipLiteral(std::u16string_view f, size_t& src, char16_t opener) {
+  if (opener == u'\\') {
+    if (src < f.size() && f[src] != 0) ++src;
+    return;
+  }
+  while (src < f.size() && f[src] != 0 && f[src++] != opener) {
+  }
+}
+
 // Start of the format section for positive (0), negative (1) or zero (2) values.
 size_t FindSection(std::u16string_view f, int section) {
   if (section == 0) return 0;
@@ -493,11 +504,8 @@ size_t FindSection(std::u16string_view f, int section) {
     switch (ch) {
       case u'\'':
       case u'"':
-        while (src < f.size() && f[src] != 0 && f[src++] != ch) {
-        }
-        break;
       case u'\\':
-        if (src < f.size() && f[src] != 0) ++src;
+        SkipLiteral(f, src, ch);
         break;
       case u';':
         if (--section != 0) break;
@@ -564,11 +572,8 @@ std::u16string CustomFormat(Digits num, std::u16string_view f) {
           break;
         case u'\'':
         case u'"':
-          while (src < f.size() && f[src] != 0 && f[src++] != ch) {
-          }
-          break;
         case u'\\':
-          if (src < f.size() && f[src] != 0) ++src;
+          SkipLiteral(f, src, ch);
           break;
         case u'E':
         case u'e':

@@ -101,6 +101,8 @@ TEST(TextFormat, MatchesTheRuntimeComposition) {
       {u"{0:0;(0)}", {-5}, u"(5)"},
       {u"{0:0;(0);zero}", {0}, u"zero"},
       {u"{0:'#'0}", {5}, u"#5"},
+      {u"{0:\\#0}", {5}, u"#5"},
+      {u"{0:'a;b'0;(0)}", {-5}, u"(5)"},
       // texts and booleans take no format
       {u"{0}", {u"abc"}, u"abc"},
       {u"{0:D2}", {u"ab"}, u"ab"},
