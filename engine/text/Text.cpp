@@ -979,11 +979,11 @@ std::u16string FormatList(std::u16string_view fmt, const std::vector<Arg>& args)
       }
       while (j < n && fmt[j] == u' ') ++j;
     }
-    std::u16string_view spec;
+    std::u16string_view formatSpec;
     if (j < n && fmt[j] == u':') {
       const size_t start = ++j;
       while (j < n && fmt[j] != u'}' && fmt[j] != u'{') ++j;
-      spec = fmt.substr(start, j - start);
+      formatSpec = fmt.substr(start, j - start);
     }
     if (j >= n || fmt[j] != u'}') {
       LogBadFormat(fmt, "format item not closed with '}'");
@@ -993,7 +993,7 @@ std::u16string FormatList(std::u16string_view fmt, const std::vector<Arg>& args)
       LogBadFormat(fmt, "argument index out of range");
       return std::u16string(fmt);
     }
-    std::optional<std::u16string> text = FormatArgument(args[index], spec);
+    std::optional<std::u16string> text = FormatArgument(args[index], formatSpec);
     if (!text) {
       LogBadFormat(fmt, "format specifier does not apply to the argument");
       return std::u16string(fmt);
