@@ -3,6 +3,8 @@
 
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "modes/KVTCtrlWebView.h"
+#include "shell/KVTCtrlManager.h"
 
 std::u16string KVTGlobal::GetMarketAddress() { return m_linkSettings.marketPrefix + m_linkSettings.packageId; }
 
@@ -12,6 +14,9 @@ void KVTGlobal::GoMarket() {
   if (engine::World* world = engine::World::Current()) world->app().OpenURL(engine::text::ToUtf8(GetMarketAddress()));
 }
 
-// The community page opens in the web-view popup (KVTCtrlWebView::OpenWebView, Community, 0),
-// which has no page loading in this build yet.
-void KVTGlobal::GoCummunity() {}
+// The community page opens in the web-view popup.
+void KVTGlobal::GoCummunity() {
+  KVTCtrlManager* cm = KVTCtrlManager::inst();
+  if (auto* web = cm ? cm->GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView) : nullptr)
+    web->OpenWebView(eWebViewType::Community, 0);
+}

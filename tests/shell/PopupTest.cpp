@@ -1,6 +1,7 @@
 // The message popup: its looks, the answer by handle in the frame of the click, the hide at the
 // next fixed step, replacement, and the control manager's answers to popups without receiver.
 #include "ShellFixture.h"
+#include "modes/KVTCtrlWebView.h"
 
 #include "economy/KVTPanelShop.h"
 
@@ -104,7 +105,10 @@ TEST_F(Popup, ANewPopupOpenedFromTheAnswerStaysOpen) {
   EXPECT_EQ(r->answers, std::vector<std::string>{"ok 2"});
 }
 
-TEST_F(Popup, LinkLeavesThePopupOpenAndUnanswered) {
+TEST_F(Popup, LinkOpensTheCommunityPageAndLeavesThePopupOpenAndUnanswered) {
+  engine::GameObject* webObject = tw->CreateObject("PopupWebView", cm()->gameObject(), false);
+  auto* web = webObject->AddComponent<KVTCtrlWebView>();
+  cm()->m_ctrlList[static_cast<size_t>(eCtrl::PopupWebView)] = web;
   AnswerRecorder* r = Receiver();
   cm()->ActivePopup(10000, r->gameObject(), ePopupType::Maintenance, u"maintenance");
   tw.RunFrame();
@@ -113,6 +117,9 @@ TEST_F(Popup, LinkLeavesThePopupOpenAndUnanswered) {
   EXPECT_TRUE(cm()->IsActivePopup());
   EXPECT_EQ(popup()->m_eResult, ePopupResult::Wait);
   EXPECT_TRUE(r->answers.empty());
+  EXPECT_TRUE(webObject->activeSelf());
+  EXPECT_FALSE(web->m_szUrl.empty());
+  EXPECT_EQ(web->m_szUrl, KVTDataManager::inst()->GetString(u"url", u"communityPomel"));
 }
 
 TEST_F(Popup, Looks) {
