@@ -29,8 +29,10 @@ class KVTDataLocalFiles {
   // Adds the club name to the block list, or removes it when it is there already; shows
   // client message 37 (added) or 38 (removed) and rewrites the file.
   void SetCutout(const std::u16string& name);
-  // Whether the chat line was sent by a blocked club: the sender is the part before the first
-  // ":", without a leading "(...)" or "[...]" tag.
+  // Whether the chat line was sent by a blocked club. The sender is the part before the first
+  // ":"; when it holds ")", the piece after its first ")" up to the next one (or the end); then,
+  // when it holds "]", the piece after its first "]" up to the next one. One character or none
+  // is never a sender.
   bool IsCutout(const std::u16string& chatLine) const;
 
   // The text with every listed chat word replaced by the mask "(*｀д´)". The containment test

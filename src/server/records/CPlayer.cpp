@@ -46,7 +46,7 @@ void CPlayer::SetRecordPlayer(const CRecordPlayer& record) {
   }
 }
 
-void CPlayer::SetPlayerData(int32_t nClubID, const std::u16string& nClubName, const std::u16string& szName,
+void CPlayer::SetPlayerData(int32_t nClubID, const std::u16string& szClubName, const std::u16string& szName,
                             int32_t nLicense, int32_t nGrade) {
   const sDataPlayer row = KVTDataManager::inst()->GetPlayer(nLicense);
   if (row.iID == 0) return;
@@ -57,7 +57,7 @@ void CPlayer::SetPlayerData(int32_t nClubID, const std::u16string& nClubName, co
   }
   SetInt(P::ID, kClientCardID);
   SetInt(P::ClubID, nClubID);
-  SetText(P::ClubName, nClubName);
+  SetText(P::ClubName, szClubName);
   SetInt(P::License, row.iID);
   SetInt(P::CardType, row.iType);
   SetInt(P::Grade, nGrade);

@@ -21,7 +21,7 @@ class CPlayer : public CRecord<eKVTMSGPlayer> {
   // Fills the card from the Player table row of `nLicense`: every column but PrivateTactics
   // (ID 100000, the owner, the name, the grade, the row's data and abilities, level 1, reserve
   // formation, 0 elsewhere). A licence without a row leaves the card as it was.
-  void SetPlayerData(int32_t nClubID, const std::u16string& nClubName, const std::u16string& szName,
+  void SetPlayerData(int32_t nClubID, const std::u16string& szClubName, const std::u16string& szName,
                      int32_t nLicense, int32_t nGrade);
 
   // Neither operation touches the changed-flag.
