@@ -1,6 +1,9 @@
 #include "data/KVTDataTables.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "data/Debug.h"
@@ -82,6 +85,13 @@ void ReadList(const std::string& asset, std::vector<R>& list) {
   list = {};
   ReadTable<R>(
       asset, [&](size_t rows) { list.reserve(rows); }, [&](R&& r, const KVTCSV&) { list.push_back(std::move(r)); });
+}
+
+// The emblem key, type x 1000 + index; none when it does not fit an int.
+std::optional<int> EmblemKey(int type, int index) {
+  const int64_t key = int64_t{type} * 1000 + index;
+  if (key < std::numeric_limits<int>::min() || key > std::numeric_limits<int>::max()) return std::nullopt;
+  return static_cast<int>(key);
 }
 
 // ---- lookups ----
@@ -193,9 +203,20 @@ void KVTDataTables::ReadDaily() { ReadKeyed(filename_Daily, m_mapDaily); }
 void KVTDataTables::ReadStarter() { ReadKeyed(filename_Starter, m_mapStarter); }
 void KVTDataTables::ReadPlayerCustume() { ReadKeyed(filename_PlayerCustume, m_mapPlayerCustume); }
 
+// A row whose key does not fit an int is refused; the other rows still load.
 void KVTDataTables::ReadEmblem() {
-  ReadKeyed(filename_Emblem, m_mapEmblem,
-            [](const sDataEmblem& r, const KVTCSV&) { return r.iType * 1000 + r.iIndex; });
+  m_mapEmblem = {};
+  ReadTable<sDataEmblem>(
+      filename_Emblem, [&](size_t rows) { m_mapEmblem.Reserve(rows); },
+      [&](sDataEmblem&& r, const KVTCSV&) {
+        const std::optional<int> key = EmblemKey(r.iType, r.iIndex);
+        if (!key) {
+          Debug::LogError(engine::text::Format(u"Emblem: the key of type {0}, index {1} does not fit; the row is skipped",
+                                               r.iType, r.iIndex));
+          return;
+        }
+        m_mapEmblem.Add(*key, std::move(r));
+      });
 }
 
 void KVTDataTables::ReadUniformSet() { ReadKeyed(filename_UniformSet, m_mapUniformSet); }
@@ -275,7 +296,8 @@ int KVTDataTables::GetPlayerLevel(int level, int cardType) const {
 }
 
 sDataEmblem KVTDataTables::GetEmblemData(int type, int index) const {
-  if (const sDataEmblem* row = m_mapEmblem.Find(type * 1000 + index)) return *row;
+  const std::optional<int> key = EmblemKey(type, index);
+  if (const sDataEmblem* row = key ? m_mapEmblem.Find(*key) : nullptr) return *row;
   return sDataEmblem{0, 10, u"None", 0, u"None", u""};
 }
 

@@ -303,6 +303,27 @@ TEST(TableReaders, EmblemKeysOfDifferentPartsCanCollide) {
   EXPECT_EQ(dm.m_mapUniformSet.Count(), 0u);
 }
 
+TEST(TableReaders, AnEmblemRowWhoseKeyDoesNotFitIsRefusedAndTheOthersLoad) {
+  TablesWorld t({{"Emblem", Lines({"h", "0\t1\tA\t0",
+                                   "2147484\t0\tTooHigh\t0",      // 2147484000
+                                   "2147483\t647\tMax\t0",        // 2147483647
+                                   "1\t2147483000\tIndexHigh\t0", // 2147484000
+                                   "-2147484\t0\tTooLow\t0",      // -2147484000
+                                   "-2147483\t-648\tMin\t0",      // -2147483648
+                                   "3\t5\tB\t0"})},
+                 {"UniformSet", Lines({"h", "1\t0"})}});
+  KVTDataManager& dm = t.Start();
+  ASSERT_TRUE(dm.binitial);
+  std::vector<std::pair<int, std::u16string>> rows;
+  for (const auto& [key, row] : dm.m_mapEmblem) rows.emplace_back(key, row.szSpriteName);
+  EXPECT_EQ(rows, (std::vector<std::pair<int, std::u16string>>{
+                      {1, u"A"}, {2147483647, u"Max"}, {-2147483647 - 1, u"Min"}, {3005, u"B"}}));
+  EXPECT_EQ(dm.GetEmblemData(2147483, 647).szSpriteName, u"Max");
+  EXPECT_EQ(dm.GetEmblemData(2147484, 0).szSpriteName, u"None") << "a key that does not fit finds nothing";
+  EXPECT_EQ(dm.GetEmblemData(-2147484, 0).szSpriteName, u"None");
+  EXPECT_EQ(dm.m_mapUniformSet.Count(), 1u) << "the readers after it ran";
+}
+
 TEST(TableReaders, AMissingAssetLeavesOnlyItsTableEmpty) {
   TablesWorld t;
   t.world()->assets().SetRoot(KVT_TEST_ASSETS);
