@@ -12,17 +12,21 @@ class KVTDataLocalFiles {
   engine::OrderedMap<int, std::u16string> m_mapCutout;
 
   // "Option.inl": language, the three volumes, the live-view options, the chat colour and the
-  // mail list order. Reading stops at the first missing or non-numeric field; the fields not
-  // read keep their values.
+  // mail list order. Reading stops at the first missing field; a field that is not a number
+  // keeps its value and the fields after it are still read. A volume is stored x 100 and
+  // truncated, within 0..100 (a stored value outside is clamped); a stored volume reads and
+  // writes back unchanged.
   void ReadOptionFile();
   void WriteOptionFile();
 
   // "Tutorial.inl": the 17 stage-clear values of the tutorial manager, each followed by ",".
+  // A value that is not a number is skipped; the values after it are still read.
   void ReadTutorialFile();
   void WritTutorialFile();
 
   // "Cutout.inl": the count, then the club names, separated by ",". A "," or "\" inside a name
-  // is written as "\," or "\\" so that the name reads back whole.
+  // is written as "\," or "\\", a line feed as "\n" and a carriage return as "\r", so that
+  // the name reads back whole. Every name of the line is read, whatever the count says.
   void ReadCutOut();
   void WriteCutOut();
 

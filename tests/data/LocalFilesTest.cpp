@@ -2,7 +2,9 @@
 // "Cutout.inl" with their round trips, bad files and the block-list checks.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "club/KVTClubManager.h"
@@ -149,35 +151,96 @@ TEST_F(LocalFiles, OptionFieldsMapToTheirValuesAsTheFileSays) {
   EXPECT_FALSE(KVTLiveManager::m_bVibrationAlram);
 }
 
-TEST_F(LocalFiles, ReadingOptionsStopsAtTheFirstMissingOrBadField) {
+// The ten option values as the file would hold them, read back from memory.
+std::string OptionValues() {
+  const float volumes[3] = {KVTDataManager::m_fVolumeBGM, KVTDataManager::m_fVolumeEffect,
+                            KVTDataManager::m_fVolumeLiveEffect};
+  std::string out = std::to_string(static_cast<int>(KVTDataManager::m_eCurrentLang));
+  auto add = [&](auto v) { out += "," + std::to_string(v); };
+  auto addVolume = [&](float v) {
+    char text[16];
+    std::snprintf(text, sizeof text, ",%.2f", static_cast<double>(v));
+    out += text;
+  };
+  addVolume(volumes[0]);
+  addVolume(volumes[1]);
+  add(static_cast<int>(KVTLiveManager::m_curCameraType));
+  add(KVTLiveManager::m_curUseQuickview ? 1 : 0);
+  add(KVTLiveManager::m_curNameViewType);
+  addVolume(volumes[2]);
+  add(KVTLiveManager::m_bVibrationAlram ? 1 : 0);
+  add(KVTClubManager::inst()->GetChatColorIndex());
+  add(KVTDataManager::m_iMailListOrder);
+  return out;
+}
+
+TEST_F(LocalFiles, ReadingOptionsStopsAtTheFirstMissingFieldAndSkipsBadOnes) {
   struct Case {
     const char* bytes;
-    eDataString lang;
-    float bgm, effect;
+    const char* values;  // as OptionValues() gives them; start values: "0,1.00,1.00,0,0,0,1.00,0,0,0"
   } cases[] = {
-      {"1,50,80\n", eDataString::ENG, 0.5f, 0.8f},           // only three fields
-      {"1,5", eDataString::ENG, 0.05f, 1.0f},                // truncated, no line break
-      {"1,50,x,2,1\n", eDataString::ENG, 0.5f, 1.0f},        // a bad field ends the reading
-      {"", eDataString::KOR, 1.0f, 1.0f},                    // empty
-      {"\n", eDataString::KOR, 1.0f, 1.0f},                  // empty line
-      {"\x89PNG\x0D\x0A\x1A\n\xFF\xFE", eDataString::KOR, 1.0f, 1.0f},  // garbage
-      {"42,30,30\n", eDataString::KOR, 0.3f, 0.3f},          // no such language
+      {"1,50,80\n", "1,0.50,0.80,0,0,0,1.00,0,0,0"},                    // only three fields
+      {"1,5", "1,0.05,1.00,0,0,0,1.00,0,0,0"},                          // truncated, no line break
+      {"1,50,x,2,1\n", "1,0.50,1.00,2,1,0,1.00,0,0,0"},                 // a bad field is skipped
+      {"x,,50.5,2,1,3,70,1,5,1\n", "0,1.00,1.00,2,1,3,0.70,1,5,1"},     // three bad fields first
+      {"1,40,60,2,1,3,70,1,5,y\n", "1,0.40,0.60,2,1,3,0.70,1,5,0"},     // the last one bad
+      {"1,40,60,2,1,3,70,1,5,1,extra\n", "1,0.40,0.60,2,1,3,0.70,1,5,1"},  // more than ten
+      {"", "0,1.00,1.00,0,0,0,1.00,0,0,0"},                             // empty
+      {"\n", "0,1.00,1.00,0,0,0,1.00,0,0,0"},                           // empty line
+      {"\x89PNG\x0D\x0A\x1A\n\xFF\xFE", "0,1.00,1.00,0,0,0,1.00,0,0,0"},  // garbage
+      {"42,30,30,9,0,0,30\n", "0,0.30,0.30,0,0,0,0.30,0,0,0"},          // no such language or camera mode
+      {"1,99999999999,-1,0,0,0,2147483647\n", "1,1.00,0.00,0,0,0,1.00,0,0,0"},  // huge, below, above
   };
   for (const auto& c : cases) {
     ResetOptions();
     KVTClubManager::inst()->SetChatColorIndex(0);
     Put("Option.inl", c.bytes);
     dm->ReadOptionFile();
-    EXPECT_EQ(KVTDataManager::m_eCurrentLang, c.lang) << c.bytes;
-    EXPECT_FLOAT_EQ(KVTDataManager::m_fVolumeBGM, c.bgm) << c.bytes;
-    EXPECT_FLOAT_EQ(KVTDataManager::m_fVolumeEffect, c.effect) << c.bytes;
-    EXPECT_FLOAT_EQ(KVTDataManager::m_fVolumeLiveEffect, 1.0f) << c.bytes;
-    EXPECT_EQ(KVTLiveManager::m_curCameraType, eLiveCamMode::Dynamic1) << c.bytes;
-    EXPECT_FALSE(KVTLiveManager::m_curUseQuickview) << c.bytes;
-    EXPECT_FALSE(KVTLiveManager::m_bVibrationAlram) << c.bytes;
-    EXPECT_EQ(ChatColor(), 0) << c.bytes;
-    EXPECT_EQ(KVTDataManager::m_iMailListOrder, 0) << c.bytes;
+    EXPECT_EQ(OptionValues(), c.values) << c.bytes;
   }
+}
+
+TEST_F(LocalFiles, ABadOptionFieldDoesNotCostTheLaterFieldsAtTheNextWrite) {
+  Put("Option.inl", "1,50,abc,2,1,3,70,1,5,1\n");
+  KVTClubManager::inst()->SetChatColorIndex(0);
+  dm->ReadOptionFile();
+  dm->WriteOptionFile();
+  EXPECT_EQ(Get("Option.inl"), "1,50,100,2,1,3,70,1,5,1\n");
+}
+
+TEST_F(LocalFiles, EveryStoredVolumeWritesBackUnchanged) {
+  for (int v = 0; v <= 100; ++v) {
+    const std::string line = "0," + std::to_string(v) + "," + std::to_string(v) + ",0,0,0," + std::to_string(v) + ",0,0,0";
+    Put("Option.inl", line + "\n");
+    dm->ReadOptionFile();
+    dm->WriteOptionFile();
+    EXPECT_EQ(Get("Option.inl"), line + "\n");
+  }
+}
+
+TEST_F(LocalFiles, AStoredVolumeOutsideTheRangeIsClamped) {
+  struct Case {
+    const char* field;
+    float volume;
+    const char* written;
+  } cases[] = {
+      {"-1", 0.0f, "0"}, {"-2147483648", 0.0f, "0"}, {"101", 1.0f, "100"}, {"2147483647", 1.0f, "100"},
+  };
+  for (const auto& c : cases) {
+    Put("Option.inl", std::string("0,") + c.field + ",50,0,0,0,50,0,0,0\n");
+    dm->ReadOptionFile();
+    EXPECT_FLOAT_EQ(KVTDataManager::m_fVolumeBGM, c.volume) << c.field;
+    dm->WriteOptionFile();
+    EXPECT_EQ(Get("Option.inl"), std::string("0,") + c.written + ",50,0,0,0,50,0,0,0\n") << c.field;
+  }
+}
+
+TEST_F(LocalFiles, VolumesOutsideTheRangeInMemoryAreWrittenWithinIt) {
+  KVTDataManager::m_fVolumeBGM = -0.5f;
+  KVTDataManager::m_fVolumeEffect = 3.0e9f;
+  KVTDataManager::m_fVolumeLiveEffect = std::numeric_limits<float>::quiet_NaN();
+  dm->WriteOptionFile();
+  EXPECT_EQ(Get("Option.inl"), "0,0,100,0,0,0,0,0,0,0\n");
 }
 
 TEST_F(LocalFiles, AMissingOptionFileKeepsTheStartValues) {
@@ -207,7 +270,8 @@ TEST_F(LocalFiles, ATutorialFileSetsOnlyTheValuesItHolds) {
       {"1,1,0,\n", {1, 1, 0}},
       {"1,1,0", {1, 1}},                                    // truncated: the last piece is not read
       {"1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,1,\n", std::vector<int>(17, 1)},  // more than 17
-      {"1,x,1,\n", {1}},                                    // a bad value ends the reading
+      {"1,x,1,\n", {1, 7, 1}},                              // a bad value is skipped
+      {",1,\n", {7, 1}},
       {"", {}},
       {"\xFF\xFE\xFD\n", {}},
   };
@@ -269,23 +333,53 @@ TEST_F(LocalFiles, AClubNameHoldingACommaReadsBackWhole) {
   EXPECT_FALSE(dm->IsCutout(u"Blue:hello"));  // no other club is blocked by the name's parts
 }
 
-TEST_F(LocalFiles, BadBlockListsReadAsTheNamesTheyCertainlyHold) {
+TEST_F(LocalFiles, AClubNameHoldingALineBreakKeepsTheNamesAfterIt) {
+  const std::vector<std::u16string> names = {u"Line\nFeed", u"Carriage\rReturn", u"Both\r\n", u"\\n", u"After"};
+  for (const auto& name : names) dm->SetCutout(name);
+  const std::string line = "5,Line\\nFeed,Carriage\\rReturn,Both\\r\\n,\\\\n,After\n";
+  EXPECT_EQ(Get("Cutout.inl"), line);
+  dm->ReadCutOut();  // as at the next start
+  EXPECT_EQ(Names(*dm), names);
+  EXPECT_TRUE(dm->IsCutout(u"Line\nFeed:hi"));
+  dm->WriteCutOut();
+  EXPECT_EQ(Get("Cutout.inl"), line);
+}
+
+TEST_F(LocalFiles, BlockListsWrittenBeforeLineBreaksWereEscapedReadAsBefore) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::u16string> names;
+  } cases[] = {
+      {"3,Red\\,Blue,Red,Back\\\\slash\n", {u"Red,Blue", u"Red", u"Back\\slash"}},
+      {"2,C:\\\\new,\\\\r\n", {u"C:\\new", u"\\r"}},  // an escaped backslash before n or r
+      {"1,a\\bc\n", {u"abc"}},                        // any other escaped character is itself
+  };
+  for (const auto& c : cases) {
+    Put("Cutout.inl", c.bytes);
+    dm->ReadCutOut();
+    EXPECT_EQ(Names(*dm), c.names) << c.bytes;
+  }
+}
+
+TEST_F(LocalFiles, BadBlockListsReadEveryNameTheyHold) {
   struct Case {
     const char* bytes;
     std::vector<std::u16string> names;
   } cases[] = {
       {"", {}},
       {"\n", {}},
-      {"x,Alpha\n", {}},                           // the first item is not a number
-      {"\xFF\xFE,\x01\n", {}},                     // garbage
+      {"x,Alpha,Beta\n", {u"Alpha", u"Beta"}},     // the count is not a number
+      {",Alpha\n", {u"Alpha"}},                    // no count
+      {"\xFF\xFE,\x01\n", {u"\x01"}},              // garbage
       {"5,Alpha,Beta\n", {u"Alpha", u"Beta"}},     // more names counted than held
-      {"1,Alpha,Beta\n", {u"Alpha"}},              // the count wins
+      {"1,Alpha,Beta\n", {u"Alpha", u"Beta"}},     // fewer
       {"3,Alpha,Alpha,Beta\n", {u"Alpha", u"Beta"}},  // the same name twice
-      {"-2,Alpha\n", {}},
+      {"-2,Alpha\n", {u"Alpha"}},
+      {"7", {}},
       {"2,Old\\", {u"Old\\"}},                     // a lone trailing backslash stays as it is
   };
   for (const auto& c : cases) {
-    dm->m_mapCutout.Add(1, u"stale");
+    dm->m_mapCutout.Add(engine::text::StringHash(u"stale"), u"stale");
     Put("Cutout.inl", c.bytes);
     dm->ReadCutOut();
     EXPECT_EQ(Names(*dm), c.names) << c.bytes;
