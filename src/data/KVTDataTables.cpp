@@ -211,7 +211,7 @@ void KVTDataTables::ReadEmblem() {
       [&](sDataEmblem&& r, const KVTCSV&) {
         const std::optional<int> key = EmblemKey(r.iType, r.iIndex);
         if (!key) {
-          Debug::LogError(engine::text::Format(u"Emblem: the key of type {0}, index {1} does not fit; the row is skipped",
+          Debug::LogError(engine::text::Format(u"Emblem: the key of type {0}, index {1} does not fit; row skipped",
                                                r.iType, r.iIndex));
           return;
         }

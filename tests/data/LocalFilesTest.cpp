@@ -210,7 +210,8 @@ TEST_F(LocalFiles, ABadOptionFieldDoesNotCostTheLaterFieldsAtTheNextWrite) {
 
 TEST_F(LocalFiles, EveryStoredVolumeWritesBackUnchanged) {
   for (int v = 0; v <= 100; ++v) {
-    const std::string line = "0," + std::to_string(v) + "," + std::to_string(v) + ",0,0,0," + std::to_string(v) + ",0,0,0";
+    const std::string f = std::to_string(v);
+    const std::string line = "0," + f + "," + f + ",0,0,0," + f + ",0,0,0";
     Put("Option.inl", line + "\n");
     dm->ReadOptionFile();
     dm->WriteOptionFile();
