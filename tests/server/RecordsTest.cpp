@@ -26,76 +26,6 @@ json Values(int n, const std::string& p = "v") {
 
 std::u16string Text(const std::string& s) { return engine::text::FromUtf8(s); }
 
-template <class T>
-const T& Deref(const T& row) { return row; }
-template <class T>
-const T& Deref(const std::shared_ptr<T>& row) { return *row; }
-
-// ---- the record table ----
-
-#define COUNT_ONE(...) +1
-#define COUNT_ROWS(...) +1
-#define COUNT_NONE(...)
-#define COUNT_ROW_CTOR_ONE(Record, Key, Columns, N, Class, Ctors) +(eKVTRecordCtors::Ctors != eKVTRecordCtors::Single)
-static_assert(0 KVT_REPLY_RECORDS(COUNT_ONE, COUNT_ROWS) == 62);
-static_assert(0 KVT_REPLY_RECORDS(COUNT_ONE, COUNT_NONE) == 23);
-static_assert(0 KVT_REPLY_RECORDS(COUNT_ROW_CTOR_ONE, COUNT_ROWS) == 53);
-
-template <class Record>
-void CheckRecord(const char* name, std::string_view key, int n, std::vector<std::string>& faults) {
-  auto fault = [&](const std::string& what) { faults.push_back(std::string(name) + ": " + what); };
-  if (static_cast<int>(Record::eColumn::Num) != n) fault("Num differs from the table");
-  if (Record::szIndex != Text(std::string(key))) fault("szIndex differs from the key");
-  if (Record::kKey != key) fault("JSON key differs from the key");
-
-  Record empty;
-  if (empty.GetColumnCount() != n) fault("empty record has the wrong column count");
-  for (int c = 0; c < n; ++c) {
-    if (empty.IsSet(c)) fault("empty record has a set column");
-  }
-  if (empty.GetDirty()) fault("empty record is marked changed");
-
-  const json flat = {{std::string(key), Values(n + 1)}};
-  Record read(flat);
-  if (read.GetColumnCount() != n) fault("record from a flat array has the wrong column count");
-  if (read.GetText(n - 1) != Text("v" + std::to_string(n - 1))) fault("last column is not the array's");
-  if (!read.GetDirty()) fault("record from a reply is not marked changed");
-}
-
-template <class List>
-void CheckList(const char* name, std::string_view key, int n, bool flagged, std::vector<std::string>& faults) {
-  auto fault = [&](const std::string& what) { faults.push_back(std::string(name) + ": " + what); };
-  if (std::is_base_of_v<CDirtyFlag, List> != flagged) fault("changed-flag base differs from the table");
-  if (List::szIndex != Text(std::string(key))) fault("szIndex differs from the key");
-  List empty;
-  if (empty.nCount != 0 || empty.First() != nullptr) fault("empty list is not empty");
-  const json rows = {{std::string(key), json::array({Values(n, "a"), Values(n, "b")})}};
-  List list(rows);
-  if (list.nCount != 2 || list.First() == nullptr) fault("list of two rows does not hold two");
-}
-
-#define CHECK_ONE(Record, Key, Columns, N, Class, Ctors)                                  \
-  CheckRecord<Record>(#Record, Key, N, faults);                                           \
-  static_assert(std::is_constructible_v<Record, const json&, int32_t> ==                  \
-                (eKVTRecordCtors::Ctors == eKVTRecordCtors::Flat));                       \
-  static_assert(std::is_base_of_v<CMessageBase, Record>);
-#define CHECK_ROWS(Record, Key, Columns, N, Class, List, Array, ListClass)                 \
-  CheckRecord<Record>(#Record, Key, N, faults);                                           \
-  CheckList<List>(#List, Key, N, std::string_view(#ListClass) != "Plain", faults);        \
-  {                                                                                       \
-    const List list(json{{Key, json::array({Values(N, "a"), Values(N, "b")})}});          \
-    if (list.Array.size() != 2 || Deref(list.Array[1]).GetText(0) != u"b0") {             \
-      faults.push_back(#List "::" #Array " does not hold the rows in order");             \
-    }                                                                                     \
-  }                                                                                       \
-  static_assert(std::is_constructible_v<Record, const json&, int32_t>);
-
-TEST(ReplyRecordTable, EveryRecordAndListHasItsKeyColumnCountAndConstructors) {
-  std::vector<std::string> faults;
-  KVT_REPLY_RECORDS(CHECK_ONE, CHECK_ROWS)
-  for (const auto& f : faults) ADD_FAILURE() << f;
-}
-
 // ---- the record kinds and their columns, as the server protocol defines them ----
 
 // Every record kind in declaration order:
@@ -323,9 +253,17 @@ void ExpectRecord(const char* name, std::string_view key, int n, bool rowConstru
   EXPECT_EQ(static_cast<int>(Columns::Num), n);
   EXPECT_EQ(Record::kColumnCount, n);
   EXPECT_EQ((std::is_constructible_v<Record, const json&, int32_t>), rowConstructor);
+  Record empty;
+  EXPECT_EQ(empty.GetColumnCount(), n);
+  for (int c = 0; c < n; ++c) EXPECT_FALSE(empty.IsSet(c)) << "column " << c << " of an empty record";
+  EXPECT_FALSE(empty.GetDirty()) << "an empty record";
+
   const std::string k(key);
   try {
-    EXPECT_EQ(Record(json{{k, Values(n)}}).GetColumnCount(), n);
+    Record read(json{{k, Values(n + 1)}});
+    EXPECT_EQ(read.GetColumnCount(), n);
+    EXPECT_EQ(read.GetText(n - 1), Text("v" + std::to_string(n - 1)));
+    EXPECT_TRUE(read.GetDirty()) << "a record from a reply";
   } catch (const CRecordError& e) {
     ADD_FAILURE() << n << " values under the key do not make a record: " << e.what();
   }
@@ -344,6 +282,10 @@ void ExpectList(const char* name, std::string_view key, int n, Array List::*arra
   SCOPED_TRACE(name);
   EXPECT_EQ(ToUtf8(List::szIndex), key);
   EXPECT_EQ((std::is_base_of_v<CDirtyFlag, List>), kFlaggedLists.count(name) == 1);
+  const List empty;
+  EXPECT_EQ(empty.nCount, 0);
+  EXPECT_EQ(empty.First(), nullptr);
+
   const std::string k(key);
   std::optional<List> built;
   try {
@@ -355,6 +297,7 @@ void ExpectList(const char* name, std::string_view key, int n, Array List::*arra
   ASSERT_EQ(list.nCount, 2);
   ASSERT_EQ((list.*array).size(), 2u);
   EXPECT_EQ(RowOf((list.*array)[1]).GetText(n - 1), Text("b" + std::to_string(n - 1)));
+  EXPECT_EQ(RowOf((list.*array)[0]).GetText(0), u"a0");
   EXPECT_EQ(RowOf((list.*array)[1]).GetColumnCount(), n);
   EXPECT_THROW(List(json{{k, json::array({Values(n), Values(n - 1)})}}), CRecordError);
 }
