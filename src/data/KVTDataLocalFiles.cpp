@@ -80,8 +80,8 @@ std::u16string AfterFirst(const std::u16string& s, char16_t sep) {
 
 // The fields of "Option.inl", by position, as the log lines name them.
 constexpr const char* kOptionFields[10] = {
-    "language",     "music volume",  "sound volume",       "camera mode", "quick view",
-    "name view",    "live volume",   "vibration",          "chat colour", "mail order",
+    "language",  "music volume", "sound volume", "camera mode", "quick view",
+    "name view", "live volume",  "vibration",    "chat colour", "mail order",
 };
 
 void LogOptionField(size_t field, const std::string& what) {
