@@ -175,9 +175,9 @@
   K(AssociationShopList,        160, Game, ()) \
   K(AssociationBuyItem,         161, Game, ()) \
   K(MemoList,                   162, Game, ()) \
-  K(SendMemo,                   163, Game, ()) \
-  K(ReadMemo,                   164, Game, ()) \
-  K(DeleteMemo,                 165, Game, ()) \
+  K(SendMemo,                   163, Game, (const std::u16string& receiveClubName, const std::u16string& text)) \
+  K(ReadMemo,                   164, Game, (int32_t memoID)) \
+  K(DeleteMemo,                 165, Game, (int32_t memoID)) \
   K(UsingAutoMatch,             166, Game, ()) \
   K(EventMatchCool,             167, Game, ()) \
   K(SocketRemove,               168, Game, ()) \

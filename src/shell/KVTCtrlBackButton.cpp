@@ -72,7 +72,7 @@ void KVTCtrlBackButton::OnClickBack() {
 void KVTCtrlBackButton::OnPopupOK(int handle) {
   if (handle == 4) {
     if (KVTPanel* squad = KVTPanelManager::inst()->GetPanel(eKVTPanel::Squad))
-      squad->gameObject()->SendMessage("OnClickSaveSquadAll", {}, false);
+      squad->gameObject()->SendMessage("OnClickSaveSquadAll");
     Back();
   } else if (handle == 2) {
     world().app().Quit();
