@@ -1,81 +1,32 @@
 // The memo list popup, registered from the social folder, driven as a user does against the
 // local game server: opening it sends MemoList, the reply reaches the popup through its route,
 // the popup shows over its blocker with one row per memo, and leaves with its blocker.
-#include <gtest/gtest.h>
-
-#include <chrono>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "club/KVTClubManager.h"
-#include "data/KVTDataManager.h"
-#include "engine/text/Text.h"
-#include "server/KVTServerScene.h"
-#include "server/KVTWebServer.h"
-#include "shell/KVTCtrlManager.h"
-#include "shell/KVTPanelManager.h"
-#include "shell/KVTShellScene.h"
-#include "shell/KVTShellTrace.h"
-#include "shell/KVTTutorialManager.h"
+#include "server/ServerFixture.h"
 #include "shell/KVTReplyList.h"
 #include "social/KVTCtrlPopupMemo.h"
-#include "support/TestGameServer.h"
-#include "support/TestWorld.h"
+#include "social/KVTSocialRegistry.h"
 
 namespace kvt::test {
 namespace {
 
 constexpr const char* kPopup = "UIRoot/KVTCtrlManager/PopupMemoList";
 
-class MemoList : public ::testing::Test {
+// The server fixture's world was built with every subsystem registered (the test world's
+// default); its reset of the reply routes is undone by registering the social ones again.
+class MemoList : public ServerFixture {
  protected:
-  TestGameServer server;  // outlives the client
-  TestWorld tw;
-  std::vector<std::string> toasts;
-
-  MemoList() {
-    KVTDataManager::ResetClassSettings();
-    KVTWebServer::m_serverSettings = KVTServerSettings{};
-    KVTWebServer::m_serverSettings.internalDevelopmentBaseUrl = engine::text::FromUtf8(server.BaseUrl());
-    KVTShellTrace::hook = [this](const std::string& line) {
-      if (line.rfind("toast: ", 0) == 0) toasts.push_back(line.substr(7));
-    };
-    tw.world().Build([&] {
-      tw->CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
-      tw->CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
-      tw->CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
-      kvt::shell::BuildGameSceneShell(tw.world());
-      kvt::server::BuildWebServer(tw.world());
-    });
-    tw.RunFrame();
-    // Logged in and on the mail screen, from where the list opens.
-    KVTWebServer::inst()->RequestWebServerMyClubTotalData(1234);
-    EXPECT_TRUE(RunUntil([] { return !KVTWebServer::inst()->GetLoginKey().empty() && KVTWebServer::IsValidRequest(); }));
-    KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Mail);
+  void SetUp() override {
+    kvt::social::Register();
+    Login();
+    pm()->SetCurPanel(eKVTPanel::Mail);
     tw.RunFrames(2);
   }
-  ~MemoList() override {
-    KVTShellTrace::hook = nullptr;
-    KVTWebServer::m_serverSettings = KVTServerSettings{};
-  }
 
-  bool RunUntil(const std::function<bool()>& done) {
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!done()) {
-      if (std::chrono::steady_clock::now() > end) return false;
-      tw.RunFrame();
-      std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
-  }
-  bool RunUntilIdle() {
-    return RunUntil([] { return KVTWebServer::IsValidRequest() && !KVTWebServer::inst()->m_bRevMessage; });
-  }
-
-  KVTCtrlManager* cm() { return KVTCtrlManager::inst(); }
   KVTCtrlPopupMemo* popup() { return cm()->GetCtrl<KVTCtrlPopupMemo>(eCtrl::PopupMemoList); }
 
   // A MemoList reply with one row per (id, sender).
@@ -116,7 +67,7 @@ TEST_F(MemoList, OpeningSendsTheRequestAndTheReplyFillsThePopupOverItsBlocker) {
   EXPECT_NE(tw.Find(std::string(kPopup) + "/Collider"), nullptr);
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"31", "7"}));
   EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/7"), u"Beta United");
-  EXPECT_TRUE(toasts.empty());
+  EXPECT_TRUE(Toasts().empty());
 }
 
 TEST_F(MemoList, AnEmptyListStillShowsThePopup) {
@@ -158,11 +109,11 @@ TEST_F(MemoList, EveryWayOutTakesTheBlockerAlong) {
     EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
     EXPECT_TRUE(popup()->m_listMemo.empty());
     EXPECT_TRUE(RowNames().empty());
-    EXPECT_EQ(KVTPanelManager::inst()->GetCurPanel(), eKVTPanel::Mail);
+    EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Mail);
   }
   tw.PressBack();
   tw.RunFrame();
-  EXPECT_EQ(KVTPanelManager::inst()->GetCurPanel(), eKVTPanel::Home);
+  EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
 }
 
 TEST_F(MemoList, ANewListWhileOpenReplacesTheRows) {
