@@ -8,8 +8,10 @@
 // does: taps by path, the back key, frames.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/KVTCardManager.h"
@@ -17,11 +19,11 @@
 #include "data/KVTDataManager.h"
 #include "engine/ui/UI.h"
 #include "shell/KVTAudioManager.h"
+#include "shell/KVTChatTicker.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
-#include "shell/KVTChatTicker.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTSceneRegistry.h"
 #include "shell/KVTShellScene.h"
@@ -64,6 +66,7 @@ class CountingPanel : public KVTPanel {
 // screens (the back action, the operations by name, the guided entry) and records them.
 class TestScreen : public KVTPanel {
  public:
+  eKVTPanel slot = eKVTPanel::None;
   bool m_bInView = false;          // a view of its own (a growth mode, a set-piece view) is open
   std::vector<std::string> calls;  // "OnClickSetPieces", "OnClickSaveSquadAll", "OnClickGiveup", "guide 2"
 
@@ -79,7 +82,6 @@ class TestScreen : public KVTPanel {
     calls.push_back("guide " + std::to_string(category));
     KVTPanelManager::inst()->m_eCurPanel = slot;
   }
-  eKVTPanel slot = eKVTPanel::None;
 
  private:
   void OnClickSetPieces() {
