@@ -1,5 +1,7 @@
 #include "Scenes.h"
 
+#include "KVTSubsystems.h"
+
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "server/KVTServerScene.h"
@@ -35,6 +37,7 @@ void BuildGame(engine::World& world) {
 }  // namespace
 
 void RegisterScenes(engine::World& world) {
+  RegisterSubsystems();
   world.scenes().Register(kOpeningScene, "Opening", BuildOpening);
   world.scenes().Register(kGameScene, "Game", BuildGame);
 }

@@ -15,4 +15,6 @@ class KVTPanelPlayer : public KVTPanel {
     m_curMode = eMode::Base;
     return true;
   }
+  // The back action: a growth mode is left first.
+  bool OnBackAction() override { return OnClickExit(); }
 };

@@ -8,6 +8,12 @@ class KVTPanelSquad : public KVTPanel {
  public:
   int m_curMode = 0;  // 0 line-up, 1 tactics, 2 set pieces
 
+  KVTPanelSquad();
+
+  // The back action: a tactics or set-piece view closes and takes the key; the line-up view
+  // leaves it to the back history.
+  bool OnBackAction() override { return !OnClickEditComplete(0); }
+
   // Opens the set-piece view (mode 2).
   void OnClickSetPieces() { m_curMode = 2; }
   // Type 0 (the back button): closes a tactics or set-piece view and returns true only when

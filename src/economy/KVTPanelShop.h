@@ -10,5 +10,5 @@ class KVTPanelShop : public KVTPanel {
 
   // Marks the guided entry and makes Shop the current screen (the switch follows in the screen
   // manager's next per-frame step).
-  void SetGuideEnter(int iCategory);
+  void SetGuideEnter(int iCategory) override;
 };

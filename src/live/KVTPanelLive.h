@@ -7,6 +7,8 @@
 
 class KVTPanelLive : public KVTPanel {
  public:
+  KVTPanelLive() { Handle("OnClickGiveup", &KVTPanelLive::OnClickGiveup); }
+
   void OnShow() override {}
   void Tick() override {}
 

@@ -19,5 +19,5 @@ class KVTCtrlWebView : public KVTCtrl {
 
   // On Android the back key steps the page back or closes the popup; elsewhere it does
   // nothing.
-  void OnBackKey() {}
+  void OnBackKey() override {}
 };

@@ -8,8 +8,9 @@
 //   ShowStandardResult  "standard": the text of code + result on the toast line
 //   RequireFirst   "first record": element 0 of a list; a list without rows ends the handling
 //                  like a missing record (CRecordError)
-// Screens and popups of later subsystems receive replies through their virtual entry points
-// (KVTPanel::SetList and the screens' own operations), whose defaults do nothing.
+// Screens of later subsystems receive reply lists through KVTPanel::SetList, in the typed
+// holder of shell/KVTReplyList.h (made with KVTMakeReplyList, read with KVTReplyListAs); a
+// subsystem's own handlers, registered from its folder, call its screens and popups directly.
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <string>

@@ -8,6 +8,7 @@
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanelManager.h"
+#include "shell/KVTReplyList.h"
 
 namespace {
 
@@ -83,5 +84,5 @@ void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
 void KVTReplyRoutes::OnFriendList(const KVTReply& reply) {
   CFriendList list(reply.json);
   if (KVTPanel* friends = KVTReply::EnabledPanel(eKVTPanel::Friend))
-    friends->SetList(std::make_any<CFriendList>(std::move(list)));
+    friends->SetList(KVTMakeReplyList(std::move(list)));
 }

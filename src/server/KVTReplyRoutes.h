@@ -5,8 +5,9 @@
 //   BeforeResult  the handler whatever the result, then the standard toast for a non-zero one
 //   Own           the handler whatever the result; it shows what it wants
 //   None          nothing at all
-// Every request kind starts with Standard and no handler; the built-in table gives the kinds
-// handled so far their handlers, and each later subsystem adds its kinds' handlers here.
+// Every request kind starts with Standard and no handler; the built-in table gives the server
+// client's kinds (and the friend lists) their handlers, and each later subsystem sets its own
+// kinds' routes with Set from its register function (src/<subsystem>/KVT<Name>Registry.cpp).
 #include <functional>
 
 #include "server/KVTReply.h"
@@ -27,7 +28,7 @@ class KVTReplyRoutes {
   static const KVTReplyRoute& Get(eKVTMessage kind);
   // Replaces the route of a kind.
   static void Set(eKVTMessage kind, KVTReplyRoute route);
-  // Back to the built-in table.
+  // Back to the built-in table (the subsystems' routes are gone until they register again).
   static void Reset();
 
   // ---- handlers of the built-in table ----

@@ -9,5 +9,8 @@ class KVTWebServer;
 namespace kvt::server {
 
 KVTWebServer* BuildWebServer(engine::World& world);
+// Registers the server client's screen (the login screen) for the game scene; called with the
+// subsystems' registrations, before the scene is built.
+void Register();
 
 }  // namespace kvt::server

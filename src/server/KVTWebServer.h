@@ -114,10 +114,12 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // without parameters). A request whose parameters cannot be encrypted (no login key yet) is
   // not sent.
   void RequestWebServer(eKVTMessage kind, const KVTRequestParams& params = {});
-  void RequestWebServerFriendList() { RequestWebServer(eKVTMessage::FriendList); }
-  void RequestWebServerMyClubTotalData(int32_t clubID);
-  void RequestWebServerLogin(const std::u16string& account, const std::u16string& password);
-  void RequestWebServerTest();
+  // One builder RequestWebServer<Name> per kind, with the parameter list of the kind's row
+  // (data/KVTMessageKinds.h). Each body is written where the kind is sent from: the server
+  // client's own kinds in this folder, the others in their subsystem's folder.
+#define KVT_WEB_SERVER_BUILDER(name, ...) void RequestWebServer##name KVT_KIND_BUILDER(__VA_ARGS__);
+  KVT_MESSAGE_KINDS(KVT_WEB_SERVER_BUILDER)
+#undef KVT_WEB_SERVER_BUILDER
 
   // ---- the reply dispatcher (the per-frame step) ----
   void DispatchReply();

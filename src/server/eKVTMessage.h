@@ -14,7 +14,7 @@ enum class eKVTMessage : int32_t {
 #define KVT_MESSAGE_STATUS_ENUM(name, code) name = (code),
   KVT_MESSAGE_STATUS(KVT_MESSAGE_STATUS_ENUM)
 #undef KVT_MESSAGE_STATUS_ENUM
-#define KVT_MESSAGE_KIND_ENUM(name, number, envelope) name = (number) * 1000000,
+#define KVT_MESSAGE_KIND_ENUM(name, number, envelope, ...) name = (number) * 1000000,
   KVT_MESSAGE_KINDS(KVT_MESSAGE_KIND_ENUM)
 #undef KVT_MESSAGE_KIND_ENUM
 };
@@ -40,7 +40,7 @@ class KVTMessageTable {
 #define KVT_MESSAGE_STATUS_ROW(name, code) Row{eKVTMessage::name, #name, eKVTEnvelope::Plain},
       KVT_MESSAGE_STATUS(KVT_MESSAGE_STATUS_ROW)
 #undef KVT_MESSAGE_STATUS_ROW
-#define KVT_MESSAGE_KIND_ROW(name, number, envelope) Row{eKVTMessage::name, #name, eKVTEnvelope::envelope},
+#define KVT_MESSAGE_KIND_ROW(name, number, envelope, ...) Row{eKVTMessage::name, #name, eKVTEnvelope::envelope},
       KVT_MESSAGE_KINDS(KVT_MESSAGE_KIND_ROW)
 #undef KVT_MESSAGE_KIND_ROW
   };

@@ -19,6 +19,9 @@ class KVTCtrl : public engine::Component {
     if (bUpdateCtrl()) UpdateControl();
   }
   virtual void UpdateControl() {}
+  // The back key while this control is shown and takes the key itself (the web-view popup);
+  // nothing by default.
+  virtual void OnBackKey() {}
 
   // Property: writing sets the flag (to the value); reading returns it and clears it.
   bool bUpdateCtrl() {

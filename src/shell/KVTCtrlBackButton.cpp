@@ -1,9 +1,7 @@
 #include "shell/KVTCtrlBackButton.h"
 
-#include "cards/KVTPanelPlayer.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
-#include "club/KVTPanelSquad.h"
 #include "data/KVTDataManager.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -55,37 +53,26 @@ void KVTCtrlBackButton::Back() {
 }
 
 void KVTCtrlBackButton::OnClickBack() {
-  KVTPanelManager* pm = KVTPanelManager::inst();
-  switch (m_eOldPanel) {
-    case eKVTPanel::Player: {
-      auto* player = pm->GetPanel<KVTPanelPlayer>(eKVTPanel::Player);
-      if (!player || !player->OnClickExit()) Back();
-      break;
-    }
-    case eKVTPanel::Squad: {
-      auto* squad = pm->GetPanel<KVTPanelSquad>(eKVTPanel::Squad);
-      if (squad && !squad->OnClickEditComplete(0)) break;  // only a sub-view closed
-      if (KVTCardManager::m_bChangedLineup) {
-        KVTCtrlManager::inst()->ActivePopup(4, gameObject(), ePopupType::Confirm,
-                                            KVTDataManager::inst()->GetPopupMessage(u"saveOK"));
-      } else {
-        Back();
-      }
-      break;
-    }
-    case eKVTPanel::Home:
-      KVTCtrlManager::inst()->ActivePopup(2, gameObject(), ePopupType::Confirm,
-                                          KVTDataManager::inst()->GetPopupMessage(u"endGameOK"));
-      break;
-    default:
-      Back();
-      break;
+  if (m_eOldPanel == eKVTPanel::Home) {
+    KVTCtrlManager::inst()->ActivePopup(2, gameObject(), ePopupType::Confirm,
+                                        KVTDataManager::inst()->GetPopupMessage(u"endGameOK"));
+    return;
   }
+  // The screen's own part first: the player screen leaves its growth mode, the squad screen
+  // closes its tactics or set-piece view.
+  if (KVTPanel* screen = KVTPanelManager::inst()->GetPanel(m_eOldPanel); screen && screen->OnBackAction()) return;
+  if (m_eOldPanel == eKVTPanel::Squad && KVTCardManager::m_bChangedLineup) {
+    KVTCtrlManager::inst()->ActivePopup(4, gameObject(), ePopupType::Confirm,
+                                        KVTDataManager::inst()->GetPopupMessage(u"saveOK"));
+    return;
+  }
+  Back();
 }
 
 void KVTCtrlBackButton::OnPopupOK(int handle) {
   if (handle == 4) {
-    if (auto* squad = KVTPanelManager::inst()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad)) squad->OnClickSaveSquadAll();
+    if (KVTPanel* squad = KVTPanelManager::inst()->GetPanel(eKVTPanel::Squad))
+      squad->gameObject()->SendMessage("OnClickSaveSquadAll");
     Back();
   } else if (handle == 2) {
     world().app().Quit();

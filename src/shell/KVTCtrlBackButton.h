@@ -28,9 +28,11 @@ class KVTCtrlBackButton : public KVTCtrl {
   void UpdateBackButton(eKVTPanel entered);
   // Requests the last history entry and pops it (the base entry Home stays).
   void Back();
-  // The back action of the screen last entered (back arrow, back key, leaving a match).
+  // The back action of the screen last entered (back arrow, back key, leaving a match): on
+  // Home the quit question; else the screen's OnBackAction, and when that did not take it,
+  // the save question for an unsaved squad line-up, or Back().
   void OnClickBack();
-  void OnPopupOK(int handle);      // 2: quit; 4: save the squad, then back
+  void OnPopupOK(int handle);      // 2: quit; 4: "OnClickSaveSquadAll" to the squad screen, then back
   void OnPopupCancel(int handle);  // 4: drop the line-up change, then back
 
  private:

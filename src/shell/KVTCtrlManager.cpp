@@ -6,19 +6,17 @@
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
-#include "economy/KVTPanelShop.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UIButtonMessage.h"
-#include "modes/KVTCtrlWebView.h"
+#include "shell/KVTChatTicker.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlBackground.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTShellTrace.h"
-#include "social/KVTCtrlChat.h"
 
 namespace {
 
@@ -34,6 +32,23 @@ std::string LookName(ePopupType look) {
   }
   return std::to_string(static_cast<int>(look));
 }
+
+// Sits on every blocker: when the blocker stops being shown (its popup was hidden, by any
+// path, or the blocker itself), the popup's entry goes, so that no stale entry can keep the
+// back key swallowed.
+class ColliderRelease : public engine::Component {
+ public:
+  ColliderRelease(KVTCtrlManager* manager, engine::GameObject* popup) : manager_(manager), popup_(popup) {}
+  void OnHide() override {
+    KVTCtrlManager* manager = manager_.Get();
+    engine::GameObject* popup = popup_.Get();
+    if (manager && popup) manager->ReleaseCollider(popup);
+  }
+
+ private:
+  engine::Ref<KVTCtrlManager> manager_;
+  engine::Ref<engine::GameObject> popup_;
+};
 
 }  // namespace
 
@@ -121,7 +136,7 @@ bool KVTCtrlManager::IsEnableBack() {
       IsShown(eCtrl::PopupCheckMacro))
     return false;
   if (IsShown(eCtrl::PopupWebView)) {
-    if (auto* web = GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView)) web->OnBackKey();
+    GetCtrl(eCtrl::PopupWebView)->OnBackKey();
     return false;
   }
   const auto* last = m_mapCollider.Last();
@@ -153,8 +168,9 @@ void KVTCtrlManager::SetCollider(engine::GameObject* popup) {
   if (!blocker) return;
   blocker->transform() = engine::Transform{};
   if (auto* msg = blocker->GetComponent<engine::ui::UIButtonMessage>()) msg->target = popup;
-  blocker->SetActive(true);
   m_mapCollider.Add(key, blocker);
+  blocker->AddComponent<ColliderRelease>(this, popup);
+  blocker->SetActive(true);
 }
 
 void KVTCtrlManager::ReleaseCollider(engine::GameObject* popup) {
@@ -162,13 +178,15 @@ void KVTCtrlManager::ReleaseCollider(engine::GameObject* popup) {
   const int32_t key = ColliderKey(popup);
   engine::Ref<engine::GameObject>* entry = m_mapCollider.Find(key);
   if (!entry) return;
-  // Gone from the screen and the map now; the object itself goes at the end of the frame,
-  // since this may run inside the blocker's own click.
-  if (engine::GameObject* blocker = entry->Get()) {
-    blocker->SetActive(false);
-    world().Destroy(blocker);
-  }
+  // Gone from the map, then from the screen (hiding it comes back here and finds no entry);
+  // the object itself goes at the end of the frame, since this may run inside the blocker's
+  // own click.
+  const engine::Ref<engine::GameObject> blocker = *entry;
   m_mapCollider.Remove(key);
+  if (engine::GameObject* o = blocker.Get()) {
+    o->SetActive(false);
+    world().Destroy(o);
+  }
 }
 
 // ---------------------------------------------------------------- answers without a receiver
@@ -179,10 +197,8 @@ void KVTCtrlManager::HideAllPopups() {
     if (!c) continue;
     engine::GameObject* obj = c->gameObject();
     if (obj->name().find("Popup") == std::string::npos) continue;
-    obj->SetActive(false);
-    // A popup hidden here never runs its own exit, so its blocker is released with it;
-    // otherwise the stale entry would keep swallowing the back key.
-    ReleaseCollider(obj);
+    obj->SetActive(false);  // its own exit does not run; a shown blocker goes with it
+    ReleaseCollider(obj);   // and so does the entry of one that was not shown
   }
 }
 
@@ -204,7 +220,7 @@ void KVTCtrlManager::OnPopupOK(int handle) {
     case 103:
       HideAllPopups();
       if (auto* pm = KVTPanelManager::inst())
-        if (auto* shop = pm->GetPanel<KVTPanelShop>(eKVTPanel::Shop)) shop->SetGuideEnter(handle - 100);
+        if (KVTPanel* shop = pm->GetPanel(eKVTPanel::Shop)) shop->SetGuideEnter(handle - 100);
       break;
     default:
       break;
@@ -213,20 +229,22 @@ void KVTCtrlManager::OnPopupOK(int handle) {
 
 // ---------------------------------------------------------------- chat forwards
 
+KVTChatTicker* KVTCtrlManager::ChatTicker() const { return dynamic_cast<KVTChatTicker*>(GetCtrl(eCtrl::Chat)); }
+
 void KVTCtrlManager::IncreseChatTimer() {
-  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->IncreseChatTimer();
+  if (KVTChatTicker* chat = ChatTicker()) chat->IncreseChatTimer();
 }
 
 void KVTCtrlManager::ResetChatTimer() {
-  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->ResetChatTimer();
+  if (KVTChatTicker* chat = ChatTicker()) chat->ResetChatTimer();
 }
 
 void KVTCtrlManager::AddChat(const CChatList& list) {
-  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->AddChatListCtrl(list);
+  if (KVTChatTicker* chat = ChatTicker()) chat->AddChatListCtrl(list);
 }
 
 void KVTCtrlManager::AddChatList(const std::u16string& text, engine::Color32 color) {
-  if (auto* chat = GetCtrl<KVTCtrlChat>(eCtrl::Chat)) chat->AddChatListCtrl(text, color);
+  if (KVTChatTicker* chat = ChatTicker()) chat->AddChatListCtrl(text, color);
 }
 
 void KVTCtrlManager::AddSystemChatList(const std::u16string& text) {

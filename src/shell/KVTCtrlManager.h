@@ -18,6 +18,7 @@
 #include "shell/ePopupType.h"
 
 class CChatList;
+class KVTChatTicker;
 
 class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
  public:
@@ -65,7 +66,9 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   // message popup (no answer) or the most recently opened popup with a blocker, and swallows
   // the key while a result, tutorial, loading, anti-macro or web-view control is shown.
   bool IsEnableBack();
-  void SetCollider(engine::GameObject* popup);      // once per popup; a second call does nothing
+  // Once per popup; a second call does nothing. The blocker lives until ReleaseCollider or
+  // until the popup is hidden, by whatever path.
+  void SetCollider(engine::GameObject* popup);
   void ReleaseCollider(engine::GameObject* popup);  // nothing when it has no blocker
 
   // Answer of the message popups opened without a receiver: 10000 and 30000 to 60000 quit,
@@ -73,7 +76,7 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   // tab 1 to 3.
   void OnPopupOK(int handle);
 
-  // ---- chat ticker forwards (nothing while the Chat slot is empty) ----
+  // ---- chat ticker forwards (nothing while the Chat slot holds no KVTChatTicker) ----
   void IncreseChatTimer();
   void ResetChatTimer();
   void AddChat(const CChatList& list);
@@ -83,4 +86,5 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
  private:
   static int32_t ColliderKey(const engine::GameObject* popup);
   void HideAllPopups();  // every control whose object name holds "Popup", with its blocker
+  KVTChatTicker* ChatTicker() const;
 };

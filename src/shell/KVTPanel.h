@@ -31,7 +31,15 @@ class KVTPanel : public engine::Component {
   virtual void OnUpdateCard() {}
   virtual void OnUpdatePanel() {}
   virtual void EnableControl(bool /*enable*/) {}  // called with true right after each switch to it
-  virtual void SetList(const std::any& /*list*/) {}  // reply entry point for a list record
+  // Reply entry point for a list record: the typed list in its holder (see KVTReplyList.h).
+  virtual void SetList(const std::any& /*list*/) {}
+
+  // ---- entry points the shell calls on whichever screen fills a slot (none by default) ----
+  // The screen's own part of the back action, run before the back history: true when the
+  // screen handled the key itself (left a mode, closed a view), so that nothing more happens.
+  virtual bool OnBackAction() { return false; }
+  // Opens the screen at a chosen tab (the shop jump of the shortage confirmations).
+  virtual void SetGuideEnter(int /*category*/) {}
 
   // ---- flag properties: writing sets the flag (to the value), reading returns and clears it ----
   bool bUpdatePanel() { return Take(m_bUpdatePanel); }

@@ -5,13 +5,11 @@
 #include <vector>
 
 #include "club/KVTClubManager.h"
-#include "club/KVTPanelSquad.h"
 #include "data/Debug.h"
 #include "data/KVTGlobal.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/UIPanel.h"
-#include "live/KVTPanelLive.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
@@ -66,8 +64,8 @@ engine::Routine KVTPanelManager::Panel_Setpieces() {
   m_eCurPanel = eKVTPanel::Squad;
   for (;;) {
     co_await engine::WaitFrame{};
-    if (auto* squad = GetEnablePanel<KVTPanelSquad>(eKVTPanel::Squad)) {
-      squad->OnClickSetPieces();
+    if (KVTPanel* squad = GetEnablePanel(eKVTPanel::Squad)) {
+      squad->gameObject()->SendMessage("OnClickSetPieces");
       co_return;
     }
   }
@@ -83,7 +81,7 @@ void KVTPanelManager::Tick() {
     if (back && back->gameObject()->IsShown()) {
       back->OnClickBack();
     } else if (m_eCurPanel == eKVTPanel::Live) {
-      if (auto* live = GetEnablePanel<KVTPanelLive>(eKVTPanel::Live)) live->OnClickGiveup();
+      if (KVTPanel* live = GetEnablePanel(eKVTPanel::Live)) live->gameObject()->SendMessage("OnClickGiveup");
     }
   }
 

@@ -25,7 +25,8 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   KVTPanelManager();
 
   void OnCreate() override;  // hides the screens, selects Login, fixes the resolution
-  // In order: refresh on a club change, the back key, the fade-in, a pending switch.
+  // In order: refresh on a club change, the back key (the back button's action, or
+  // "OnClickGiveup" by name to the shown live screen), the fade-in, a pending switch.
   void Tick() override;
 
   // Requests a switch for the next per-frame step; a value outside 0..22 is ignored.
@@ -46,7 +47,7 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   void ReserveUpdateCard();   // refresh-cards flag of the current screen
   void ReserveUpdatePanel();  // refresh-panel flag of the current screen, then every shown control's update
   // Opens the squad screen on its set-piece view: Squad becomes current, and once the squad
-  // screen is shown its OnClickSetPieces runs.
+  // screen is shown it gets "OnClickSetPieces" by name.
   void MovePanel_Setpieces();
   // A screen's help button: runs the tutorial manager's tour of that stage on this object.
   void OnClickHelp(int stage);

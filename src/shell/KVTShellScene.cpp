@@ -3,27 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/KVTPanelPlayer.h"
-#include "club/KVTPanelClub.h"
-#include "club/KVTPanelCreateClub.h"
-#include "club/KVTPanelSquad.h"
-#include "economy/KVTPanelCabinet.h"
-#include "economy/KVTPanelShop.h"
 #include "engine/ui/UI.h"
-#include "live/KVTPanelLive.h"
-#include "live/KVTPanelLivePrevious.h"
-#include "live/KVTPanelLiveReward.h"
-#include "modes/KVTPanelHome.h"
-#include "modes/KVTPanelMatch.h"
-#include "modes/KVTPanelMatchAMatch.h"
-#include "modes/KVTPanelMatchArcade.h"
-#include "modes/KVTPanelMatchInfinity.h"
-#include "modes/KVTPanelMatchRanking.h"
-#include "modes/KVTPanelMatchTQLeague.h"
-#include "modes/KVTPanelMatchTournament.h"
-#include "modes/KVTPanelMission.h"
-#include "modes/KVTPanelOption.h"
-#include "server/KVTPanelLogin.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlAuto.h"
 #include "shell/KVTCtrlBackButton.h"
@@ -34,9 +14,7 @@
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
-#include "social/KVTPanelAssosiation.h"
-#include "social/KVTPanelFriend.h"
-#include "social/KVTPanelMail.h"
+#include "shell/KVTSceneRegistry.h"
 
 namespace kvt::shell {
 namespace {
@@ -99,13 +77,6 @@ T* Control(KVTCtrlManager* manager, eCtrl slot) {
   T* ctrl = o->AddComponent<T>();
   manager->m_ctrlList[static_cast<size_t>(slot)] = ctrl;
   return ctrl;
-}
-
-template <class T>
-void Screen(KVTPanelManager* manager, eKVTPanel slot, const std::string& className) {
-  GameObject* o = Child(manager->gameObject(), className.substr(3));
-  o->AddComponent<ui::UIPanel>();
-  manager->m_pnlList[static_cast<size_t>(slot)] = o->AddComponent<T>();
 }
 
 void BuildBackButton(KVTCtrlManager* manager) {
@@ -214,31 +185,14 @@ engine::GameObject* UIRoot(engine::World& world) {
 KVTPanelManager* BuildPanelManager(engine::World& world) {
   GameObject* obj = world.CreateObject(KVTPanelManager::kTypeName, UIRoot(world));
   auto* manager = obj->AddComponent<KVTPanelManager>();
-#define KVT_SCREEN(slot, cls) Screen<cls>(manager, eKVTPanel::slot, #cls)
-  KVT_SCREEN(Login, KVTPanelLogin);
-  KVT_SCREEN(CreateClub, KVTPanelCreateClub);
-  KVT_SCREEN(Home, KVTPanelHome);
-  KVT_SCREEN(ClubManage, KVTPanelClub);
-  KVT_SCREEN(Squad, KVTPanelSquad);
-  KVT_SCREEN(Player, KVTPanelPlayer);
-  KVT_SCREEN(Mission, KVTPanelMission);
-  KVT_SCREEN(Match, KVTPanelMatch);
-  KVT_SCREEN(MatchArcade, KVTPanelMatchArcade);
-  KVT_SCREEN(MatchWorldRaking, KVTPanelMatchRanking);
-  KVT_SCREEN(MatchAMatch, KVTPanelMatchAMatch);
-  KVT_SCREEN(MatchTournament, KVTPanelMatchTournament);
-  KVT_SCREEN(MatchTalvoLeague, KVTPanelMatchTQLeague);
-  KVT_SCREEN(MatchInfinity, KVTPanelMatchInfinity);
-  KVT_SCREEN(LivePrevious, KVTPanelLivePrevious);
-  KVT_SCREEN(Live, KVTPanelLive);
-  KVT_SCREEN(LiveReward, KVTPanelLiveReward);
-  KVT_SCREEN(Shop, KVTPanelShop);
-  KVT_SCREEN(Mail, KVTPanelMail);
-  KVT_SCREEN(Cabinet, KVTPanelCabinet);
-  KVT_SCREEN(Friend, KVTPanelFriend);
-  KVT_SCREEN(Option, KVTPanelOption);
-  KVT_SCREEN(Assosiation, KVTPanelAssosiation);
-#undef KVT_SCREEN
+  for (int i = 0; i < kPanelCount; ++i) {
+    const auto slot = static_cast<eKVTPanel>(i);
+    const KVTSceneRegistry::ScreenEntry* entry = KVTSceneRegistry::Screen(slot);
+    if (!entry) continue;
+    GameObject* o = Child(obj, entry->objectName);
+    o->AddComponent<ui::UIPanel>();
+    manager->m_pnlList[static_cast<size_t>(i)] = entry->prefab(o);
+  }
   return manager;
 }
 
@@ -251,6 +205,14 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildPopupMsg(manager);
   BuildLoading(manager);
   BuildAuto(manager);
+  for (int i = 0; i < kCtrlCount; ++i) {
+    const auto slot = static_cast<eCtrl>(i);
+    const KVTSceneRegistry::CtrlPrefab* prefab = KVTSceneRegistry::Ctrl(slot);
+    if (!prefab || manager->m_ctrlList[static_cast<size_t>(i)]) continue;
+    GameObject* o = Child(obj, std::string(CtrlName(slot)));
+    o->AddComponent<ui::UIPanel>();
+    manager->m_ctrlList[static_cast<size_t>(i)] = (*prefab)(o);
+  }
   manager->m_collider = MakeCollider(obj);
   manager->m_colliderPrefab = [](GameObject* popup) { return MakeCollider(popup); };
   return manager;

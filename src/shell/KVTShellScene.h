@@ -1,9 +1,10 @@
 #pragma once
-// Builders of the shell's part of the game scene: the screen manager with its 23 screens, the
-// control manager with the overlay controls built so far (back button, background, toast
-// line, message popup, loading indicator, auto popup) and the blocker template. A control
-// slot whose control is not built yet stays empty. Call them inside the game scene's build scope, after the
-// tutorial and data managers were created; creation order is call order.
+// Builders of the shell's part of the game scene: the screen manager with the screens the
+// subsystems registered (KVTSceneRegistry), the control manager with the shell's own overlay
+// controls (back button, background, toast line, message popup, loading indicator, auto popup),
+// then the registered ones, and the blocker template. A slot nobody built stays empty. Call them
+// inside the game scene's build scope, after the tutorial and data managers were created and
+// the subsystems registered; creation order is call order (screens and controls in slot order).
 //
 // Object names: "UIRoot/KVTPanelManager/Panel<Name>" for the screens (the class name without
 // "KVT"), "UIRoot/KVTCtrlManager/<slot name>" for the controls (popup controls carry "Popup"

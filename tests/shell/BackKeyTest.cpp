@@ -2,9 +2,6 @@
 // what swallows it, the back button's own questions, and the give-up question of a match.
 #include "ShellFixture.h"
 
-#include "cards/KVTPanelPlayer.h"
-#include "club/KVTPanelSquad.h"
-#include "live/KVTPanelLive.h"
 
 namespace kvt::test {
 namespace {
@@ -111,16 +108,46 @@ TEST_F(BackKey, RevealPopupsKeepTheBackKey) {
   }
 }
 
-// A popup hidden without releasing its blocker keeps the entry; the hidden blocker on top is
-// not acted on and the key is swallowed.
-TEST_F(BackKey, HiddenPopupOnTopOfTheBlockersSwallowsTheKey) {
+// A popup hidden by any path, without its own exit, loses its blocker with it: no stale entry
+// can keep the back key swallowed.
+TEST_F(BackKey, HidingAPopupAnyWayReleasesItsBlocker) {
+  struct Way {
+    const char* name;
+    std::function<void(engine::GameObject*)> hide;
+  };
+  const Way ways[] = {
+      {"SetActive", [](engine::GameObject* o) { o->SetActive(false); }},
+      {"SetShown", [this](engine::GameObject*) { cm()->SetShown(eCtrl::PopupVIP, false); }},
+      {"ToggleCtrl", [this](engine::GameObject*) { cm()->ToggleCtrl(eCtrl::PopupVIP); }},
+  };
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    engine::GameObject* under = OpenPopup(eCtrl::PopupCoupon);
+    engine::GameObject* top = OpenPopup(eCtrl::PopupVIP);
+    way.hide(top);
+    ASSERT_FALSE(top->activeSelf());
+    ASSERT_EQ(cm()->m_mapCollider.Count(), 1u);
+    EXPECT_EQ(cm()->m_mapCollider.Last()->second->parent(), under);
+    Back();  // closes the popup under it
+    EXPECT_FALSE(under->activeSelf());
+    EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
+    Back();  // and then the screen goes back
+    EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
+    Enter(P::Mail);
+  }
+}
+
+// Opened again after it was hidden, a popup gets a fresh blocker that works as the first did.
+TEST_F(BackKey, APopupHiddenAndOpenedAgainHasOneWorkingBlocker) {
   engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
   a->SetActive(false);
+  tw.RunFrame();
+  OpenPopup(eCtrl::PopupVIP);
+  int blockers = 0;
+  for (auto& child : a->children()) blockers += child->name() == "Collider";
+  EXPECT_EQ(blockers, 1);
   Back();
-  Back();
-  EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
-  EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
-  cm()->ReleaseCollider(a);
+  EXPECT_FALSE(a->activeSelf());
   Back();
   EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
 }
@@ -159,12 +186,14 @@ TEST_F(BackKey, OnHomeCancelKeepsTheGameRunning) {
 
 TEST_F(BackKey, OnSquadSubViewOnlyClosesTheView) {
   Enter(P::Squad);
-  auto* squad = pm()->GetPanel<KVTPanelSquad>(P::Squad);
-  squad->OnClickSetPieces();
+  TestScreen* squad = screen(P::Squad);
+  squad->m_bInView = true;
+  KVTCardManager::m_bChangedLineup = true;  // not asked while a view closes
   Back();
-  EXPECT_EQ(squad->m_curMode, 0);
+  EXPECT_FALSE(squad->m_bInView);
   EXPECT_EQ(pm()->GetCurPanel(), P::Squad);
   EXPECT_FALSE(cm()->IsActivePopup());
+  KVTCardManager::m_bChangedLineup = false;
   Back();
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
 }
@@ -178,6 +207,7 @@ TEST_F(BackKey, OnSquadWithUnsavedLineupOKSavesAndGoesBack) {
   EXPECT_EQ(popup()->m_handle, 4);
   EXPECT_EQ(popup()->m_lblContent[0]->text, dm()->GetPopupMessage(u"saveOK"));
   TapPopup("btnOK");
+  EXPECT_EQ(screen(P::Squad)->calls, std::vector<std::string>{"OnClickSaveSquadAll"});
   EXPECT_FALSE(KVTCardManager::m_bChangedLineup);
   EXPECT_FALSE(KVTClubManager::inst()->m_cMyPlayerList.GetDirty());
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
@@ -189,33 +219,46 @@ TEST_F(BackKey, OnSquadWithUnsavedLineupCancelDropsTheChangeAndGoesBack) {
   KVTClubManager::inst()->m_cMyPlayerList.GetDirty();
   Back();
   TapPopup("btnCancel");
+  EXPECT_TRUE(screen(P::Squad)->calls.empty());
   EXPECT_FALSE(KVTCardManager::m_bChangedLineup);
   EXPECT_TRUE(KVTClubManager::inst()->m_cMyPlayerList.GetDirty());  // the stored line-up is shown again
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
 }
 
-TEST_F(BackKey, OnPlayerGrowthModeLeavesTheModeFirst) {
+// Any screen's own back action (the player screen's growth mode) runs before the history.
+TEST_F(BackKey, AScreensOwnBackActionRunsFirst) {
   Enter(P::Player);
-  auto* player = pm()->GetPanel<KVTPanelPlayer>(P::Player);
-  player->m_curMode = KVTPanelPlayer::eMode::Combine;
+  TestScreen* player = screen(P::Player);
+  player->m_bInView = true;
   Back();
-  EXPECT_EQ(player->m_curMode, KVTPanelPlayer::eMode::Base);
+  EXPECT_FALSE(player->m_bInView);
   EXPECT_EQ(pm()->GetCurPanel(), P::Player);
   Back();
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
 }
 
-TEST_F(BackKey, DuringAMatchAsksToGiveUp) {
+TEST_F(BackKey, DuringAMatchTheLiveScreenIsAskedToGiveUp) {
   Walk({P::Match, P::LivePrevious, P::Live});
   ASSERT_FALSE(Shown(eCtrl::BackButton));
   Back();
-  ASSERT_TRUE(cm()->IsActivePopup());
-  EXPECT_EQ(popup()->m_handle, 0);
-  EXPECT_EQ(popup()->m_objRecive.Get(), pm()->GetPanel(P::Live)->gameObject());
-  EXPECT_EQ(popup()->m_lblContent[0]->text, dm()->GetPopupMessage(u"giveup"));
-  Back();  // closes the question
-  EXPECT_FALSE(cm()->IsActivePopup());
+  EXPECT_EQ(screen(P::Live)->calls, std::vector<std::string>{"OnClickGiveup"});
   EXPECT_EQ(pm()->GetCurPanel(), P::Live);
+  cm()->ActivePopup(0, nullptr, ePopupType::Confirm, u"give up?");
+  Back();  // closes a question without asking again
+  EXPECT_FALSE(cm()->IsActivePopup());
+  EXPECT_EQ(screen(P::Live)->calls.size(), 1u);
+}
+
+// Without a screen in the live slot the key does nothing during a match.
+TEST_F(BackKey, DuringAMatchWithoutALiveScreenNothingHappens) {
+  Walk({P::Match, P::LivePrevious});
+  pm()->m_pnlList[static_cast<size_t>(P::Live)] = nullptr;
+  Enter(P::Live);
+  LogCapture log;
+  Back();
+  EXPECT_EQ(pm()->GetCurPanel(), P::Live);
+  EXPECT_FALSE(cm()->IsActivePopup());
+  EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Dump();
 }
 
 // The shop jump (OK on a shortage confirmation without receiver) hides every popup control

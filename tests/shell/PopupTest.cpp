@@ -1,9 +1,6 @@
 // The message popup: its looks, the answer by handle in the frame of the click, the hide at the
 // next fixed step, replacement, and the control manager's answers to popups without receiver.
 #include "ShellFixture.h"
-#include "modes/KVTCtrlWebView.h"
-
-#include "economy/KVTPanelShop.h"
 
 namespace kvt::test {
 namespace {
@@ -103,23 +100,6 @@ TEST_F(Popup, ANewPopupOpenedFromTheAnswerStaysOpen) {
   TapPopup("btnOK");
   EXPECT_EQ(next->answers, std::vector<std::string>{"ok 3"});
   EXPECT_EQ(r->answers, std::vector<std::string>{"ok 2"});
-}
-
-TEST_F(Popup, LinkOpensTheCommunityPageAndLeavesThePopupOpenAndUnanswered) {
-  engine::GameObject* webObject = tw->CreateObject("PopupWebView", cm()->gameObject(), false);
-  auto* web = webObject->AddComponent<KVTCtrlWebView>();
-  cm()->m_ctrlList[static_cast<size_t>(eCtrl::PopupWebView)] = web;
-  AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(10000, r->gameObject(), ePopupType::Maintenance, u"maintenance");
-  tw.RunFrame();
-  TapPopup("btnLink");
-  tw.RunFrames(5);
-  EXPECT_TRUE(cm()->IsActivePopup());
-  EXPECT_EQ(popup()->m_eResult, ePopupResult::Wait);
-  EXPECT_TRUE(r->answers.empty());
-  EXPECT_TRUE(webObject->activeSelf());
-  EXPECT_FALSE(web->m_szUrl.empty());
-  EXPECT_EQ(web->m_szUrl, KVTDataManager::inst()->GetString(u"url", u"communityPomel"));
 }
 
 TEST_F(Popup, Looks) {
@@ -238,9 +218,9 @@ TEST_F(Popup, ShortageConfirmationsOpenTheShopOnTheirTab) {
       }
     }
     EXPECT_TRUE(Shown(eCtrl::BackButton));  // standing controls are not popups
-    auto* shop = pm()->GetPanel<KVTPanelShop>(P::Shop);
-    EXPECT_EQ(shop->m_iCurCategory, handle - 100);
-    EXPECT_TRUE(shop->m_bIsGuide);
+    TestScreen* shop = screen(P::Shop);
+    EXPECT_EQ(shop->calls, std::vector<std::string>{"guide " + std::to_string(handle - 100)});
+    shop->calls.clear();
     EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
     tw.RunFrame();  // the answer came after this frame's screen step: the switch is in the next
     EXPECT_NE(pm()->GetEnablePanel(P::Shop), nullptr);

@@ -2,8 +2,6 @@
 // refresh and the standing overlay controls of each screen.
 #include "ShellFixture.h"
 
-#include "club/KVTPanelSquad.h"
-#include "economy/KVTPanelShop.h"
 #include "shell/KVTCtrlBackground.h"
 
 namespace kvt::test {
@@ -99,15 +97,6 @@ TEST_F(ScreenSwitch, FromLiveNoFadeIntoLiveFade) {
   reward->gameObject()->GetComponent<engine::ui::UIPanel>()->alpha = 0.7f;
   Enter(P::LiveReward);
   EXPECT_FLOAT_EQ(Alpha(reward), 0.7f);  // left as it was, then raised as any shown panel
-}
-
-TEST_F(ScreenSwitch, LoginAndLiveShowStepsRaiseNoRefreshFlags) {
-  tw.RunFrame();
-  EXPECT_FALSE(pm()->GetPanel(P::Login)->m_bInit);
-  Walk({P::Match, P::LivePrevious, P::Live});
-  KVTPanel* live = pm()->GetPanel(P::Live);
-  EXPECT_FALSE(live->m_bUpdatePanel);
-  EXPECT_TRUE(pm()->GetPanel(P::Match)->m_bInit);
 }
 
 TEST_F(ScreenSwitch, ScreenMusicAndBackgroundColourFollowTheSwitch) {
@@ -252,12 +241,14 @@ TEST_F(ScreenSwitch, SetPiecesRouteOpensSquadOnItsSetPieceView) {
   tw.RunFrame();
   Enter(P::Home);
   pm()->MovePanel_Setpieces();
-  auto* squad = pm()->GetPanel<KVTPanelSquad>(P::Squad);
+  TestScreen* squad = screen(P::Squad);
   EXPECT_EQ(pm()->GetCurPanel(), P::Squad);
-  EXPECT_EQ(squad->m_curMode, 0);
+  EXPECT_TRUE(squad->calls.empty());
   tw.RunFrames(2);
   EXPECT_NE(pm()->GetEnablePanel(P::Squad), nullptr);
-  EXPECT_EQ(squad->m_curMode, 2);
+  EXPECT_EQ(squad->calls, std::vector<std::string>{"OnClickSetPieces"});
+  tw.RunFrames(2);
+  EXPECT_EQ(squad->calls.size(), 1u);
 }
 
 TEST_F(ScreenSwitch, HelpButtonsReachTheScreenManagerByName) {

@@ -1,14 +1,17 @@
 #pragma once
 // The shell's part of the game scene in a fresh test world: the tutorial, data and club
-// managers, then the shell builders (audio, screen and control managers with their screens,
-// controls and blocker template), as the game scene makes them. Empty control slots can be
-// filled with counting placeholders, screens can be replaced by counting screens, and
-// answers to popups are recorded, so that tests drive the shell the way a user does: taps by
-// path, the back key, frames.
+// managers, then the shell builders (audio, screen and control managers with their controls
+// and blocker template), as the game scene makes them, with no subsystem above the shell
+// registered: every screen slot holds a test screen of this file instead. Empty control
+// slots can be filled with counting placeholders, screens can be replaced by counting
+// screens, and answers to popups are recorded, so that tests drive the shell the way a user
+// does: taps by path, the back key, frames.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/KVTCardManager.h"
@@ -16,15 +19,16 @@
 #include "data/KVTDataManager.h"
 #include "engine/ui/UI.h"
 #include "shell/KVTAudioManager.h"
+#include "shell/KVTChatTicker.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTPanelManager.h"
+#include "shell/KVTSceneRegistry.h"
 #include "shell/KVTShellScene.h"
 #include "shell/KVTShellTrace.h"
 #include "shell/KVTTutorialManager.h"
-#include "social/KVTCtrlChat.h"
 #include "support/TestWorld.h"
 
 // Readable screen and slot values in test failures.
@@ -55,6 +59,67 @@ class CountingPanel : public KVTPanel {
     int n = 0;
     for (auto& s : steps) n += s == step;
     return n;
+  }
+};
+
+// The screen of every slot in the shell tests: it answers the entry points the shell calls on
+// screens (the back action, the operations by name, the guided entry) and records them.
+class TestScreen : public KVTPanel {
+ public:
+  eKVTPanel slot = eKVTPanel::None;
+  bool m_bInView = false;          // a view of its own (a growth mode, a set-piece view) is open
+  std::vector<std::string> calls;  // "OnClickSetPieces", "OnClickSaveSquadAll", "OnClickGiveup", "guide 2"
+
+  TestScreen() {
+    Handle("OnClickSetPieces", &TestScreen::OnClickSetPieces);
+    Handle("OnClickSaveSquadAll", &TestScreen::OnClickSaveSquadAll);
+    Handle("OnClickGiveup", &TestScreen::OnClickGiveup);
+  }
+  // The back key closes the open view first.
+  bool OnBackAction() override { return std::exchange(m_bInView, false); }
+  // As the shop does: remembers the tab and makes its own slot current.
+  void SetGuideEnter(int category) override {
+    calls.push_back("guide " + std::to_string(category));
+    KVTPanelManager::inst()->m_eCurPanel = slot;
+  }
+
+ private:
+  void OnClickSetPieces() {
+    calls.push_back("OnClickSetPieces");
+    m_bInView = true;
+  }
+  void OnClickSaveSquadAll() {
+    calls.push_back("OnClickSaveSquadAll");
+    KVTCardManager::m_bChangedLineup = false;
+  }
+  void OnClickGiveup() { calls.push_back("OnClickGiveup"); }
+};
+
+// Registers a TestScreen in every screen slot, named as the scene names screens.
+inline void RegisterTestScreens() {
+  for (int i = 0; i < kPanelCount; ++i) {
+    const auto slot = static_cast<eKVTPanel>(i);
+    KVTSceneRegistry::AddScreen(slot, "Panel" + std::string(PanelName(slot)), [slot](engine::GameObject* root) {
+      auto* screen = root->AddComponent<TestScreen>();
+      screen->slot = slot;
+      return screen;
+    });
+  }
+}
+
+// A chat ticker stand-in: its poll timer and the lines it was given.
+class TestChat : public KVTCtrl, public KVTChatTicker {
+ public:
+  float timer = 5.1f;
+  std::vector<std::u16string> lines;
+  std::vector<engine::Color32> colors;
+  int lists = 0;
+  void IncreseChatTimer() override { timer += 3.0f; }
+  void ResetChatTimer() override { timer = 0.0f; }
+  void AddChatListCtrl(const CChatList&) override { ++lists; }
+  void AddChatListCtrl(const std::u16string& text, engine::Color32 color) override {
+    lines.push_back(text);
+    colors.push_back(color);
   }
 };
 
@@ -92,11 +157,12 @@ class ShellFixture : public ::testing::Test {
  protected:
   static constexpr const char* kCtrlRoot = "UIRoot/KVTCtrlManager/";
 
-  ShellFixture() {
+  // ShellOnly: test screens in every slot; All: the subsystems' own screens and controls.
+  explicit ShellFixture(Subsystems which = Subsystems::ShellOnly) : tw(KVT_TEST_ASSETS, which) {
     KVTDataManager::ResetClassSettings();
     KVTCardManager::m_bChangedLineup = false;
-    KVTCtrlChat::m_fChatTime = 5.1f;
     KVTShellTrace::hook = [this](const std::string& line) { trace.push_back(line); };
+    if (which == Subsystems::ShellOnly) RegisterTestScreens();
     tw.world().Build([&] {
       tw->CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
       tw->CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
@@ -105,7 +171,9 @@ class ShellFixture : public ::testing::Test {
     });
     probe = tw->CreateObject("FixedProbe")->AddComponent<FixedProbe>();
   }
-  ~ShellFixture() override { KVTShellTrace::hook = nullptr; }
+  ~ShellFixture() override {
+    KVTShellTrace::hook = nullptr;
+  }
 
   KVTPanelManager* pm() { return KVTPanelManager::inst(); }
   KVTCtrlManager* cm() { return KVTCtrlManager::inst(); }
@@ -113,6 +181,7 @@ class ShellFixture : public ::testing::Test {
   KVTCtrlPopupMsg* popup() { return cm()->GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg); }
   KVTCtrlSystemMsg* toast() { return cm()->GetCtrl<KVTCtrlSystemMsg>(eCtrl::SystemMsg); }
   KVTDataManager* dm() { return KVTDataManager::inst(); }
+  TestScreen* screen(eKVTPanel slot) { return pm()->GetPanel<TestScreen>(slot); }
 
   // Requests a screen and runs the frame that switches to it.
   void Enter(eKVTPanel panel) {
@@ -160,9 +229,9 @@ class ShellFixture : public ::testing::Test {
       if (!cm()->GetCtrl(static_cast<eCtrl>(i))) Placeholder(static_cast<eCtrl>(i));
   }
   // Puts a chat ticker stand-in into the Chat slot.
-  KVTCtrlChat* InstallChat() {
+  TestChat* InstallChat() {
     engine::GameObject* o = tw->CreateObject("Chat", cm()->gameObject(), false);
-    auto* chat = o->AddComponent<KVTCtrlChat>();
+    auto* chat = o->AddComponent<TestChat>();
     cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)] = chat;
     return chat;
   }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/text/Text.h"
+#include "server/records/KVTReplyRecords.h"
 #include "shell/KVTCtrlAuto.h"
 
 namespace kvt::test {
@@ -102,34 +103,37 @@ TEST_F(Toast, LinesMoveAndFocusTweensRestart) {
 }
 
 TEST_F(Toast, CopiedToTheChatTickerFromHomeOn) {
-  KVTCtrlChat* chat = InstallChat();
+  TestChat* chat = InstallChat();
   cm()->ActiveMessage(u"on login");
   tw.RunFrames(2);
   Enter(P::CreateClub);
   cm()->ActiveMessage(u"on create club");
   tw.RunSeconds(1.0f);
-  EXPECT_TRUE(chat->m_listLine.empty());
+  EXPECT_TRUE(chat->lines.empty());
 
   Enter(P::Home);
   cm()->ActiveMessage(u"saved");
   tw.RunSeconds(1.0f);
-  ASSERT_EQ(chat->m_listLine.size(), 1u);
-  EXPECT_EQ(chat->m_listLine[0].szText, u"(SYS) saved");
-  EXPECT_EQ(chat->m_listLine[0].cColor, (engine::Color32{220, 220, 220, 255}));
+  ASSERT_EQ(chat->lines.size(), 1u);
+  EXPECT_EQ(chat->lines[0], u"(SYS) saved");
+  EXPECT_EQ(chat->colors[0], (engine::Color32{220, 220, 220, 255}));
 
   KVTDataManager::SetCurrentLang(eDataString::IRI);
   cm()->AddSystemChatList(u"rtl");
-  EXPECT_EQ(chat->m_listLine.back().szText, u"rtl (SYS)");
+  EXPECT_EQ(chat->lines.back(), u"rtl (SYS)");
 }
 
 TEST_F(Toast, ChatForwardsReachTheTickerWhenItExists) {
   cm()->IncreseChatTimer();  // empty slot: nothing
-  EXPECT_FLOAT_EQ(KVTCtrlChat::m_fChatTime, 5.1f);
-  InstallChat();
+  cm()->AddChatList(u"dropped", engine::Color32{1, 2, 3, 4});
+  TestChat* chat = InstallChat();
   cm()->IncreseChatTimer();
-  EXPECT_FLOAT_EQ(KVTCtrlChat::m_fChatTime, 8.1f);
+  EXPECT_FLOAT_EQ(chat->timer, 8.1f);
   cm()->ResetChatTimer();
-  EXPECT_FLOAT_EQ(KVTCtrlChat::m_fChatTime, 0.0f);
+  EXPECT_FLOAT_EQ(chat->timer, 0.0f);
+  EXPECT_TRUE(chat->lines.empty());
+  cm()->AddChat(CChatList{});
+  EXPECT_EQ(chat->lists, 1);
 }
 
 TEST_F(Toast, TraceLine) {

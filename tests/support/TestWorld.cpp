@@ -3,8 +3,11 @@
 #include <atomic>
 #include <random>
 
+#include "app/KVTSubsystems.h"
 #include "engine/ui/UICamera.h"
 #include "engine/ui/UILabel.h"
+#include "server/KVTReplyRoutes.h"
+#include "shell/KVTSceneRegistry.h"
 
 namespace kvt::test {
 
@@ -19,7 +22,14 @@ std::filesystem::path MakeTempDir() {
 }
 }  // namespace
 
-TestWorld::TestWorld(std::filesystem::path assets) : dataDir_(MakeTempDir()) {
+void RegisterSubsystems(Subsystems which) {
+  KVTSceneRegistry::Clear();
+  KVTReplyRoutes::Reset();
+  if (which == Subsystems::All) kvt::app::RegisterSubsystems();
+}
+
+TestWorld::TestWorld(std::filesystem::path assets, Subsystems subsystems) : dataDir_(MakeTempDir()) {
+  RegisterSubsystems(subsystems);
   world_ = std::make_unique<engine::World>();
   world_->assets().SetRoot(std::move(assets));
   // On this platform the data folder is the parent of the application's data folder.

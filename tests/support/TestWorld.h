@@ -15,10 +15,20 @@ namespace kvt::test {
 
 constexpr float kFrame = 1.0f / 60.0f;
 
+// Which subsystems a test's game scene gets: their screens, overlay controls and reply routes.
+enum class Subsystems {
+  ShellOnly,  // none above the shell: every screen slot and feature control slot stays empty
+  All,        // every one, as the application registers them
+};
+// Forgets every registration (and every reply route set beyond the built-in ones), then
+// registers the chosen subsystems. Call it before building the game scene.
+void RegisterSubsystems(Subsystems which);
+
 class TestWorld {
  public:
-  // `assets`: the asset folder (the shipped assets by default; an empty path for none).
-  explicit TestWorld(std::filesystem::path assets = KVT_TEST_ASSETS);
+  // `assets`: the asset folder (the shipped assets by default; an empty path for none);
+  // `subsystems`: what a game scene built in it gets (RegisterSubsystems, called here).
+  explicit TestWorld(std::filesystem::path assets = KVT_TEST_ASSETS, Subsystems subsystems = Subsystems::All);
   ~TestWorld();
 
   engine::World& world() { return *world_; }

@@ -1,0 +1,10 @@
+#include "cards/KVTCardsRegistry.h"
+
+#include "cards/KVTPanelPlayer.h"
+#include "shell/KVTSceneRegistry.h"
+
+namespace kvt::cards {
+
+void Register() { KVTSceneRegistry::AddScreen<KVTPanelPlayer>(eKVTPanel::Player, "PanelPlayer"); }
+
+}  // namespace kvt::cards

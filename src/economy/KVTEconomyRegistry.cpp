@@ -1,0 +1,14 @@
+#include "economy/KVTEconomyRegistry.h"
+
+#include "economy/KVTPanelCabinet.h"
+#include "economy/KVTPanelShop.h"
+#include "shell/KVTSceneRegistry.h"
+
+namespace kvt::economy {
+
+void Register() {
+  KVTSceneRegistry::AddScreen<KVTPanelShop>(eKVTPanel::Shop, "PanelShop");
+  KVTSceneRegistry::AddScreen<KVTPanelCabinet>(eKVTPanel::Cabinet, "PanelCabinet");
+}
+
+}  // namespace kvt::economy

@@ -1,0 +1,8 @@
+#pragma once
+// What the live match subsystem puts into the game scene and the reply dispatcher. Called once by the
+// application before the game scene is built (a later call registers the same again).
+namespace kvt::live {
+
+void Register();
+
+}  // namespace kvt::live
