@@ -39,8 +39,11 @@ class KVTCtrlLoading : public KVTCtrl {
 
   // False for the silent kinds, which are never counted and never shown for.
   static bool CheckMessage(eKVTMessage kind);
-  // False for the no-resend kinds, which the time-out never sends again.
+  // False for the kinds that must never run twice (the Once kinds of the kinds table), which
+  // the time-out never sends again.
   static bool CheckRequestMessage(eKVTMessage kind);
+  // A request has taken the server client's slot: the time-out counts from now.
+  void RestartTimeout() { m_fTimeout = 0; }
 
   void RotateIcon();  // one step: -m_fRotate degrees about the axis out of the screen
 
@@ -58,5 +61,6 @@ class KVTCtrlLoading : public KVTCtrl {
   void SetContent(int number);
 
   engine::RoutineHandle m_updateLoading;
+  float m_fTimeout = 0;  // seconds since the request in flight took the slot (or the indicator showed)
   tWebServerMessage m_held{};
 };
