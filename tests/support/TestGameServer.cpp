@@ -236,12 +236,19 @@ void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response
       res.set_content_provider(reply.body.size() + 64, "application/json",
                                [](size_t, size_t, httplib::DataSink&) { return false; });
       break;
-    case ServerReply::Action::Huge:
-      res.set_content_provider(reply.size, "application/json", [](size_t, size_t length, httplib::DataSink& sink) {
+    case ServerReply::Action::Huge: {
+      // Chunked: no length is announced ahead.
+      const size_t total = reply.size;
+      res.set_chunked_content_provider("application/json", [total](size_t offset, httplib::DataSink& sink) {
         static const std::string chunk(size_t{1} << 16, '#');
-        return sink.write(chunk.data(), std::min(length, chunk.size()));
+        if (offset >= total) {
+          sink.done();
+          return true;
+        }
+        return sink.write(chunk.data(), std::min(total - offset, chunk.size()));
       });
       break;
+    }
     case ServerReply::Action::Silent:
       Wait(-1);
       res.status = 503;
