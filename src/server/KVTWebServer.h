@@ -6,8 +6,9 @@
 // routine. Send routines post at most one request at a time: a request waits while another kind
 // is in flight and is dropped when its own kind is in flight. A completed post leaves its
 // response text for the dispatcher (the per-frame step, DispatchReply); a failed one shows
-// client message 0 and is posted again every 3 s, without limit. The loading indicator's
-// time-out asks for a re-send through RequestAgain.
+// client message 0 and is posted again every 3 s, without limit (but see below for the kinds
+// that must never run twice). The loading indicator's time-out asks for a re-send through
+// RequestAgain, counted from the moment the request took the slot.
 //
 // Where the protocol leaves the client stuck, it does not get stuck:
 // - the one request slot is freed by every reply that answers it: a status class, a reply
