@@ -4,9 +4,10 @@
 // Counted mode: the server client opens it for every request that is not of a silent kind and
 // closes it by one for each reply; while it is shown its waiting routine turns the icon, changes
 // the text after 10 s and, every 12 s without a reply, asks the server client to send the
-// request in flight again (never for the no-resend kinds). Uncounted mode: other waits open and
-// close it directly (LoadingOpenForce / LoadingCloseForce); it then only turns. The count and
-// the forced flag are independent.
+// request in flight again (never for the kinds that must not run twice); the 12 s count from
+// the moment the request took the slot. Uncounted mode: other waits open and close it directly
+// (LoadingOpenForce / LoadingCloseForce); it then only turns. The count and the forced flag
+// are independent.
 #include <string>
 
 #include "engine/Ref.h"

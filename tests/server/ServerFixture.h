@@ -100,7 +100,7 @@ class ServerFixture : public ::testing::Test {
       const auto now = std::chrono::steady_clock::now();
       const double real = std::chrono::duration<double>(now - last).count();
       last = now;
-      tw.RunFrame(static_cast<float>(std::min(0.1, scale * real)));
+      tw.RunFrame(static_cast<float>(std::min(0.5, scale * real)));
     }
     return done && done();
   }

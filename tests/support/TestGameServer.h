@@ -10,8 +10,9 @@
 // "Param": 0}, and MyClubTotalData with TotalDataReply(3). A script can answer with any body
 // (garbage included), after a delay, with a 500 or a 404, by closing the connection mid-reply,
 // with a huge body, or never (until the server is destroyed). The whole server can also refuse
-// connections (nothing listens on its port) or accept them and read nothing, for a while. The server runs on its own threads; the client under test
-// stays on the test's thread and is pumped frame by frame.
+// connections (nothing listens on its port) or accept them and read nothing, for a while. The
+// server runs on its own threads; the client under test stays on the test's thread and is
+// pumped frame by frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
