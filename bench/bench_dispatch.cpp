@@ -1,6 +1,9 @@
 // Dispatching a MyClubTotalData reply with 500 player cards (parse, records, club manager
 // update) beside parsing the same bytes with the JSON library alone, in one run; prints the
 // ratio of the two. Goal: the whole dispatch within 3x the bare parse.
+// Beside them, dispatching an unusable reply of 50 MB (garbage after a brace), with the debug
+// flag off and on (on, the cut log line is built). Goal: the log line adds nothing measurable
+// and no copy of the text is made; what remains is the one scan of the text for its depth.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -105,6 +108,34 @@ void BM_DispatchTotalData(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
 }
 BENCHMARK(BM_DispatchTotalData)->Unit(benchmark::kMillisecond);
+
+const std::string& Garbage() {
+  static const std::string text = "<html>{" + std::string(size_t{50} << 20, 'x');
+  return text;
+}
+
+void DispatchGarbage(benchmark::State& state, bool debugBuild) {
+  Client& client = TheClient();
+  client.world.app().isDebugBuild = debugBuild;
+  KVTWebServer* server = client.server;
+  for (auto _ : state) {
+    state.PauseTiming();
+    server->AddRequest(eKVTMessage::MyClubState);
+    server->m_szRevMessage = Garbage();
+    server->m_bRevMessage = true;
+    state.ResumeTiming();
+    server->DispatchReply();
+  }
+  client.world.app().isDebugBuild = false;
+  if (!KVTWebServer::IsValidRequest()) state.SkipWithError("the unusable reply did not free the slot");
+  state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Garbage().size()));
+}
+
+void BM_UnusableReply50MB(benchmark::State& state) { DispatchGarbage(state, false); }
+BENCHMARK(BM_UnusableReply50MB)->Unit(benchmark::kMillisecond);
+
+void BM_UnusableReply50MBDebugBuild(benchmark::State& state) { DispatchGarbage(state, true); }
+BENCHMARK(BM_UnusableReply50MBDebugBuild)->Unit(benchmark::kMillisecond);
 
 // Keeps each benchmark's time per iteration to print the ratio after the run.
 class RatioReporter : public benchmark::ConsoleReporter {

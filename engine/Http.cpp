@@ -15,9 +15,22 @@ struct CurlGlobal {
 };
 void EnsureCurl() { static CurlGlobal global; }
 
-size_t WriteBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
+long Milliseconds(double seconds) { return seconds <= 0 ? 0L : std::max(1L, static_cast<long>(seconds * 1000.0)); }
+
+// The request cannot have reached the server: it failed before a connection stood.
+bool FailedBeforeConnect(CURL* easy, CURLcode result) {
+  switch (result) {
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_RESOLVE_PROXY:
+      return true;
+    case CURLE_OPERATION_TIMEDOUT: {
+      curl_off_t connected = 0;
+      return curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected) == CURLE_OK && connected == 0;
+    }
+    default:
+      return false;
+  }
 }
 }  // namespace
 
@@ -26,11 +39,24 @@ struct Http::Transfer {
   std::weak_ptr<HttpRequest> owner;
   std::string body;
   std::string post;
+  size_t maxBody = 0;
+  bool tooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
   }
 };
+
+size_t Http::WriteBody(char* data, size_t size, size_t count, void* user) {
+  auto* t = static_cast<Transfer*>(user);
+  const size_t n = size * count;
+  if (n > t->maxBody - std::min(t->maxBody, t->body.size())) {
+    t->tooLarge = true;
+    return 0;  // ends the transfer with a write error
+  }
+  t->body.append(data, n);
+  return n;
+}
 
 void HttpRequest::Abort() {
   if (done_) return;
@@ -45,7 +71,10 @@ Http::Http() {
 }
 
 Http::~Http() {
-  for (auto& t : transfers_) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+  for (auto& t : transfers_) {
+    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    Finish(*t, "the engine shut down", false, false);
+  }
   transfers_.clear();
   curl_multi_cleanup(static_cast<CURLM*>(multi_));
 }
@@ -85,10 +114,13 @@ std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* po
   CURL* e = t->easy;
   curl_easy_setopt(e, CURLOPT_URL, url.c_str());
   curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, WriteBody);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, &t->body);
+  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT, connectTimeoutSeconds);
+  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectTimeoutSeconds));
+  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(transferTimeoutSeconds));
+  t->maxBody = maxReplyBytes;
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -108,11 +140,13 @@ std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* po
   return req;
 }
 
-void Http::Finish(Transfer& t, const std::string& error) {
+void Http::Finish(Transfer& t, const std::string& error, bool neverSent, bool timedOut) {
   auto req = t.owner.lock();
   if (!req || req->done_) return;
   req->done_ = true;
   req->error_ = error;
+  req->neverSent_ = !error.empty() && neverSent;
+  req->timedOut_ = !error.empty() && timedOut;
   req->text_ = std::move(t.body);
   long code = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
@@ -143,10 +177,14 @@ void Http::Pump() {
                            [e = msg->easy_handle](const std::unique_ptr<Transfer>& t) { return t->easy == e; });
     if (it == transfers_.end()) continue;
     Transfer& t = **it;
+    const CURLcode result = msg->data.result;
     std::string error;
-    if (msg->data.result != CURLE_OK)
-      error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(msg->data.result));
-    Finish(t, error);
+    if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+      error = "reply larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (result != CURLE_OK) {
+      error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
+    }
+    Finish(t, error, FailedBeforeConnect(t.easy, result), result == CURLE_OPERATION_TIMEDOUT);
     curl_multi_remove_handle(multi, t.easy);
     transfers_.erase(it);
   }

@@ -5,7 +5,9 @@
 //   auto req = world.http().PostForm(url, {{"OS", "1"}, {"Version", "277"}});
 //   ... later frames: if (req->isDone()) use req->error() or req->text()
 //
-// A transfer whose request handle nobody holds any more is aborted at the next pump.
+// A transfer whose request handle nobody holds any more is aborted at the next pump. Every
+// transfer has a connect time-out, a whole-transfer time-out and a cap on the reply body; those
+// still running when the Http object goes away end as failed.
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,13 +22,19 @@ class HttpRequest {
   const std::string& text() const { return text_; }    // the response body (UTF-8)
   long status() const { return status_; }              // HTTP status, 0 before a response
   const std::string& url() const { return url_; }
-  void Abort();                                        // ends it now with the error "aborted"
+  // Failed before the request could reach the server: refused connection, name resolution
+  // failure, connect failure or connect-phase time-out. Safe to post again.
+  bool neverSent() const { return neverSent_; }
+  bool timedOut() const { return timedOut_; }  // failed by one of the time-outs
+  void Abort();                                // ends it now with the error "aborted"
 
  private:
   friend class Http;
   std::string url_;
   bool done_ = false;
   bool abortRequested_ = false;
+  bool neverSent_ = false;
+  bool timedOut_ = false;
   std::string error_;
   std::string text_;
   long status_ = 0;
@@ -49,12 +57,17 @@ class Http {
   size_t Active() const; // transfers in flight
 
   static std::string EncodeForm(const Fields& fields);
-  long connectTimeoutSeconds = 15;
+
+  // Settings for transfers started from now on.
+  double connectTimeoutSeconds = 8.0;    // up to a connected socket
+  double transferTimeoutSeconds = 30.0;  // the whole transfer, connect included
+  size_t maxReplyBytes = size_t{8} << 20;  // a longer reply body fails the transfer
 
  private:
   struct Transfer;
+  static size_t WriteBody(char* data, size_t size, size_t count, void* user);
   std::shared_ptr<HttpRequest> Start(const std::string& url, std::string* postBody);
-  void Finish(Transfer& t, const std::string& error);
+  void Finish(Transfer& t, const std::string& error, bool neverSent, bool timedOut);
 
   void* multi_ = nullptr;
   std::vector<std::unique_ptr<Transfer>> transfers_;

@@ -222,7 +222,7 @@
 
 // The message code of each request kind, for the reason values below.
 namespace eKVTServerErrorKindCode {
-#define KVT_SERVER_RESULT_KIND_CODE(kind, number, envelope, ...) inline constexpr int kind = (number) * 1000000;
+#define KVT_SERVER_RESULT_KIND_CODE(kind, number, envelope, repeat, ...) inline constexpr int kind = (number) * 1000000;
 KVT_MESSAGE_KINDS(KVT_SERVER_RESULT_KIND_CODE)
 #undef KVT_SERVER_RESULT_KIND_CODE
 }  // namespace eKVTServerErrorKindCode
@@ -231,7 +231,7 @@ enum class eKVTServerErrorMessage : int {
 #define KVT_SERVER_RESULT_STATUS(name, code) name = (code),
   KVT_MESSAGE_STATUS(KVT_SERVER_RESULT_STATUS)
 #undef KVT_SERVER_RESULT_STATUS
-#define KVT_SERVER_RESULT_NONE(kind, number, envelope, ...) kind##_None = (number) * 1000000,
+#define KVT_SERVER_RESULT_NONE(kind, number, envelope, repeat, ...) kind##_None = (number) * 1000000,
   KVT_MESSAGE_KINDS(KVT_SERVER_RESULT_NONE)
 #undef KVT_SERVER_RESULT_NONE
 #define KVT_SERVER_RESULT_REASON(kind, reason, result) kind##_##reason = eKVTServerErrorKindCode::kind + (result),

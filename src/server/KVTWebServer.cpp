@@ -166,39 +166,47 @@ engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg) 
   m_inFlight = msg;
   m_szRevMessage.clear();
   m_bRevMessage = false;
+  // The indicator's time-out counts from the moment this request holds the slot.
+  if (KVTCtrlLoading* loading = Loading()) loading->RestartTimeout();
+  m_fFirstPostTime = world().time().time;
   Post(msg);
   StartRoutine(AwaitWebServerReply(std::move(msg), true), kAwaitRoutine);
 }
 
 engine::Routine KVTWebServer::AwaitWebServerReply(tWebServerMessage msg, bool firstPost) {
   const std::shared_ptr<engine::HttpRequest> request = WebServer;
-  float unwatched = 0;
-  while (request && !request->isDone()) {
-    co_await engine::WaitFrame{};
-    // The loading indicator's time-out watches counted kinds; any other request in flight
-    // is watched here, with the same wait.
-    const KVTCtrlLoading* loading = Loading();
-    if (loading && loading->IsWatching(msg.iMessage)) {
-      unwatched = 0;
-    } else if ((unwatched += world().time().deltaTime) > KVTGlobal::fNetworkWait && !request->isDone()) {
-      OnUnwatchedTimeout(msg);
-      co_return;
-    }
-  }
+  m_awaited = request;
+  while (request && !request->isDone()) co_await engine::WaitFrame{};
+  m_awaited.reset();
   if (request && request->error().empty()) {
     m_szRevMessage = request->text();
     m_bRevMessage = true;
     co_return;
   }
-  if (firstPost) {
-    if (KVTCtrlManager* cm = KVTCtrlManager::inst())
-      if (const KVTDataManager* dm = KVTDataManager::inst()) cm->ActiveMessage(dm->GetClientMessage(0));
-  }
   Debug::LogError(request ? request->error() : std::string("no web request"));
+  const bool neverSent = request && request->neverSent();
+  const bool once = KVTMessageTable::IsOnce(msg.iMessage);
+  if (once && !neverSent) {
+    // It may have reached the server: never posted again; the club is read back instead.
+    GiveUpRequest(msg.iMessage, true);
+    co_return;
+  }
+  if (firstPost) ShowNetworkError();
+  if (!KVTCtrlLoading::CheckMessage(msg.iMessage) && request && request->timedOut() && !neverSent) {
+    // A silent kind (a poll) ends with its transfer time-out and comes again on its own.
+    GiveUpRequest(msg.iMessage, false);
+    co_return;
+  }
   float waited = world().time().deltaTime;
   while (waited < fReconnectWait) {
     co_await engine::WaitFrame{};
     waited += world().time().deltaTime;
+  }
+  if (once && world().time().time - m_fFirstPostTime >= world().http().transferTimeoutSeconds) {
+    // The server stays out of reach: the request is given up (it never reached the server).
+    ShowNetworkError();
+    GiveUpRequest(msg.iMessage, false);
+    co_return;
   }
   StartRoutine(ReconnectWebServer(std::move(msg)), kReconnectRoutine);
 }
@@ -212,21 +220,33 @@ engine::Routine KVTWebServer::ReconnectWebServer(tWebServerMessage msg) {
   co_return;
 }
 
-void KVTWebServer::OnUnwatchedTimeout(const tWebServerMessage& msg) {
-  if (KVTCtrlLoading::CheckRequestMessage(msg.iMessage)) {
-    RequestAgain(msg);
-    return;
-  }
-  // A no-resend kind is given up rather than sent twice.
-  StopRoutine(kAwaitRoutine);
-  if (WebServer && !WebServer->isDone()) WebServer->Abort();
-  RemoveRequest(msg.iMessage);
+void KVTWebServer::ShowNetworkError() {
+  if (KVTCtrlManager* cm = KVTCtrlManager::inst())
+    if (const KVTDataManager* dm = KVTDataManager::inst()) cm->ActiveMessage(dm->GetClientMessage(0));
+}
+
+void KVTWebServer::GiveUpRequest(eKVTMessage kind, bool readClub) {
+  if (readClub) ShowNetworkError();
+  RemoveRequest(kind);
+  // What the server did with a request that may have reached it is read from the club record;
+  // a silent kind (chat, polls) spends nothing.
+  if (readClub && KVTCtrlLoading::CheckMessage(kind)) RequestWebServer(eKVTMessage::MyClubData);
 }
 
 void KVTWebServer::RequestAgain(eKVTMessage kind, const std::u16string& url, const KVTForm& form) {
   if (m_bRevMessage) return;  // answered: the dispatcher handles it in the next frame
+  if (KVTMessageTable::IsOnce(kind)) return;
+  if (m_awaited && m_awaited->isDone() && m_awaited->error().empty()) {
+    // The post completed in this frame and its routine has not run yet: it is the answer.
+    StopRoutine(kAwaitRoutine);
+    m_szRevMessage = m_awaited->text();
+    m_bRevMessage = true;
+    m_awaited.reset();
+    return;
+  }
   StopRoutine(kAwaitRoutine);
   StopRoutine(kReconnectRoutine);
+  m_awaited.reset();
   if (WebServer && !WebServer->isDone()) WebServer->Abort();
   // Only the request in flight is given up; those waiting for the slot keep waiting.
   if (!m_listRequest.empty()) RemoveRequest(m_listRequest.front());

@@ -6,15 +6,20 @@
 // routine. Send routines post at most one request at a time: a request waits while another kind
 // is in flight and is dropped when its own kind is in flight. A completed post leaves its
 // response text for the dispatcher (the per-frame step, DispatchReply); a failed one shows
-// client message 0 and is posted again every 3 s, without limit. The loading indicator's
-// time-out asks for a re-send through RequestAgain.
+// client message 0 and is posted again every 3 s, without limit (but see below for the kinds
+// that must never run twice). The loading indicator's time-out asks for a re-send through
+// RequestAgain, counted from the moment the request took the slot.
 //
 // Where the protocol leaves the client stuck, it does not get stuck:
 // - the one request slot is freed by every reply that answers it: a status class, a reply
 //   without a usable "Message", or one that names another kind, free it too unless the
 //   loading indicator's time-out will send the request again (see DispatchReply);
-// - a request in flight that the loading indicator does not watch (silent kinds) has the same
-//   12 s time-out in its own routine: it is sent again, or given up for a no-resend kind;
+// - every post ends by the transfer time-outs of engine::Http; a silent kind whose post timed
+//   out is given up (its poll comes again), and nothing else times out a request on its own;
+// - a kind that must never run twice (KVTMessageTable::IsOnce) is posted again only when its
+//   post surely never reached the server, and for no longer than the transfer time-out; else
+//   it is given up with client message 0, and a counted one has the club record read back
+//   ("MyClubData");
 // - a re-send gives up only the request in flight: requests waiting behind it keep waiting,
 //   with their counts on the indicator.
 #include <cstdint>
@@ -23,6 +28,7 @@
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -99,7 +105,8 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   static bool IsExistSameMessage(eKVTMessage kind);
   // Re-send after a time-out: the request in flight is given up (its post aborted, its count
   // taken back) and this request goes through a send routine again; requests waiting for the
-  // slot keep waiting. Nothing happens while a reply waits for the dispatcher.
+  // slot keep waiting. Nothing happens while a reply waits for the dispatcher or when the post
+  // has just completed (it is the answer), nor for a kind that must never run twice.
   void RequestAgain(eKVTMessage kind, const std::u16string& url, const KVTForm& form);
   void RequestAgain(const tWebServerMessage& msg) { RequestAgain(msg.iMessage, msg.url, msg.sendData); }
 
@@ -117,15 +124,15 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // One builder RequestWebServer<Name> per kind, with the parameter list of the kind's row
   // (data/KVTMessageKinds.h). Each body is written where the kind is sent from: the server
   // client's own kinds in this folder, the others in their subsystem's folder.
-#define KVT_WEB_SERVER_BUILDER(name, ...) void RequestWebServer##name KVT_KIND_BUILDER(__VA_ARGS__);
+#define KVT_WEB_SERVER_BUILDER(name, number, envelope, repeat, builder) void RequestWebServer##name builder;
   KVT_MESSAGE_KINDS(KVT_WEB_SERVER_BUILDER)
 #undef KVT_WEB_SERVER_BUILDER
 
   // ---- the reply dispatcher (the per-frame step) ----
   void DispatchReply();
-  // The reply text as logged: the login key that a MyClubTotalData reply carries and the held
-  // login key (heldKey) are masked.
-  static std::string ReplyLogText(const std::string& text, const nlohmann::json& reply,
+  // The reply text as logged: its first few hundred characters, with the login key that a
+  // MyClubTotalData reply carries and the held login key (heldKey) masked.
+  static std::string ReplyLogText(std::string_view text, const nlohmann::json& reply,
                                   const std::u16string& heldKey = {});
 
  private:
@@ -133,7 +140,10 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   engine::Routine AwaitWebServerReply(tWebServerMessage msg, bool firstPost);
   engine::Routine ReconnectWebServer(tWebServerMessage msg);
   void Post(const tWebServerMessage& msg);
-  void OnUnwatchedTimeout(const tWebServerMessage& msg);
+  void ShowNetworkError();  // the toast of client message 0
+  // The request in flight ends without an answer: the slot is freed and the indicator closed
+  // by one; readClub (it may have reached the server): the toast and a "MyClubData" request.
+  void GiveUpRequest(eKVTMessage kind, bool readClub);
   // A reply that does not answer the request in flight usably (see the header comment);
   // noMessage: it has no usable "Message" at all (no JSON object, no member, an empty one).
   void DropUnusableReply(const std::string& text, const nlohmann::json& reply, bool noMessage);
@@ -141,4 +151,6 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   static KVTCtrlLoading* Loading();
 
   std::optional<tWebServerMessage> m_inFlight;
+  std::shared_ptr<engine::HttpRequest> m_awaited;  // the post whose routine waits for it
+  double m_fFirstPostTime = 0;  // engine time of the first post of the request in flight
 };

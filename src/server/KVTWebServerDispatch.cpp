@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
@@ -105,47 +106,62 @@ void KVTReply::ShowStandardResult() const {
 
 namespace {
 
-// Every occurrence of key in text replaced by a mask.
-void MaskKey(std::string& text, const std::string& key) {
-  if (key.empty()) return;
+constexpr size_t kLogChars = 300;  // a reply's log line shows at most this much of its text
+
+// The first `limit` bytes of text with every occurrence of a key replaced by a mask; a key that
+// starts within the limit is masked whole. Only the shown part of the text is read.
+std::string MaskedPrefix(std::string_view text, const std::vector<std::string>& keys, size_t limit) {
   std::string out;
-  out.reserve(text.size());
-  size_t from = 0;
-  for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, from)) {
-    out.append(text, from, at - from);
-    out += "********";
-    from = at + key.size();
+  size_t at = 0;
+  while (at < text.size() && out.size() < limit) {
+    bool masked = false;
+    for (const std::string& key : keys) {
+      if (!key.empty() && text.compare(at, key.size(), key) == 0) {
+        out += "********";
+        at += key.size();
+        masked = true;
+        break;
+      }
+    }
+    if (!masked) out += text[at++];
   }
-  out.append(text, from, std::string::npos);
-  text = std::move(out);
+  if (at < text.size()) out += "...";
+  return out;
 }
 
 }  // namespace
 
-std::string KVTWebServer::ReplyLogText(const std::string& text, const json& reply, const std::u16string& heldKey) {
-  std::string out = text;
-  MaskKey(out, engine::text::ToUtf8(heldKey));
-  if (!reply.is_object()) return out;
-  const auto daily = reply.find("Daily");
-  const auto column = static_cast<size_t>(eKVTMSGDaily::LoginKey);
-  if (daily == reply.end() || !daily->is_array() || daily->size() <= column) return out;
-  MaskKey(out, engine::text::ToUtf8(CMessageBase::ColumnText((*daily)[column])));
-  return out;
+std::string KVTWebServer::ReplyLogText(std::string_view text, const json& reply, const std::u16string& heldKey) {
+  std::vector<std::string> keys{engine::text::ToUtf8(heldKey)};
+  if (reply.is_object()) {
+    const auto daily = reply.find("Daily");
+    const auto column = static_cast<size_t>(eKVTMSGDaily::LoginKey);
+    if (daily != reply.end() && daily->is_array() && daily->size() > column)
+      keys.push_back(engine::text::ToUtf8(CMessageBase::ColumnText((*daily)[column])));
+  }
+  return MaskedPrefix(text, keys, kLogChars);
 }
 
 void KVTWebServer::DropUnusableReply(const std::string& text, const json& reply, bool noMessage) {
-  Debug::LogError(engine::text::Format(u"szRevMessage: {0}", LogText(ReplyLogText(text, reply, m_szLoginKey))));
+  // The log line is built only where log lines are written.
+  if (Debug::isDebugBuild())
+    Debug::LogError(engine::text::Format(u"szRevMessage: {0}", LogText(ReplyLogText(text, reply, m_szLoginKey))));
   m_szRevMessage.clear();
   m_bRevMessage = false;
   // Only a reply without a "Message" puts the next chat poll a full interval away.
   if (noMessage)
     if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ResetChatTimer();
   // The request stays in flight only when the loading indicator's time-out sends it again;
-  // otherwise nothing would ever free the slot.
+  // otherwise nothing would ever free the slot. A kind that must never run twice is given up
+  // and the club read back.
   if (m_listRequest.empty()) return;
   const eKVTMessage kind = m_listRequest.front();
   const KVTCtrlLoading* loading = Loading();
-  if (!(loading && loading->WillResend(kind))) RemoveRequest(kind);
+  if (KVTMessageTable::IsOnce(kind)) {
+    GiveUpRequest(kind, true);
+  } else if (!(loading && loading->WillResend(kind))) {
+    RemoveRequest(kind);
+  }
 }
 
 void KVTWebServer::OpenStatusPopup(eKVTMessage status) {
@@ -187,7 +203,7 @@ void KVTWebServer::DispatchReply() {
   // The reply log line (a debug build's; the frequent polls are never logged).
   if (Debug::isDebugBuild() && !IsQuietKind(code))
     Debug::Log(engine::text::Format(u"eKVTMessage: {0} => szRevMessage: {1}", KVTMessageTable::GetLogName(code),
-                                    LogText(ReplyLogText(std::string(body), reply, m_szLoginKey))));
+                                    LogText(ReplyLogText(body, reply, m_szLoginKey))));
 
   // The slot. A status class answers the request in flight; a reply that names another kind
   // than the one in flight does not answer it.

@@ -49,3 +49,8 @@ eKVTEnvelope KVTMessageTable::GetEnvelope(eKVTMessage kind) {
   const Row* row = Find(Code(kind));
   return row ? row->envelope : eKVTEnvelope::Game;
 }
+
+bool KVTMessageTable::IsOnce(eKVTMessage kind) {
+  const Row* row = Find(Code(kind));
+  return row && row->repeat == eKVTRepeat::Once;
+}

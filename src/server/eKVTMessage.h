@@ -14,7 +14,7 @@ enum class eKVTMessage : int32_t {
 #define KVT_MESSAGE_STATUS_ENUM(name, code) name = (code),
   KVT_MESSAGE_STATUS(KVT_MESSAGE_STATUS_ENUM)
 #undef KVT_MESSAGE_STATUS_ENUM
-#define KVT_MESSAGE_KIND_ENUM(name, number, envelope, ...) name = (number) * 1000000,
+#define KVT_MESSAGE_KIND_ENUM(name, number, envelope, repeat, ...) name = (number) * 1000000,
   KVT_MESSAGE_KINDS(KVT_MESSAGE_KIND_ENUM)
 #undef KVT_MESSAGE_KIND_ENUM
 };
@@ -22,6 +22,10 @@ enum class eKVTMessage : int32_t {
 // How a kind's request is built: the plain envelope with plain parameter fields, or the game
 // envelope with the parameters encrypted into "Data".
 enum class eKVTEnvelope { Plain, Game };
+
+// Whether a request without a reply may be posted again: Once for the kinds that must never
+// run twice on the server.
+enum class eKVTRepeat { Again, Once };
 
 class KVTMessageTable {
  public:
@@ -33,14 +37,16 @@ class KVTMessageTable {
     eKVTMessage kind;
     std::string_view name;
     eKVTEnvelope envelope;
+    eKVTRepeat repeat;
   };
 
   // Every status class and request kind, in ascending code order.
   static constexpr std::array kRows = {
-#define KVT_MESSAGE_STATUS_ROW(name, code) Row{eKVTMessage::name, #name, eKVTEnvelope::Plain},
+#define KVT_MESSAGE_STATUS_ROW(name, code) Row{eKVTMessage::name, #name, eKVTEnvelope::Plain, eKVTRepeat::Again},
       KVT_MESSAGE_STATUS(KVT_MESSAGE_STATUS_ROW)
 #undef KVT_MESSAGE_STATUS_ROW
-#define KVT_MESSAGE_KIND_ROW(name, number, envelope, ...) Row{eKVTMessage::name, #name, eKVTEnvelope::envelope},
+#define KVT_MESSAGE_KIND_ROW(name, number, envelope, repeat, ...) \
+  Row{eKVTMessage::name, #name, eKVTEnvelope::envelope, eKVTRepeat::repeat},
       KVT_MESSAGE_KINDS(KVT_MESSAGE_KIND_ROW)
 #undef KVT_MESSAGE_KIND_ROW
   };
@@ -62,6 +68,8 @@ class KVTMessageTable {
   // The endpoint file of a kind: its name + ".php".
   static std::u16string GetEndpoint(eKVTMessage kind);
   static eKVTEnvelope GetEnvelope(eKVTMessage kind);
+  // The kind must never run twice on the server (Once); false for a value outside the table.
+  static bool IsOnce(eKVTMessage kind);
 };
 
 static_assert(KVTMessageTable::kRequestCount == 183);

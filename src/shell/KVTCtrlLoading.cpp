@@ -26,20 +26,7 @@ bool KVTCtrlLoading::CheckMessage(eKVTMessage kind) {
   }
 }
 
-bool KVTCtrlLoading::CheckRequestMessage(eKVTMessage kind) {
-  switch (kind) {
-    case eKVTMessage::SendChat:
-    case eKVTMessage::BuyPlayerCard:
-    case eKVTMessage::BuyEquipment:
-    case eKVTMessage::BuySP:
-    case eKVTMessage::BuyETC:
-    case eKVTMessage::MatchStart:
-    case eKVTMessage::ReceiveCoupon:
-      return false;
-    default:
-      return true;
-  }
-}
+bool KVTCtrlLoading::CheckRequestMessage(eKVTMessage kind) { return !KVTMessageTable::IsOnce(kind); }
 
 bool KVTCtrlLoading::IsWatching(eKVTMessage kind) const { return CheckMessage(kind) && m_updateLoading.IsRunning(); }
 
@@ -80,7 +67,7 @@ void KVTCtrlLoading::LoadingCloseAll() {
 }
 
 engine::Routine KVTCtrlLoading::UpdateLoading() {
-  float timeout = 0;
+  m_fTimeout = 0;
   float rotation = 0;
   while (loadingCnt > 0) {
     const float dt = world().time().deltaTime;
@@ -89,10 +76,10 @@ engine::Routine KVTCtrlLoading::UpdateLoading() {
       RotateIcon();
       rotation = 0;
     }
-    timeout += dt;
-    SetContent(timeout < kSecondTextAfter ? 1 : 2);
-    if (timeout > KVTGlobal::fNetworkWait) {
-      timeout = 0;
+    m_fTimeout += dt;
+    SetContent(m_fTimeout < kSecondTextAfter ? 1 : 2);
+    if (m_fTimeout > KVTGlobal::fNetworkWait) {
+      m_fTimeout = 0;
       // The request in flight is sent again: the held one unless it has been answered while
       // a later one waited (re-sending an answered request would repeat it).
       KVTWebServer* server = KVTWebServer::inst();

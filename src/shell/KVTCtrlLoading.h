@@ -4,9 +4,10 @@
 // Counted mode: the server client opens it for every request that is not of a silent kind and
 // closes it by one for each reply; while it is shown its waiting routine turns the icon, changes
 // the text after 10 s and, every 12 s without a reply, asks the server client to send the
-// request in flight again (never for the no-resend kinds). Uncounted mode: other waits open and
-// close it directly (LoadingOpenForce / LoadingCloseForce); it then only turns. The count and
-// the forced flag are independent.
+// request in flight again (never for the kinds that must not run twice); the 12 s count from
+// the moment the request took the slot. Uncounted mode: other waits open and close it directly
+// (LoadingOpenForce / LoadingCloseForce); it then only turns. The count and the forced flag
+// are independent.
 #include <string>
 
 #include "engine/Ref.h"
@@ -39,8 +40,11 @@ class KVTCtrlLoading : public KVTCtrl {
 
   // False for the silent kinds, which are never counted and never shown for.
   static bool CheckMessage(eKVTMessage kind);
-  // False for the no-resend kinds, which the time-out never sends again.
+  // False for the kinds that must never run twice (the Once kinds of the kinds table), which
+  // the time-out never sends again.
   static bool CheckRequestMessage(eKVTMessage kind);
+  // A request has taken the server client's slot: the time-out counts from now.
+  void RestartTimeout() { m_fTimeout = 0; }
 
   void RotateIcon();  // one step: -m_fRotate degrees about the axis out of the screen
 
@@ -58,5 +62,6 @@ class KVTCtrlLoading : public KVTCtrl {
   void SetContent(int number);
 
   engine::RoutineHandle m_updateLoading;
+  float m_fTimeout = 0;  // seconds since the request in flight took the slot (or the indicator showed)
   tWebServerMessage m_held{};
 };

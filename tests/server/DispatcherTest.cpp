@@ -250,17 +250,24 @@ TEST_F(Dispatcher, AnUnusableReplyToASilentPollFreesTheSlot) {
   }
 }
 
-TEST_F(Dispatcher, TheLoggedReplyTextMasksTheLoginKey) {
-  const std::string text = server.TotalDataReply(1);
-  const std::string logged = KVTWebServer::ReplyLogText(text, nlohmann::json::parse(text));
-  EXPECT_EQ(logged.find(server.LoginKey()), std::string::npos);
-  EXPECT_NE(logged.find("********"), std::string::npos);
+TEST_F(Dispatcher, TheLoggedReplyTextMasksTheLoginKeyAndIsCutToAFewHundredCharacters) {
+  const std::string key = server.LoginKey();
+  const std::string text = R"({"Daily":["3","1","0",")" + key + R"("],"Message":4000000})";
+  EXPECT_EQ(KVTWebServer::ReplyLogText(text, nlohmann::json::parse(text)),
+            R"({"Daily":["3","1","0","********"],"Message":4000000})");
   EXPECT_EQ(KVTWebServer::ReplyLogText("plain", nlohmann::json::parse("[1]")), "plain");
   // An unusable reply is logged as received: the held key is masked in it too.
-  const std::string garbage = "<b>" + server.LoginKey() + "</b>{\"Daily\":[";
+  const std::string garbage = "<b>" + key + "</b>{\"Daily\":[";
   EXPECT_EQ(KVTWebServer::ReplyLogText(garbage, nlohmann::json(nlohmann::json::value_t::discarded),
-                                       engine::text::FromUtf8(server.LoginKey())),
+                                       engine::text::FromUtf8(key)),
             "<b>********</b>{\"Daily\":[");
+
+  // 50 MB: the first 300 characters and a mark; a key that starts before the cut is masked whole.
+  std::string huge(size_t{50} << 20, 'x');
+  huge.replace(290, key.size(), key);
+  const std::string logged = KVTWebServer::ReplyLogText(huge, nlohmann::json(nlohmann::json::value_t::discarded),
+                                                        engine::text::FromUtf8(key));
+  EXPECT_EQ(logged, std::string(290, 'x') + "********" + std::string(2, 'x') + "...");
 }
 
 TEST_F(Dispatcher, TheKindTableNamesEveryKindAndItsEndpoint) {

@@ -123,26 +123,100 @@ TEST_F(Loading, AResendKeepsTheRequestsWaitingBehindIt) {
   EXPECT_EQ(loading()->loadingCnt, 0);
 }
 
-// A silent kind has no indicator and so no indicator time-out: its own routine re-sends it
-// after 12 s, or gives it up when it is a no-resend kind, so the slot never stays taken.
-TEST_F(Loading, AnUnansweredSilentKindIsSentAgainOrGivenUpAfterTwelveSeconds) {
-  server.AnswerSequence("MyClubState", {ServerReply::Silent(), ServerReply::Json(TestGameServer::Envelope(7000000))});
+// A silent kind has no indicator time-out and no 12 s timer of its own: a poll that the
+// server answers after 15 s is answered, posted once.
+TEST_F(Loading, ASilentPollAnsweredAfterFifteenSecondsIsPostedOnce) {
+  server.Answer("MyClubState", ServerReply::Json(TestGameServer::Envelope(7000000), 1.5));
   ws()->RequestWebServer(eKVTMessage::MyClubState);
-  ASSERT_TRUE(RunUntilReceived("MyClubState", 1));
-  tw.RunSeconds(12.5f);
-  ASSERT_TRUE(RunUntilReceived("MyClubState", 2));
-  ASSERT_TRUE(RunUntilIdle());
-
-  server.Answer("SendChat", ServerReply::Silent());
-  ws()->RequestWebServer(eKVTMessage::SendChat);
-  ASSERT_TRUE(RunUntilReceived("SendChat", 1));
-  tw.RunSeconds(12.5f);
-  EXPECT_TRUE(KVTWebServer::IsValidRequest());
-  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
-  ASSERT_TRUE(RunUntilReceived("MyClubInfo", 1));
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(server.Count("SendChat"), 1u);
+  // Ten game seconds per wall second: the reply comes at 15 s of game time.
+  ASSERT_TRUE(RunScaled(40, 10, [&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }));
+  EXPECT_GT(tw->time().time, 14.0);
+  EXPECT_EQ(server.Count("MyClubState"), 1u);
   EXPECT_TRUE(Toasts().empty());
+}
+
+// The 12 s count from the moment a request takes the slot: one that waited 10 s behind a slow
+// one and is answered 5 s after its post is posted once.
+TEST_F(Loading, TheTimeOutCountsFromWhenARequestTakesTheSlot) {
+  server.Answer("MyClubInfo", ServerReply::Json(TestGameServer::Envelope(6000000), 1.0));
+  server.Answer("MyClubData", ServerReply::Json(TestGameServer::Envelope(5000000), 0.5));
+  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
+  ws()->RequestWebServer(eKVTMessage::MyClubData);
+  // Ten game seconds per wall second: MyClubData takes the slot at 10 s, its reply comes at 15 s.
+  ASSERT_TRUE(RunScaled(40, 10, [&] { return server.Count("MyClubData") == 1; }));
+  EXPECT_GT(tw->time().time, 8.0);
+  ASSERT_TRUE(RunScaled(40, 10, [&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }));
+  EXPECT_GT(tw->time().time, 12.5);  // past the 12 s counted from the indicator's opening
+  EXPECT_EQ(server.Count("MyClubInfo"), 1u);
+  EXPECT_EQ(server.Count("MyClubData"), 1u);
+  EXPECT_FALSE(LoadingShown());
+}
+
+// A post that completes in the frame whose time-out fires is the answer, not a reason to post
+// again.
+TEST_F(Loading, AReplyCompletedInTheFrameOfTheTimeOutIsTheAnswer) {
+  int handled = 0;
+  KVTReplyRoutes::Set(eKVTMessage::MyClubInfo, {eReplyHandling::Standard, [&](const KVTReply&) { ++handled; }});
+  server.Answer("MyClubInfo", ServerReply::Json(TestGameServer::Envelope(6000000), 0.5));
+  ws()->RequestWebServer(eKVTMessage::MyClubInfo);
+  tw.RunSeconds(11.9f);
+  ASSERT_FALSE(KVTWebServer::WebServer->isDone()) << "the frames ran slower than the reply";
+  // The transfer completes outside any frame; the next frame is the one of the time-out.
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+  while (!KVTWebServer::WebServer->isDone() && std::chrono::steady_clock::now() < end) {
+    tw->http().Pump();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  ASSERT_TRUE(KVTWebServer::WebServer->isDone());
+  tw.RunFrame(0.2f);
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(5);
+  EXPECT_EQ(handled, 1);
+  EXPECT_EQ(server.Count("MyClubInfo"), 1u);
+  EXPECT_FALSE(LoadingShown());
+}
+
+// The kinds that the time-out never sends again: those that must never run twice.
+TEST_F(Loading, KindsThatSpendOrGrantAreNeverSentAgainByTheTimeOut) {
+  for (eKVTMessage kind :
+       {eKVTMessage::SendChat, eKVTMessage::BuyPlayerCard, eKVTMessage::BuyEquipment, eKVTMessage::BuySP,
+        eKVTMessage::BuyETC, eKVTMessage::MatchStart, eKVTMessage::ReceiveCoupon, eKVTMessage::MatchReward,
+        eKVTMessage::SellPlayerCard, eKVTMessage::SellEquipment, eKVTMessage::SellEquipmentGrade, eKVTMessage::Addup,
+        eKVTMessage::Combine, eKVTMessage::Enhance, eKVTMessage::ExpTransfer, eKVTMessage::Exchange,
+        eKVTMessage::ExchangePlayerShuffle, eKVTMessage::UpgradeEquipment, eKVTMessage::PlayerUpgradeEquipment,
+        eKVTMessage::CombineEquipment, eKVTMessage::SocketExpansion, eKVTMessage::SocketEnhance,
+        eKVTMessage::SocketRemove, eKVTMessage::UpgradeSocial, eKVTMessage::ReceiveMail,
+        eKVTMessage::MissionTutorialComplete, eKVTMessage::MissionDailyComplete, eKVTMessage::MissionComplete,
+        eKVTMessage::ArcadeMissionComplete, eKVTMessage::EventItemExchange, eKVTMessage::EventItemRankReward,
+        eKVTMessage::AdvertisementReward, eKVTMessage::AssociationDonation, eKVTMessage::AssociationBuildingUpgrade,
+        eKVTMessage::AssociationBuildingBuff, eKVTMessage::AssociationBuyItem, eKVTMessage::UsingAutoMatch,
+        eKVTMessage::Decomposition, eKVTMessage::Evolution})
+    EXPECT_FALSE(KVTCtrlLoading::CheckRequestMessage(kind)) << KVTMessageTable::GetName(kind);
+  for (eKVTMessage kind : {eKVTMessage::MyClubInfo, eKVTMessage::MyClubData, eKVTMessage::MyClubState,
+                           eKVTMessage::FriendList, eKVTMessage::ShopList, eKVTMessage::Login})
+    EXPECT_TRUE(KVTCtrlLoading::CheckRequestMessage(kind)) << KVTMessageTable::GetName(kind);
+}
+
+// A purchase without a reply is given up only by the transfer time-out, also while the forced
+// indicator (which has no time-out) is up: then the toast, the slot freed, the club read back.
+TEST_F(Loading, APurchaseWithoutAReplyEndsByTheTransferTimeOutEvenUnderTheForcedIndicator) {
+  Login();
+  tw->http().transferTimeoutSeconds = 2.0;  // 20 s of game time at ten game seconds per wall second
+  server.Answer("BuySP", ServerReply::Silent());
+  loading()->LoadingOpenForce();
+  ws()->RequestWebServer(eKVTMessage::BuySP, {{u"ItemID", 3}});
+  RunScaled(15, 10);
+  EXPECT_TRUE(KVTWebServer::IsExistSameMessage(eKVTMessage::BuySP));
+  EXPECT_TRUE(Toasts().empty());
+  ASSERT_TRUE(RunScaled(15, 10, [&] { return KVTWebServer::IsValidRequest(); }));
+  EXPECT_GT(tw->time().time, 19.0);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{ClientMessage0()});
+  ASSERT_TRUE(RunUntilReceived("MyClubData", 1));
+  EXPECT_EQ(server.Count("BuySP"), 1u);
+  loading()->LoadingCloseForce();
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrame();
+  EXPECT_FALSE(LoadingShown());
 }
 
 TEST_F(Loading, TheForcedIndicatorOnlyTurnsAndEndsAtTheNextResumptionAfterItsClose) {

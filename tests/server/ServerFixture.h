@@ -88,6 +88,22 @@ class ServerFixture : public ::testing::Test {
     }
     return true;
   }
+  // Frames whose length is `scale` times the wall time since the previous frame, until `done`
+  // holds or `seconds` of game time have passed; true when `done` held. The client's clock so
+  // keeps pace with the server's real delays and the transfers' real time-outs.
+  bool RunScaled(double seconds, double scale, const std::function<bool()>& done = {}) {
+    const double end = tw->time().time + seconds;
+    auto last = std::chrono::steady_clock::now();
+    while (tw->time().time < end) {
+      if (done && done()) return true;
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+      const auto now = std::chrono::steady_clock::now();
+      const double real = std::chrono::duration<double>(now - last).count();
+      last = now;
+      tw.RunFrame(static_cast<float>(std::min(0.5, scale * real)));
+    }
+    return done && done();
+  }
   // Until the server has received `n` requests of `kind`.
   bool RunUntilReceived(const std::string& kind, size_t n) {
     return RunUntil([&] { return server.Count(kind) >= n; });

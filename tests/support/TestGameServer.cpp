@@ -119,8 +119,46 @@ bool ServerRequest::Has(const std::string& name) const {
 
 // ---------------------------------------------------------------- the server
 
+// The worker queue of the server: while the server is deaf, accepted connections are held
+// unread; afterwards (or at shutdown) they go to the workers.
+class HoldingQueue : public httplib::TaskQueue {
+ public:
+  explicit HoldingQueue(bool deaf) : deaf_(deaf) {}
+  void enqueue(std::function<void()> fn) override {
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      if (deaf_) {
+        held_.push_back(std::move(fn));
+        return;
+      }
+    }
+    pool_.enqueue(std::move(fn));
+  }
+  void shutdown() override {
+    SetDeaf(false);
+    pool_.shutdown();
+  }
+  void SetDeaf(bool deaf) {
+    std::vector<std::function<void()>> release;
+    {
+      std::lock_guard<std::mutex> lock(mutex_);
+      deaf_ = deaf;
+      if (!deaf) release.swap(held_);
+    }
+    for (auto& fn : release) pool_.enqueue(std::move(fn));
+  }
+
+ private:
+  std::mutex mutex_;
+  bool deaf_;
+  std::vector<std::function<void()>> held_;
+  // Blocked (silent, delayed) answers hold a worker each.
+  httplib::ThreadPool pool_{32};
+};
+
 struct TestGameServer::Impl {
-  httplib::Server server;
+  TestGameServer* owner = nullptr;
+  std::unique_ptr<httplib::Server> server;
   std::thread thread;
   int port = 0;
   std::string loginKey = RandomKey();
@@ -129,6 +167,8 @@ struct TestGameServer::Impl {
   mutable std::mutex mutex;
   std::condition_variable wake;
   bool stopping = false;
+  bool deaf = false;
+  HoldingQueue* queue = nullptr;  // of the running server
   std::map<std::string, Script> scripts;
   std::vector<ServerRequest> received;
 
@@ -142,68 +182,115 @@ struct TestGameServer::Impl {
     }
     return stopping;
   }
+
+  void Handle(const httplib::Request& req, httplib::Response& res);
+  // Listens on `port` (any free port when 0).
+  void StartServing();
+  void StopServing();
 };
 
-TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {
-  impl_->dailyCount = static_cast<int>(std::random_device{}() % 25);
-  Impl* impl = impl_.get();
-  // Blocked (silent, delayed) answers hold a worker each; one connection per request.
-  impl->server.new_task_queue = [] { return new httplib::ThreadPool(32); };
-  impl->server.set_keep_alive_max_count(1);
-  impl->server.Post(R"(/KVT/(\w+)\.php)", [this, impl](const httplib::Request& req, httplib::Response& res) {
-    ServerRequest r;
-    r.path = req.path;
-    r.kind = req.matches[1];
-    r.fields = ParseForm(req.body);
-    if (r.Has("Data")) {
-      r.data = DecryptData(r.Field("Data"));
-      r.dataUnreadable = !r.data;
+void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
+  ServerRequest r;
+  r.path = req.path;
+  r.kind = req.matches[1];
+  r.fields = ParseForm(req.body);
+  if (r.Has("Data")) {
+    r.data = owner->DecryptData(r.Field("Data"));
+    r.dataUnreadable = !r.data;
+  }
+  Script script;
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    received.push_back(r);
+    if (auto it = scripts.find(r.kind); it != scripts.end()) script = it->second;
+  }
+  ServerReply reply;
+  if (script) {
+    reply = script(r);
+  } else if (r.kind == "MyClubTotalData") {
+    reply = ServerReply::Json(owner->TotalDataReply(3));
+  } else {
+    int64_t code = 0;
+    try {
+      code = std::stoll(r.Field("Message"));
+    } catch (...) {
     }
-    Script script;
-    {
-      std::lock_guard<std::mutex> lock(impl->mutex);
-      impl->received.push_back(r);
-      if (auto it = impl->scripts.find(r.kind); it != impl->scripts.end()) script = it->second;
+    reply = ServerReply::Json(Envelope(code));
+  }
+  if (reply.delaySeconds > 0 && Wait(reply.delaySeconds)) {
+    res.status = 503;
+    return;
+  }
+  switch (reply.action) {
+    case ServerReply::Action::Body:
+      res.set_content(reply.body, "application/json");
+      break;
+    case ServerReply::Action::Fail500:
+      res.status = 500;
+      break;
+    case ServerReply::Action::NotFound:
+      res.status = 404;
+      break;
+    case ServerReply::Action::Close:
+      // The headers announce a body that never comes: the peer sees the connection close.
+      res.set_content_provider(reply.body.size() + 64, "application/json",
+                               [](size_t, size_t, httplib::DataSink&) { return false; });
+      break;
+    case ServerReply::Action::Huge: {
+      // Chunked: no length is announced ahead.
+      const size_t total = reply.size;
+      res.set_chunked_content_provider("application/json", [total](size_t offset, httplib::DataSink& sink) {
+        static const std::string chunk(size_t{1} << 16, '#');
+        if (offset >= total) {
+          sink.done();
+          return true;
+        }
+        return sink.write(chunk.data(), std::min(total - offset, chunk.size()));
+      });
+      break;
     }
-    ServerReply reply;
-    if (script) {
-      reply = script(r);
-    } else if (r.kind == "MyClubTotalData") {
-      reply = ServerReply::Json(TotalDataReply(3));
-    } else {
-      int64_t code = 0;
-      try {
-        code = std::stoll(r.Field("Message"));
-      } catch (...) {
-      }
-      reply = ServerReply::Json(Envelope(code));
-    }
-    if (reply.delaySeconds > 0 && impl->Wait(reply.delaySeconds)) {
+    case ServerReply::Action::Silent:
+      Wait(-1);
       res.status = 503;
-      return;
-    }
-    switch (reply.action) {
-      case ServerReply::Action::Body:
-        res.set_content(reply.body, "application/json");
-        break;
-      case ServerReply::Action::Fail500:
-        res.status = 500;
-        break;
-      case ServerReply::Action::Close:
-        // The headers announce a body that never comes: the peer sees the connection close.
-        res.set_content_provider(reply.body.size() + 64, "application/json",
-                                 [](size_t, size_t, httplib::DataSink&) { return false; });
-        break;
-      case ServerReply::Action::Silent:
-        impl->Wait(-1);
-        res.status = 503;
-        break;
-    }
-  });
-  impl->port = impl->server.bind_to_any_port("127.0.0.1");
-  impl->thread = std::thread([impl] { impl->server.listen_after_bind(); });
+      break;
+  }
+}
+
+void TestGameServer::Impl::StartServing() {
+  server = std::make_unique<httplib::Server>();
+  server->new_task_queue = [this] {
+    std::lock_guard<std::mutex> lock(mutex);
+    queue = new HoldingQueue(deaf);
+    return queue;
+  };
+  // One connection per request.
+  server->set_keep_alive_max_count(1);
+  server->Post(R"(/KVT/(\w+)\.php)", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
+  if (port == 0) {
+    port = server->bind_to_any_port("127.0.0.1");
+  } else {
+    // The port again, after a spell of refusing.
+    while (!server->bind_to_port("127.0.0.1", port)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  }
+  httplib::Server* s = server.get();
+  thread = std::thread([s] { s->listen_after_bind(); });
   // stop() only ends a server that is already listening.
-  while (!impl->server.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  while (!server->is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+void TestGameServer::Impl::StopServing() {
+  if (!server) return;
+  server->stop();
+  if (thread.joinable()) thread.join();
+  server.reset();
+  std::lock_guard<std::mutex> lock(mutex);
+  queue = nullptr;
+}
+
+TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {
+  impl_->owner = this;
+  impl_->dailyCount = static_cast<int>(std::random_device{}() % 25);
+  impl_->StartServing();
 }
 
 TestGameServer::~TestGameServer() {
@@ -212,8 +299,21 @@ TestGameServer::~TestGameServer() {
     impl_->stopping = true;
   }
   impl_->wake.notify_all();
-  impl_->server.stop();
-  if (impl_->thread.joinable()) impl_->thread.join();
+  impl_->StopServing();
+}
+
+void TestGameServer::SetRefusing(bool refusing) {
+  if (refusing) {
+    impl_->StopServing();
+  } else if (!impl_->server) {
+    impl_->StartServing();
+  }
+}
+
+void TestGameServer::SetDeaf(bool deaf) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->deaf = deaf;
+  if (impl_->queue) impl_->queue->SetDeaf(deaf);
 }
 
 int TestGameServer::Port() const { return impl_->port; }

@@ -8,9 +8,11 @@
 //
 // Without a script a kind is answered with {"Message": <its "Message" field>, "ResultNumber": 0,
 // "Param": 0}, and MyClubTotalData with TotalDataReply(3). A script can answer with any body
-// (garbage included), after a delay, with a 500, by closing the connection mid-reply, or never
-// (until the server is destroyed). The server runs on its own threads; the client under test
-// stays on the test's thread and is pumped frame by frame.
+// (garbage included), after a delay, with a 500 or a 404, by closing the connection mid-reply,
+// with a huge body, or never (until the server is destroyed). The whole server can also refuse
+// connections (nothing listens on its port) or accept them and read nothing, for a while. The
+// server runs on its own threads; the client under test stays on the test's thread and is
+// pumped frame by frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -42,15 +44,20 @@ struct ServerReply {
     Fail500,  // 500 with an empty body
     Close,    // headers announce `body`, then the connection closes before it
     Silent,   // no answer until the server is destroyed
+    NotFound, // 404 with an empty body
+    Huge,     // 200 with `size` bytes of garbage
   };
   Action action = Action::Body;
   std::string body;
   double delaySeconds = 0;  // before the answer
+  size_t size = 0;          // of a Huge body
 
   static ServerReply Json(std::string body, double delay = 0) { return {Action::Body, std::move(body), delay}; }
   static ServerReply Fail() { return {Action::Fail500, {}, 0}; }
   static ServerReply Close() { return {Action::Close, "{\"Message\":0}", 0}; }
   static ServerReply Silent() { return {Action::Silent, {}, 0}; }
+  static ServerReply NotFound() { return {Action::NotFound, {}, 0}; }
+  static ServerReply Huge(size_t bytes) { return {Action::Huge, {}, 0, bytes}; }
 };
 
 class TestGameServer {
@@ -73,6 +80,14 @@ class TestGameServer {
   void AnswerJson(const std::string& kind, std::string body) { Answer(kind, ServerReply::Json(std::move(body))); }
   // Answers with each reply in turn, then with the last one again.
   void AnswerSequence(const std::string& kind, std::vector<ServerReply> replies);
+
+  // ---- the whole server ----
+  // Refusing: the port is closed (connections are refused) until this is called with false,
+  // when the server listens on the same port again.
+  void SetRefusing(bool refusing);
+  // Deaf: connections are accepted but not read until this is called with false, when the
+  // held ones are read and answered.
+  void SetDeaf(bool deaf);
 
   // ---- what arrived ----
   std::vector<ServerRequest> Received() const;
