@@ -307,13 +307,19 @@ int32_t RoundToInt(float v) {
 
 namespace {
 
-// Digits of a number: value = 0.d1d2d3... x 10^scale; zero has no digits and scale 0.
+// Digits of a number: value = 0.d1d2d3... x 10^scale; zero has no digits, scale 0 and no sign.
 struct Digits {
   std::string d;
   int scale = 0;
   bool negative = false;
-  bool isFloat = false;  // floats keep the sign of a zero result, integers drop it
 };
+
+// Significant digits the runtime keeps of a single and of a double.
+constexpr int kSinglePrecision = 7;
+constexpr int kDoublePrecision = 15;
+// The precision of the round-trip form and of E/G formats asking for more digits than above.
+constexpr int kSingleRoundTrip = 9;
+constexpr int kDoubleRoundTrip = 17;
 
 Digits IntegerDigits(uint64_t magnitude, bool negative) {
   Digits r;
@@ -326,74 +332,28 @@ Digits IntegerDigits(uint64_t magnitude, bool negative) {
   return r;
 }
 
-// Parses the output of to_chars in scientific form ("1.2345e+20") into digits.
-Digits FromScientific(const char* begin, const char* end, bool negative) {
-  Digits r;
-  r.isFloat = true;
-  r.negative = negative;
+// Splits the output of to_chars in scientific form ("1.2345e+20") into its digits and the
+// decimal exponent of the first one.
+std::string MantissaDigits(const char* begin, const char* end, int& exponent) {
+  std::string d;
   const char* e = std::find(begin, end, 'e');
   for (const char* p = begin; p < e; ++p)
-    if (*p != '.') r.d.push_back(*p);
-  int exponent = 0;
+    if (*p != '.') d.push_back(*p);
+  exponent = 0;
   const char* p = e + 1;
   const bool expNegative = p < end && *p == '-';
   if (p < end && (*p == '-' || *p == '+')) ++p;
   std::from_chars(p, end, exponent);
   if (expNegative) exponent = -exponent;
-  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
-  r.scale = r.d.empty() ? 0 : exponent + 1;
-  return r;
+  return d;
 }
 
-// The shortest digits that read back as the same value.
-template <class F>
-Digits ShortestDigits(F v) {
-  char buf[64];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific);
-  return FromScientific(buf, res.ptr, std::signbit(v));
-}
-
-// `count` significant digits, correctly rounded from the exact value.
-Digits SignificantDigits(double v, int count) {
-  char buf[160];
-  const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, count - 1);
-  return FromScientific(buf, res.ptr, std::signbit(v));
-}
-
-// Digits rounded to `decimals` places after the point, from the exact binary value; an exact
-// tie goes to the even digit (2.5 to "F0" is "2", 0.125 to "F2" is "0.12"), as the runtime does.
-Digits FixedDigits(double v, int decimals) {
-  Digits r;
-  r.isFloat = true;
-  r.negative = std::signbit(v);
-  const double a = std::fabs(v);
-  if (a == 0.0) return r;
-  std::string buf(420 + static_cast<size_t>(decimals), '\0');
-  const auto res = std::to_chars(buf.data(), buf.data() + buf.size(), a, std::chars_format::fixed, decimals);
-  std::string all;
-  int intLen = 0;
-  for (const char* p = buf.data(); p < res.ptr; ++p) {
-    if (*p == '.') {
-      intLen = static_cast<int>(p - buf.data());
-      continue;
-    }
-    all.push_back(*p);
-  }
-  if (intLen == 0 && std::find(buf.data(), res.ptr, '.') == res.ptr) intLen = static_cast<int>(all.size());
-  const size_t lead = all.find_first_not_of('0');
-  if (lead == std::string::npos) return r;
-  r.d = all.substr(lead);
-  r.scale = intLen - static_cast<int>(lead);
-  while (!r.d.empty() && r.d.back() == '0') r.d.pop_back();
-  return r;
-}
-
-// Keeps the first `pos` digits; with `halfUp` a following digit of 5 or more rounds up.
-void RoundDigits(Digits& n, int pos, bool halfUp) {
+// Keeps the first `pos` digits; a following digit of 5 or more rounds up (half away from zero).
+void RoundDigits(Digits& n, int pos) {
   int i = 0;
   const int size = static_cast<int>(n.d.size());
   while (i < pos && i < size) ++i;
-  if (i == pos && halfUp && i < size && n.d[static_cast<size_t>(i)] >= '5') {
+  if (i == pos && i < size && n.d[static_cast<size_t>(i)] >= '5') {
     while (i > 0 && n.d[static_cast<size_t>(i - 1)] == '9') --i;
     if (i > 0) {
       ++n.d[static_cast<size_t>(i - 1)];
@@ -406,10 +366,45 @@ void RoundDigits(Digits& n, int pos, bool halfUp) {
     while (i > 0 && n.d[static_cast<size_t>(i - 1)] == '0') --i;
   }
   n.d.resize(static_cast<size_t>(i));
-  if (i == 0) {
-    if (!n.isFloat) n.negative = false;
+  if (i == 0) {  // nothing left: a zero, which has no sign
+    n.negative = false;
     n.scale = 0;
   }
+}
+
+// The first `count` significant digits of a finite value, rounded half away from zero from its
+// exact binary value (0.125 to two digits is "13"; 2.675, which is 2.67499999..., is "27").
+Digits DecimalDigits(double v, int count) {
+  Digits r;
+  const double a = std::fabs(v);
+  if (a == 0.0) return r;
+  r.negative = std::signbit(v);
+  // Three more digits than needed, correctly rounded: only a tail of exactly "500" can hide
+  // whether the exact value lies below, on or above the half.
+  char buf[64];
+  auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, count + 2);
+  int exponent = 0;
+  r.d = MantissaDigits(buf, res.ptr, exponent);
+  r.scale = exponent + 1;
+  const size_t keep = static_cast<size_t>(count);
+  if (r.d.compare(keep, 3, "500") == 0) {
+    // A binary value has at most 767 significant decimal digits: this form is exact.
+    char exact[800];
+    res = std::to_chars(exact, exact + sizeof exact, a, std::chars_format::scientific, 780);
+    int exactExponent = 0;
+    if (MantissaDigits(exact, res.ptr, exactExponent)[keep] < '5') r.d.resize(keep);
+  }
+  RoundDigits(r, count);
+  return r;
+}
+
+// A value from its digits, to check whether they read back as the value.
+double DigitsValue(const Digits& n) {
+  if (n.d.empty()) return 0.0;
+  const std::string text = "0." + n.d + "e" + std::to_string(n.scale);
+  double value = 0.0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
 }
 
 void AppendExponent(std::u16string& out, int value, char16_t expChar, int minDigits, bool positiveSign) {
@@ -598,7 +593,7 @@ std::u16string CustomFormat(Digits num, std::u16string_view f) {
     if (!num.d.empty()) {
       num.scale += scaleAdjust;
       const int pos = scientific ? digitCount : num.scale + digitCount - decimalPos;
-      RoundDigits(num, pos, true);
+      RoundDigits(num, pos);
       if (num.d.empty()) {
         const size_t zeroSection = FindSection(f, 2);
         if (zeroSection != section) {
@@ -607,7 +602,7 @@ std::u16string CustomFormat(Digits num, std::u16string_view f) {
         }
       }
     } else {
-      if (!num.isFloat) num.negative = false;
+      num.negative = false;
       num.scale = 0;
     }
     break;
@@ -634,7 +629,7 @@ std::u16string CustomFormat(Digits num, std::u16string_view f) {
   int groupIdx = static_cast<int>(groupAt.size()) - 1;
 
   std::u16string out;
-  if (num.negative && section == 0 && num.scale != 0) out.push_back(u'-');
+  if (num.negative && section == 0) out.push_back(u'-');
   bool decimalWritten = false;
   size_t cur = 0;
   const auto maybeGroup = [&]() {
@@ -726,7 +721,6 @@ std::u16string CustomFormat(Digits num, std::u16string_view f) {
         break;
     }
   }
-  if (num.negative && section == 0 && num.scale == 0 && !out.empty()) out.insert(out.begin(), u'-');
   return out;
 }
 
@@ -806,7 +800,7 @@ std::optional<std::u16string> FormatInteger(int64_t signedValue, uint64_t magnit
         AppendAscii(out, n.d);
         return out;
       }
-      RoundDigits(n, s.precision, true);
+      RoundDigits(n, s.precision);
       if (n.negative) out.push_back(u'-');
       AppendGeneral(out, n, s.precision, s.letter == u'G' ? u'E' : u'e');
       return out;
@@ -822,7 +816,7 @@ std::optional<std::u16string> FormatInteger(int64_t signedValue, uint64_t magnit
     case u'E': {
       Digits n = IntegerDigits(magnitude, negative);
       const int digits = (s.precision < 0 ? 6 : s.precision) + 1;
-      RoundDigits(n, digits, true);
+      RoundDigits(n, digits);
       if (n.negative) out.push_back(u'-');
       AppendScientific(out, n, digits, s.letter == u'E' ? u'E' : u'e');
       return out;
@@ -832,44 +826,63 @@ std::optional<std::u16string> FormatInteger(int64_t signedValue, uint64_t magnit
   }
 }
 
-// `isSingle`: the value is a float; it keeps its own shortest and custom-format precision.
+// The text of NaN and the infinities under any format; null for a finite value.
+const char16_t* NonFiniteText(double v) {
+  if (std::isnan(v)) return u"NaN";
+  if (std::isinf(v)) return v < 0 ? u"-Infinity" : u"Infinity";
+  return nullptr;
+}
+
+// "F" and "N" (with `group`) of a float or double: `decimals` places after the point.
+std::u16string FixedReal(double v, bool isSingle, int decimals, bool group) {
+  if (const char16_t* text = NonFiniteText(v)) return text;
+  Digits n = DecimalDigits(v, isSingle ? kSinglePrecision : kDoublePrecision);
+  RoundDigits(n, n.scale + decimals);
+  std::u16string out;
+  if (n.negative) out.push_back(u'-');
+  AppendFixed(out, n, decimals, group);
+  return out;
+}
+
+// `isSingle`: the value is a float. A float is first taken to 7 significant digits and a double
+// to 15 (rounded half away from zero); every format then rounds those digits again, halves up.
 std::optional<std::u16string> FormatReal(double v, bool isSingle, std::u16string_view f) {
-  if (std::isnan(v)) return std::u16string(u"NaN");
-  if (std::isinf(v)) return std::u16string(v < 0 ? u"-Infinity" : u"Infinity");
+  if (const char16_t* text = NonFiniteText(v)) return std::u16string(text);
   const Standard s = ParseStandard(f);
   if (s.letter == 0 && IsStandardLetterWithBadPrecision(f)) return std::nullopt;
+  const int precision = isSingle ? kSinglePrecision : kDoublePrecision;
+  const int roundTrip = isSingle ? kSingleRoundTrip : kDoubleRoundTrip;
   std::u16string out;
   const char16_t upper = static_cast<char16_t>(s.letter >= u'a' ? s.letter - (u'a' - u'A') : s.letter);
   switch (upper) {
     case 0:
-      return CustomFormat(SignificantDigits(v, isSingle ? 7 : 15), f);
-    case u'R':
-    case u'G': {
-      const char16_t expChar = (s.letter == u'g' || s.letter == u'r') ? u'e' : u'E';
-      Digits n;
-      int maxDigits = 0;
-      if (upper == u'R' || s.precision <= 0) {
-        n = isSingle ? ShortestDigits(static_cast<float>(v)) : ShortestDigits(v);
-        maxDigits = std::max(static_cast<int>(n.d.size()), isSingle ? 9 : 17);
-      } else {
-        n = SignificantDigits(v, s.precision);
-        maxDigits = s.precision;
-      }
+      return CustomFormat(DecimalDigits(v, precision), f);
+    case u'R': {
+      // The short form when it reads back as the same value, else the longer one.
+      Digits n = DecimalDigits(v, precision);
+      const double back = DigitsValue(n);
+      const bool same = isSingle ? static_cast<float>(back) == static_cast<float>(std::fabs(v)) : back == std::fabs(v);
+      const int digits = same ? precision : roundTrip;
+      if (!same) n = DecimalDigits(v, roundTrip);
       if (n.negative) out.push_back(u'-');
-      AppendGeneral(out, n, maxDigits, expChar);
+      AppendGeneral(out, n, digits, s.letter == u'r' ? u'e' : u'E');
+      return out;
+    }
+    case u'G': {
+      const int maxDigits = s.precision <= 0 ? precision : s.precision;
+      Digits n = DecimalDigits(v, maxDigits > precision ? roundTrip : precision);
+      RoundDigits(n, maxDigits);
+      if (n.negative) out.push_back(u'-');
+      AppendGeneral(out, n, maxDigits, s.letter == u'g' ? u'e' : u'E');
       return out;
     }
     case u'F':
-    case u'N': {
-      const int decimals = s.precision < 0 ? 2 : s.precision;
-      const Digits n = FixedDigits(v, decimals);
-      if (n.negative) out.push_back(u'-');
-      AppendFixed(out, n, decimals, upper == u'N');
-      return out;
-    }
+    case u'N':
+      return FixedReal(v, isSingle, s.precision < 0 ? 2 : s.precision, upper == u'N');
     case u'E': {
       const int digits = (s.precision < 0 ? 6 : s.precision) + 1;
-      const Digits n = SignificantDigits(v, digits);
+      Digits n = DecimalDigits(v, digits > precision ? roundTrip : precision);
+      RoundDigits(n, digits);
       if (n.negative) out.push_back(u'-');
       AppendScientific(out, n, digits, s.letter == u'E' ? u'E' : u'e');
       return out;
@@ -905,16 +918,11 @@ void LogBadFormat(std::u16string_view fmt, const char* why) {
 
 std::u16string ToString(int64_t v) { return *FormatArgument(Arg(static_cast<long long>(v)), u""); }
 std::u16string ToString(double v) { return *FormatArgument(Arg(v), u""); }
+std::u16string ToString(float v) { return *FormatArgument(Arg(v), u""); }
 
-std::u16string ToStringF(double v, int decimals) {
-  decimals = std::clamp(decimals, 0, 99);
-  std::u16string out;
-  if (std::isnan(v)) return u"NaN";
-  if (std::isinf(v)) return v < 0 ? u"-Infinity" : u"Infinity";
-  const Digits n = FixedDigits(v, decimals);
-  if (n.negative) out.push_back(u'-');
-  AppendFixed(out, n, decimals, false);
-  return out;
+std::u16string ToStringF(double v, int decimals) { return FixedReal(v, false, std::clamp(decimals, 0, 99), false); }
+std::u16string ToStringF(float v, int decimals) {
+  return FixedReal(static_cast<double>(v), true, std::clamp(decimals, 0, 99), false);
 }
 
 std::u16string FormatList(std::u16string_view fmt, const std::vector<Arg>& args) {

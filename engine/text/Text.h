@@ -39,8 +39,14 @@ int32_t RoundToInt(float v);                        // Mathf.RoundToInt: ties to
 
 // ---- number to text (invariant culture) ----
 std::u16string ToString(int64_t v);
-std::u16string ToString(double v);                  // shortest round-trip form, as C# "R"
-std::u16string ToStringF(double v, int decimals);   // as format "F<decimals>" (exact value, ties to even)
+// Floats and doubles as "{0}" writes them: up to 7 (float) or 15 (double) significant digits,
+// the exponent form past them ("1.677722E+07", "1E+21"); a zero never has a sign.
+std::u16string ToString(double v);
+std::u16string ToString(float v);
+// As format "F<decimals>": the 7- or 15-digit form rounded half away from zero (2.5 gives "3",
+// 1.005 gives "1.01", -0.1 to no decimals gives "0").
+std::u16string ToStringF(double v, int decimals);
+std::u16string ToStringF(float v, int decimals);
 
 // ---- String.Format ----
 // A format argument; floats keep their width so that "{0}" prints as C# would.
@@ -63,7 +69,9 @@ struct Arg {
 
 // Composite formatting: "{index[,alignment][:format]}", "{{" and "}}" escapes. Supported
 // formats: none, D/d[n], N/n[n] (grouping with ",", default 2 decimals), F/f[n] (default 2),
-// X/x[n], and custom digit patterns made of 0 # , . (e.g. "00", "#,##0"). A malformed format
+// X/x[n], E/e[n], G/g[n], R/r and custom digit patterns made of 0 # , . (e.g. "00", "#,##0").
+// Floats and doubles are formatted from their 7- or 15-digit form as ToString describes, and
+// every rounding of those digits takes halves away from zero. A malformed format
 // or a missing argument index logs an error and yields the format text unchanged (C# throws
 // FormatException; the client never relies on that).
 std::u16string FormatList(std::u16string_view fmt, const std::vector<Arg>& args);

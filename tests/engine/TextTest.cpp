@@ -52,37 +52,37 @@ TEST(TextFormat, MatchesTheRuntimeComposition) {
       {u"[{0,6:N1}]", {1.5}, u"[   1.5]"},
       {u"{{{0}}}", {7}, u"{7}"},
       {u"{{0}}", {}, u"{0}"},
-      // shortest round-trip form of floats and doubles
+      // floats to 7 significant digits, doubles to 15
       {u"{0}", {0.1f}, u"0.1"},
       {u"{0}", {0.1}, u"0.1"},
-      {u"{0}", {1.0f / 3.0f}, u"0.33333334"},
-      {u"{0}", {1.0 / 3.0}, u"0.3333333333333333"},
+      {u"{0}", {1.0f / 3.0f}, u"0.3333333"},
+      {u"{0}", {1.0 / 3.0}, u"0.333333333333333"},
       {u"{0}", {1e20}, u"1E+20"},
       {u"{0}", {1.5e-5}, u"1.5E-05"},
       {u"{0}", {0.0001}, u"0.0001"},
       {u"{0}", {100.0}, u"100"},
       {u"{0}", {-60.0}, u"-60"},
-      {u"{0}", {123456789012345680000.0}, u"1.2345678901234568E+20"},
-      {u"{0}", {16777216.0f}, u"16777216"},
-      {u"{0}", {3.4028235e38f}, u"3.4028235E+38"},
-      {u"{0}", {-0.0}, u"-0"},
+      {u"{0}", {123456789012345680000.0}, u"1.23456789012346E+20"},
+      {u"{0}", {16777216.0f}, u"1.677722E+07"},
+      {u"{0}", {3.4028235e38f}, u"3.402823E+38"},
+      {u"{0}", {-0.0}, u"0"},
       {u"{0}", {std::nanf("")}, u"NaN"},
       {u"{0:F2}", {inf}, u"Infinity"},
       {u"{0}", {-inf}, u"-Infinity"},
-      // fixed and number formats: exact binary value, exact ties to the even digit
+      // fixed and number formats: the 7- or 15-digit form, halves away from zero
       {u"{0:F1}", {12.34f}, u"12.3"},
       {u"+{0:F1}", {0.15f}, u"+0.2"},  // the float is 0.150000006
-      {u"{0:F1}", {0.15}, u"0.1"},     // the double is 0.149999999...
-      {u"{0:F0}", {2.5}, u"2"},
+      {u"{0:F1}", {0.15}, u"0.2"},     // the double is 0.149999999...
+      {u"{0:F0}", {2.5}, u"3"},
       {u"{0:F0}", {3.5}, u"4"},
-      {u"{0:F2}", {0.125}, u"0.12"},
-      {u"{0:F2}", {-0.125}, u"-0.12"},
-      {u"{0:F2}", {1.005}, u"1.00"},
-      {u"{0:F2}", {-0.001}, u"-0.00"},
+      {u"{0:F2}", {0.125}, u"0.13"},
+      {u"{0:F2}", {-0.125}, u"-0.13"},
+      {u"{0:F2}", {1.005}, u"1.01"},
+      {u"{0:F2}", {-0.001}, u"0.00"},
       {u"{0:F}", {3.14159}, u"3.14"},
       {u"{0:N2}", {1234.5}, u"1,234.50"},
       {u"{0:N}", {1234567.891}, u"1,234,567.89"},
-      {u"{0:n0}", {2.5}, u"2"},
+      {u"{0:n0}", {2.5}, u"3"},
       {u"{0:N1}", {999999.96}, u"1,000,000.0"},
       {u"{0:E2}", {12345.678}, u"1.23E+004"},
       // custom patterns (doubles first rounded to 15 significant digits, then half up)
@@ -128,8 +128,8 @@ TEST(TextFormat, MalformedFormatIsReturnedUnchangedWithAnErrorLine) {
 TEST(TextFormat, ToStringFormsMatchTheFormats) {
   EXPECT_EQ(engine::text::ToString(int64_t{-42}), u"-42");
   EXPECT_EQ(engine::text::ToString(0.1), u"0.1");
-  EXPECT_EQ(engine::text::ToStringF(2.5, 0), u"2");
-  EXPECT_EQ(engine::text::ToStringF(1.005, 2), u"1.00");
+  EXPECT_EQ(engine::text::ToStringF(2.5, 0), u"3");
+  EXPECT_EQ(engine::text::ToStringF(1.005, 2), u"1.01");
   EXPECT_EQ(engine::text::Format(u"{0}:{1:D2}", 12, 5), u"12:05");
 }
 

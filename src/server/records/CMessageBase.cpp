@@ -95,8 +95,8 @@ std::u16string CMessageBase::ColumnText(const json& value) {
       return IntegerText(value.get<int64_t>());
     case json::value_t::number_unsigned:
       return IntegerText(value.get<uint64_t>());
-    case json::value_t::number_float:
-      return engine::text::ToString(value.get<double>());
+    case json::value_t::number_float:  // the round-trip form: the text reads back as the same double
+      return engine::text::Format(u"{0:R}", value.get<double>());
     case json::value_t::boolean:
       return value.get<bool>() ? u"true" : u"false";
     case json::value_t::null:

@@ -4,8 +4,8 @@
 // column it reads, at every call.
 //
 // Column texts: a JSON string is kept as sent; a JSON number becomes its decimal text (an
-// integer within 64 bits as all its digits, a larger one or a fraction in its shortest
-// round-trip form: 57.5, 5.0 -> "5", 1E+29); true and false become "true" and "false"; a nested
+// integer within 64 bits as all its digits, a larger one or a fraction in its round-trip
+// form, 15 significant digits or 17 when 15 do not read back: 57.5, 5.0 -> "5", 1E+29); true and false become "true" and "false"; a nested
 // array or object becomes its compact JSON text. None of these fails, and integer readers give
 // 0 for any text that is not a signed 32-bit decimal (so a number too large for 32 bits keeps
 // its digits as text and reads as 0). A null column fails the record (CRecordError).
