@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -29,10 +31,17 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::string Component::TypeName() const {
-  const char* mangled = typeid(*this).name();
-  int status = 0;
-  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-  return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+  // Demangled once per type: every callback names its component up front.
+  static std::unordered_map<std::type_index, std::string> names;
+  const std::type_info& type = typeid(*this);
+  auto [it, added] = names.try_emplace(type);
+  if (added) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
+                                                     std::free);
+    it->second = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+  }
+  return it->second;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

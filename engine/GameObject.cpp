@@ -11,8 +11,16 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 GameObject::~GameObject() = default;
 
 std::string GameObject::Path() const {
-  std::string path = name_;
-  for (const GameObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  // Sized first and filled from the end: every callback names its object up front.
+  size_t size = name_.size();
+  for (const GameObject* p = parent_; p; p = p->parent_) size += p->name_.size() + 1;
+  std::string path(size, '/');
+  size_t end = size;
+  for (const GameObject* o = this; o; o = o->parent_) {
+    end -= o->name_.size();
+    path.replace(end, o->name_.size(), o->name_);
+    if (end > 0) --end;
+  }
   return path;
 }
 
@@ -113,6 +121,7 @@ bool GameObject::Deliver(std::string_view name, const CallArg& arg) {
   std::vector<Ref<Component>> targets;
   for (auto& c : components_)
     if (!c->destroyed_ && c->FindHandler(name)) targets.emplace_back(c.get());
+  World& world = *world_;
   bool any = false;
   for (auto& t : targets) {
     Component* c = t.Get();
@@ -121,7 +130,7 @@ bool GameObject::Deliver(std::string_view name, const CallArg& arg) {
     if (!h) continue;
     any = true;
     Component::Handler copy = *h;  // the handler may replace itself
-    world_->Guard(name, c, [&] { copy(arg); });
+    world.Guard(name, c, [&] { copy(arg); });
   }
   return any;
 }
