@@ -12,7 +12,8 @@
 // Only the waits below can be awaited. A routine ends when its body returns, when it is
 // stopped (by name or all on its host), when its host's object is hidden or destroyed, or when
 // a step throws (logged). A routine may stop itself or hide its own host in the middle of a
-// step: the step runs on to its next wait and the routine then ends there.
+// step: the step runs on to its next wait and the routine then ends there. A step is a
+// callback of its host: destroying the host at once from it destroys it at the end of the frame.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -64,36 +65,28 @@ struct IsStdFunction : std::false_type {};
 template <class R, class... A>
 struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
-// The condition a routine waits on; the world checks it once per frame from the next one.
-// An empty condition never holds.
-struct Condition {
-  Condition() = default;
-  template <class F>
-  explicit Condition(F& f) {
+// The named condition of WaitUntil and WaitWhile; the world checks it once per frame from the
+// next one. An empty condition never holds.
+struct ConditionWait {
+  ConditionWait() = default;
+  template <NamedCondition F>
+  explicit ConditionWait(F& f) {
     if constexpr (std::is_pointer_v<std::remove_cv_t<F>> || IsStdFunction<std::remove_cv_t<F>>::value) {
       if (!f) return;
     }
-    fn = f;
+    condition = f;
   }
-  std::function<bool()> fn;
+  template <Temporary F>
+  explicit ConditionWait(F&&) = delete;  // a temporary condition: name it first (see above)
+  std::function<bool()> condition;
 };
 }  // namespace detail
 
-struct WaitUntil {  // until the named condition holds
-  WaitUntil() = default;
-  template <detail::NamedCondition F>
-  explicit WaitUntil(F& condition) : until(condition) {}
-  template <detail::Temporary F>
-  explicit WaitUntil(F&&) = delete;  // a temporary condition: name it first (see above)
-  detail::Condition until;
+struct WaitUntil : detail::ConditionWait {  // until the named condition holds
+  using ConditionWait::ConditionWait;
 };
-struct WaitWhile {  // while the named condition holds
-  WaitWhile() = default;
-  template <detail::NamedCondition F>
-  explicit WaitWhile(F& condition) : whileHolds(condition) {}
-  template <detail::Temporary F>
-  explicit WaitWhile(F&&) = delete;  // a temporary condition: name it first (see above)
-  detail::Condition whileHolds;
+struct WaitWhile : detail::ConditionWait {  // while the named condition holds
+  using ConditionWait::ConditionWait;
 };
 
 namespace detail {

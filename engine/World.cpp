@@ -346,9 +346,9 @@ bool World::RoutineReady(RoutineEntry& e) {
   }
   const std::function<bool()>* condition = nullptr;
   bool resumeWhen = true;
-  if (auto* u = std::get_if<WaitUntil>(&wait)) condition = &u->until.fn;
+  if (auto* u = std::get_if<WaitUntil>(&wait)) condition = &u->condition;
   if (auto* w = std::get_if<WaitWhile>(&wait)) {
-    condition = &w->whileHolds.fn;
+    condition = &w->condition;
     resumeWhen = false;
   }
   if (!condition) return true;          // a plain frame wait

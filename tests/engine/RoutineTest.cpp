@@ -306,7 +306,7 @@ TEST(Routine, ARoutineThatStopsItselfOrHidesItsHostEndsAtItsNextWait) {
 
 Routine DestroysItsHostAtOnce(Host* host, Calls* log) {
   co_await engine::WaitFrame{};
-  host->world().DestroyImmediate(host->gameObject());  // `host` is gone from here on
+  host->world().DestroyImmediate(host->gameObject());  // deferred to the end of this frame
   log->push_back("after destroy");
   co_await engine::WaitFrame{};
   log->push_back("never");
