@@ -215,12 +215,13 @@ void World::SetPaused(bool paused) {
     if (Component* c = r.Get(); c && c->IsShown()) Guard("OnPause", c, [c, paused] { c->OnPause(paused); });
 }
 
-World::CallbackScope::CallbackScope(World& world, const Object* who) : world_(world), where_(Describe(who)) {
+World::CallbackScope::CallbackScope(World& world, const Object* who) : world_(world) {
   const GameObject* obj = nullptr;
   if (auto* c = dynamic_cast<const Component*>(who)) {
     obj = c->gameObject();
-  } else {
-    obj = dynamic_cast<const GameObject*>(who);
+    where_ = (obj ? obj->Path() : std::string("?")) + " " + c->TypeName();
+  } else if ((obj = dynamic_cast<const GameObject*>(who))) {
+    where_ = obj->Path();
   }
   if (!obj) return;
   world_.inCallback_.emplace_back(const_cast<GameObject*>(obj));
@@ -229,13 +230,6 @@ World::CallbackScope::CallbackScope(World& world, const Object* who) : world_(wo
 
 World::CallbackScope::~CallbackScope() {
   if (marked_) world_.inCallback_.pop_back();
-}
-
-std::string World::Describe(const Object* who) {
-  if (auto* c = dynamic_cast<const Component*>(who))
-    return (c->gameObject() ? c->gameObject()->Path() : std::string("?")) + " " + c->TypeName();
-  if (auto* o = dynamic_cast<const GameObject*>(who)) return o->Path();
-  return {};
 }
 
 void World::ReportException(std::string_view what, std::string_view where, std::string_view message) {

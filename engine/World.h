@@ -123,14 +123,13 @@ class World {
     ~CallbackScope();
     CallbackScope(const CallbackScope&) = delete;
     CallbackScope& operator=(const CallbackScope&) = delete;
-    const std::string& Where() const { return where_; }
+    const std::string& Where() const { return where_; }  // "path Type" of a component, an object's path
 
    private:
     World& world_;
     std::string where_;
     bool marked_ = false;
   };
-  static std::string Describe(const Object* who);   // "path Type" of a component, the path of an object
   bool InCallbackOf(const GameObject* subtreeRoot) const;  // a callback of it or of a descendant is running
   void ReportException(std::string_view what, std::string_view where, std::string_view message);
 

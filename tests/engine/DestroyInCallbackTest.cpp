@@ -238,12 +238,13 @@ class Pinger : public Component {
  public:
   Pinger(Calls* log, GameObject* peer) : log_(log), peer_(peer) {}
   void Tick() override {
-    if (!peer_) return;
+    GameObject* peer = peer_.Get();
+    if (!peer) return;
+    peer_.Reset();  // once
     Ref<Component> self(this);
     Calls* log = log_;
-    peer_->SendMessage("OnPing");
+    peer->SendMessage("OnPing");
     log->push_back(self ? "pinger alive after the call" : "pinger gone after the call");
-    peer_.Reset();
   }
 
  private:
