@@ -31,17 +31,21 @@ void Component::SetEnabled(bool enabled) {
 }
 
 std::string Component::TypeName() const {
-  // Demangled once per type: every callback names its component up front.
-  static std::unordered_map<std::type_index, std::string> names;
-  const std::type_info& type = typeid(*this);
-  auto [it, added] = names.try_emplace(type);
-  if (added) {
-    int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                     std::free);
-    it->second = status == 0 && demangled ? std::string(demangled.get()) : std::string(type.name());
+  const char* mangled = typeid(*this).name();
+  int status = 0;
+  std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+  return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+const std::string& Component::CachedTypeName() const {
+  // Every callback names its component up front, so the name is worked out once per type.
+  if (!typeName_) {
+    static std::unordered_map<std::type_index, std::string> names;
+    auto [it, added] = names.try_emplace(typeid(*this));
+    if (added) it->second = TypeName();
+    typeName_ = &it->second;
   }
-  return it->second;
+  return *typeName_;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

@@ -77,8 +77,8 @@ void World::DestroyImmediate(GameObject* obj) {
 }
 
 bool World::InCallbackOf(const GameObject* subtreeRoot) const {
-  for (auto& r : inCallback_)
-    if (GameObject* o = r.Get(); o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
+  for (const GameObject* o : inCallback_)
+    if (o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
   return false;
 }
 
@@ -215,17 +215,33 @@ void World::SetPaused(bool paused) {
     if (Component* c = r.Get(); c && c->IsShown()) Guard("OnPause", c, [c, paused] { c->OnPause(paused); });
 }
 
-World::CallbackScope::CallbackScope(World& world, const Object* who) : world_(world) {
-  const GameObject* obj = nullptr;
-  if (auto* c = dynamic_cast<const Component*>(who)) {
-    obj = c->gameObject();
-    where_ = (obj ? obj->Path() : std::string("?")) + " " + c->TypeName();
-  } else if ((obj = dynamic_cast<const GameObject*>(who))) {
-    where_ = obj->Path();
-  }
-  if (!obj) return;
-  world_.inCallback_.emplace_back(const_cast<GameObject*>(obj));
+World::CallbackScope::CallbackScope(World& world, const Component* who)
+    : CallbackScope(world, who ? who->gameObject() : nullptr) {
+  if (!who) return;
+  type_ = &who->CachedTypeName();
+  named_ = true;
+}
+
+World::CallbackScope::CallbackScope(World& world, const GameObject* who) : world_(world) {
+  if (!who) return;
+  named_ = true;
+  pathSize_ = who->WritePath(path_, kPathCapacity);
+  world_.inCallback_.push_back(who);
   marked_ = true;
+}
+
+std::string World::CallbackScope::Where() const {
+  if (!named_) return {};
+  std::string where;
+  if (!marked_) {
+    where = "?";  // a component without an object
+  } else if (pathSize_ > kPathCapacity) {
+    where = "..." + std::string(path_, kPathCapacity);
+  } else {
+    where.assign(path_, pathSize_);
+  }
+  if (type_) where += " " + *type_;
+  return where;
 }
 
 World::CallbackScope::~CallbackScope() {

@@ -90,8 +90,9 @@ class World {
   // The exception boundary around every callback: an exception ends that callback only and
   // is written to the engine log with `what` and the object's path and type, as they were
   // when the callback began. While it runs, `who`'s object counts as running a callback.
-  template <class F>
-  void Guard(std::string_view what, const Object* who, F&& fn) {
+  // `who` is a component, an object or nullptr.
+  template <class Who, class F>
+  void Guard(std::string_view what, Who who, F&& fn) {
     CallbackScope scope(*this, who);
     try {
       fn();
@@ -115,19 +116,25 @@ class World {
   struct RoutineEntry;
 
   // Marks `who`'s object as running a callback for the scope's life, and names `who` (path
-  // and type) up front, for a report after the callback, which may have renamed, moved or
-  // destroyed it.
+  // and type) up front, for a report after the callback, which may have renamed or moved it.
+  // The name is copied without allocating: every callback pays for it.
   class CallbackScope {
    public:
-    CallbackScope(World& world, const Object* who);
+    CallbackScope(World& world, const Component* who);
+    CallbackScope(World& world, const GameObject* who);
+    CallbackScope(World& world, std::nullptr_t) : world_(world) {}
     ~CallbackScope();
     CallbackScope(const CallbackScope&) = delete;
     CallbackScope& operator=(const CallbackScope&) = delete;
-    const std::string& Where() const { return where_; }  // "path Type" of a component, an object's path
+    std::string Where() const;  // "path Type" of a component, an object's path, "" for none
 
    private:
+    static constexpr size_t kPathCapacity = 160;  // longer paths keep their end, after "..."
     World& world_;
-    std::string where_;
+    const std::string* type_ = nullptr;  // a component's type name (kept per type)
+    size_t pathSize_ = 0;                // the path's full length
+    char path_[kPathCapacity];
+    bool named_ = false;
     bool marked_ = false;
   };
   bool InCallbackOf(const GameObject* subtreeRoot) const;  // a callback of it or of a descendant is running
@@ -165,7 +172,9 @@ class World {
   std::vector<Ref<Component>> registry_;  // creation order
   uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> destroyQueue_;
-  std::vector<Ref<GameObject>> inCallback_;  // objects whose callbacks are running, innermost last
+  // Objects whose callbacks are running, innermost last. None is freed while listed (their
+  // immediate destroys are deferred); should one be, its destructor clears its entry.
+  std::vector<const GameObject*> inCallback_;
   int buildDepth_ = 0;
   bool destroying_ = false;
   double fixedAccumulator_ = 0;

@@ -203,6 +203,27 @@ TEST(DestroyInCallback, TheExceptionLineNamesTheObjectAsItWasWhenTheCallbackBega
   EXPECT_FALSE(capture.Contains("Renamed")) << capture.Dump();
 }
 
+class TickThrower : public Component {
+ public:
+  void Tick() override { throw std::runtime_error("tick failed"); }
+};
+
+TEST(DestroyInCallback, AnExceptionLineKeepsTheEndOfAVeryLongPath) {
+  TestWorld w;
+  LogCapture capture;
+  std::string path;
+  GameObject* parent = nullptr;
+  for (int i = 0; i < 10; ++i) {  // ten names of 30 characters: a path of 309
+    std::string name = "Level" + std::to_string(i) + std::string(24, 'x');
+    parent = w->CreateObject(name, parent);
+    path += (i ? "/" : "") + name;
+  }
+  ASSERT_EQ(path.size(), 309u);
+  parent->AddComponent<TickThrower>();
+  w.RunFrame();
+  EXPECT_TRUE(capture.Contains("Exception in Tick (..." + path.substr(309 - 160) + " ")) << capture.Dump();
+}
+
 // ---------------------------------------------------------------- what stays immediate
 
 // From its Tick, destroys the object `target` at once and notes whether it is gone.
