@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <memory>
 #include <stdexcept>
+#include <typeindex>
 #include <typeinfo>
+#include <unordered_map>
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
@@ -33,6 +35,17 @@ std::string Component::TypeName() const {
   int status = 0;
   std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
   return status == 0 && demangled ? std::string(demangled.get()) : std::string(mangled);
+}
+
+const std::string& Component::CachedTypeName() const {
+  // Every callback names its component up front, so the name is worked out once per type.
+  if (!typeName_) {
+    static std::unordered_map<std::type_index, std::string> names;
+    auto [it, added] = names.try_emplace(typeid(*this));
+    if (added) it->second = TypeName();
+    typeName_ = &it->second;
+  }
+  return *typeName_;
 }
 
 RoutineHandle Component::StartRoutine(Routine routine, std::string name) {

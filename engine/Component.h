@@ -8,7 +8,9 @@
 // OnCreate left it shown); Start once before its first FixedTick or Tick; Tick per frame while
 // shown; FixedTick per fixed step; OnHide when it stops being shown (when its object is hidden,
 // its routines end first; disabling the component leaves them running); OnDestroy once, if it
-// was created; OnQuit when the application quits.
+// was created; OnQuit when the application quits. Inside any of them (and inside routine steps,
+// calls by name and UI events), destroying the object or an ancestor at once is deferred to the
+// end of the frame.
 #include <any>
 #include <functional>
 #include <string>
@@ -51,7 +53,7 @@ class Component : public Object {
   virtual void OnQuit() {}
   virtual void OnPause(bool /*paused*/) {}
 
-  // Type name used in logs; managers override it with their full name.
+  // Type name used in logs, one per type; managers override it with their full name.
   virtual std::string TypeName() const;
 
   // ---- routines hosted by this component ----
@@ -110,6 +112,8 @@ class Component : public Object {
   bool started_ = false;
   bool destroyed_ = false;
   uint64_t order_ = 0;     // creation order
+  mutable const std::string* typeName_ = nullptr;  // TypeName, kept per type on first use
+  const std::string& CachedTypeName() const;
   std::unordered_map<std::string, Handler> handlers_;
 };
 

@@ -8,12 +8,35 @@
 namespace engine {
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
-GameObject::~GameObject() = default;
+GameObject::~GameObject() {
+  std::replace(world_->inCallback_.begin(), world_->inCallback_.end(), static_cast<const GameObject*>(this),
+               static_cast<const GameObject*>(nullptr));
+}
 
 std::string GameObject::Path() const {
-  std::string path = name_;
-  for (const GameObject* p = parent_; p; p = p->parent_) path = p->name_ + "/" + path;
+  std::string path(WritePath(nullptr, 0), '/');
+  WritePath(path.data(), path.size());
   return path;
+}
+
+size_t GameObject::WritePath(char* out, size_t capacity) const {
+  size_t size = name_.size();
+  for (const GameObject* p = parent_; p; p = p->parent_) size += p->name_.size() + 1;
+  // Filled from the end, skipping what lies before the last `capacity` characters.
+  const size_t skip = size > capacity ? size - capacity : 0;
+  auto put = [&](size_t at, std::string_view text) {  // text at [at, at + size), clipped at `skip`
+    size_t from = at >= skip ? 0 : std::min(skip - at, text.size());
+    if (from == text.size()) return;
+    std::copy(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), out + (at + from - skip));
+  };
+  size_t end = size;
+  for (const GameObject* o = this; o && end > skip; o = o->parent_) {
+    end -= o->name_.size();
+    put(end, o->name_);
+    if (end == 0) break;
+    put(--end, "/");
+  }
+  return size;
 }
 
 Vector3 GameObject::Position() const {
@@ -113,6 +136,7 @@ bool GameObject::Deliver(std::string_view name, const CallArg& arg) {
   std::vector<Ref<Component>> targets;
   for (auto& c : components_)
     if (!c->destroyed_ && c->FindHandler(name)) targets.emplace_back(c.get());
+  World& world = *world_;
   bool any = false;
   for (auto& t : targets) {
     Component* c = t.Get();
@@ -121,7 +145,7 @@ bool GameObject::Deliver(std::string_view name, const CallArg& arg) {
     if (!h) continue;
     any = true;
     Component::Handler copy = *h;  // the handler may replace itself
-    world_->Guard(name, c, [&] { copy(arg); });
+    world.Guard(name, c, [&] { copy(arg); });
   }
   return any;
 }

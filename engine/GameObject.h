@@ -32,6 +32,9 @@ class GameObject : public Object {
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
   std::string Path() const;  // "root/child/grandchild"
+  // The last `capacity` characters of the path (all of it when it fits) into `out`; returns
+  // the path's length.
+  size_t WritePath(char* out, size_t capacity) const;
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }

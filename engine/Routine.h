@@ -12,7 +12,8 @@
 // Only the waits below can be awaited. A routine ends when its body returns, when it is
 // stopped (by name or all on its host), when its host's object is hidden or destroyed, or when
 // a step throws (logged). A routine may stop itself or hide its own host in the middle of a
-// step: the step runs on to its next wait and the routine then ends there.
+// step: the step runs on to its next wait and the routine then ends there. A step is a
+// callback of its host: destroying the host at once from it destroys it at the end of the frame.
 #include <coroutine>
 #include <exception>
 #include <functional>
@@ -23,41 +24,69 @@
 
 namespace engine {
 
-// GCC 12 runs the destructor of an aggregate temporary or a lambda created inside a co_await
-// operand twice (a lost reference count, a double free). So the waits that own something have
-// constructors, and a condition given as a temporary must be trivially destructible: capture
-// pointers and plain values, or name the lambda first:
-//   auto ready = [ref] { return !ref; };  co_await engine::WaitUntil{ready};
-struct WaitFrame {};                                       // until the next frame's routine phase
-struct WaitSeconds { float seconds = 0; };                 // game time, summed frame times
-struct WaitSecondsRealtime { float seconds = 0; };         // unscaled time
+// Wait operands must not build values that own something. GCC 12 destroys a brace-built
+// temporary inside a co_await operand twice (a double free of a record holding a text, or of a
+// lambda's captures), so the waits that take something take only a named one:
+//   auto ready = [ref] { return !ref; };        co_await engine::WaitUntil{ready};
+//   RoutineHandle h = host->StartRoutine(...);  co_await engine::WaitRoutine{h};
+// A temporary there (a lambda, a handle returned by a call, a record) does not compile. The
+// seconds of WaitSeconds are a plain number; build any value they come from before the wait.
+struct WaitFrame {};  // until the next frame's routine phase
+
+namespace detail {
+// Anything but a number: seconds converted from a record built inside the operand.
+template <class T, class Self>
+concept NotSeconds = !std::is_arithmetic_v<std::remove_cvref_t<T>> && !std::is_same_v<std::remove_cvref_t<T>, Self>;
+}  // namespace detail
+
+struct WaitSeconds {  // game time, summed frame times
+  constexpr WaitSeconds() = default;
+  constexpr WaitSeconds(float s) : seconds(s) {}
+  template <detail::NotSeconds<WaitSeconds> T>
+  explicit WaitSeconds(T&&) = delete;  // a number only: build what it comes from before the wait
+  float seconds = 0;
+};
+struct WaitSecondsRealtime {  // unscaled time
+  constexpr WaitSecondsRealtime() = default;
+  constexpr WaitSecondsRealtime(float s) : seconds(s) {}
+  template <detail::NotSeconds<WaitSecondsRealtime> T>
+  explicit WaitSecondsRealtime(T&&) = delete;  // a number only: build what it comes from before the wait
+  float seconds = 0;
+};
 
 namespace detail {
 template <class F>
-constexpr void CheckConditionTemporary() {
-  static_assert(std::is_lvalue_reference_v<F> || std::is_trivially_destructible_v<std::remove_cvref_t<F>>,
-                "a temporary condition with non-trivial captures is destroyed twice inside co_await under "
-                "GCC 12: name it first (auto ready = [...] { ... }; co_await engine::WaitUntil{ready};)");
-}
-}  // namespace detail
+concept NamedCondition = std::is_invocable_r_v<bool, F&> && std::is_copy_constructible_v<std::remove_cv_t<F>> &&
+                         !std::is_function_v<F>;
+template <class F>
+concept Temporary = !std::is_lvalue_reference_v<F>;
+template <class F>
+struct IsStdFunction : std::false_type {};
+template <class R, class... A>
+struct IsStdFunction<std::function<R(A...)>> : std::true_type {};
 
-struct WaitUntil {                                         // checked once per frame, from the next one
-  WaitUntil() = default;
-  template <class F>
-    requires std::is_invocable_r_v<bool, F&>
-  explicit WaitUntil(F&& f) : condition(std::forward<F>(f)) {
-    detail::CheckConditionTemporary<F>();
+// The named condition of WaitUntil and WaitWhile; the world checks it once per frame from the
+// next one. An empty condition never holds.
+struct ConditionWait {
+  ConditionWait() = default;
+  template <NamedCondition F>
+  explicit ConditionWait(F& f) {
+    if constexpr (std::is_pointer_v<std::remove_cv_t<F>> || IsStdFunction<std::remove_cv_t<F>>::value) {
+      if (!f) return;
+    }
+    condition = f;
   }
+  template <Temporary F>
+  explicit ConditionWait(F&&) = delete;  // a temporary condition: name it first (see above)
   std::function<bool()> condition;
 };
-struct WaitWhile {
-  WaitWhile() = default;
-  template <class F>
-    requires std::is_invocable_r_v<bool, F&>
-  explicit WaitWhile(F&& f) : condition(std::forward<F>(f)) {
-    detail::CheckConditionTemporary<F>();
-  }
-  std::function<bool()> condition;
+}  // namespace detail
+
+struct WaitUntil : detail::ConditionWait {  // until the named condition holds
+  using ConditionWait::ConditionWait;
+};
+struct WaitWhile : detail::ConditionWait {  // while the named condition holds
+  using ConditionWait::ConditionWait;
 };
 
 namespace detail {
@@ -75,19 +104,28 @@ class RoutineHandle {
   bool IsValid() const { return state_ != nullptr; }
 
  private:
-  friend struct RoutineWaitAccess;
   std::shared_ptr<detail::RoutineState> state_;
 };
-struct WaitRoutine {                                       // until that routine ended
+struct WaitRoutine {  // until the routine of the named handle ended
   WaitRoutine() = default;
-  explicit WaitRoutine(RoutineHandle r) : routine(std::move(r)) {}
+  explicit WaitRoutine(const RoutineHandle& r) : routine(r) {}
+  explicit WaitRoutine(RoutineHandle&&) = delete;  // a handle returned by a call: name it first (see above)
+  explicit WaitRoutine(const RoutineHandle&&) = delete;
   RoutineHandle routine;
 };
 
 namespace detail {
 using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitSecondsRealtime, WaitUntil, WaitWhile,
                           WaitRoutine>;
+template <class W, class... Alternatives>
+constexpr bool IsOneOf(std::variant<Alternatives...>*) {
+  return (std::is_same_v<W, Alternatives> || ...);
 }
+// The types a routine may co_await.
+template <class W>
+concept Awaitable = !std::is_same_v<std::remove_cvref_t<W>, std::monostate> &&
+                    IsOneOf<std::remove_cvref_t<W>>(static_cast<Wait*>(nullptr));
+}  // namespace detail
 
 class Routine {
  public:
@@ -101,11 +139,9 @@ class Routine {
     void return_void() {}
     void unhandled_exception() { error = std::current_exception(); }
 
-    template <class W>
-    std::suspend_always await_transform(W w)
-      requires std::is_constructible_v<detail::Wait, W>
-    {
-      wait = std::move(w);
+    template <detail::Awaitable W>
+    std::suspend_always await_transform(W&& w) {
+      wait = std::forward<W>(w);
       return {};
     }
   };

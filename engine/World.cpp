@@ -1,6 +1,7 @@
 #include "engine/World.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/TextAssets.h"
 
@@ -62,7 +63,23 @@ void World::Destroy(GameObject* obj) {
 }
 
 void World::DestroyImmediate(GameObject* obj) {
-  if (obj) DestroyNow(obj);
+  if (!obj) return;
+  // Freeing an object whose callback is still on the stack would leave that callback, and the
+  // engine code around it, on freed memory.
+  if (InCallbackOf(obj)) {
+    Log::Warning("DestroyImmediate: " + obj->Path() +
+                 " is running a callback (its own or a child's); it is destroyed at the end of the frame "
+                 "instead (use Destroy)");
+    Destroy(obj);
+    return;
+  }
+  DestroyNow(obj);
+}
+
+bool World::InCallbackOf(const GameObject* subtreeRoot) const {
+  for (const GameObject* o : inCallback_)
+    if (o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
+  return false;
 }
 
 void World::DontDestroyOnLoad(GameObject* obj) {
@@ -110,6 +127,7 @@ void World::CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out,
 void World::Reconcile(GameObject* subtreeRoot) {
   // Hides run children first, shows parent first; each component is checked again right
   // before its call, since an earlier callback may have changed the tree.
+  Ref<GameObject> root(subtreeRoot);
   std::vector<Ref<Component>> list;
   CollectComponents(subtreeRoot, list, true);
   for (auto& r : list) {
@@ -121,7 +139,7 @@ void World::Reconcile(GameObject* subtreeRoot) {
       StopRoutines(c, {}, true);  // a disabled component's routines end with its object's hiding too
     }
   }
-  if (IsBuilding()) return;
+  if (IsBuilding() || !root) return;
   list.clear();
   CollectComponents(subtreeRoot, list, false);
   for (auto& r : list)
@@ -197,15 +215,43 @@ void World::SetPaused(bool paused) {
     if (Component* c = r.Get(); c && c->IsShown()) Guard("OnPause", c, [c, paused] { c->OnPause(paused); });
 }
 
-void World::ReportException(std::string_view what, const Object* who, std::string_view message) {
+World::CallbackScope::CallbackScope(World& world, const Component* who)
+    : CallbackScope(world, who ? who->gameObject() : nullptr) {
+  if (!who) return;
+  type_ = &who->CachedTypeName();
+  named_ = true;
+}
+
+World::CallbackScope::CallbackScope(World& world, const GameObject* who) : world_(world) {
+  if (!who) return;
+  named_ = true;
+  pathSize_ = who->WritePath(path_, kPathCapacity);
+  world_.inCallback_.push_back(who);
+  marked_ = true;
+}
+
+std::string World::CallbackScope::Where() const {
+  if (!named_) return {};
   std::string where;
-  if (auto* c = dynamic_cast<const Component*>(who)) {
-    where = (c->gameObject() ? c->gameObject()->Path() : std::string("?")) + " " + c->TypeName();
-  } else if (auto* o = dynamic_cast<const GameObject*>(who)) {
-    where = o->Path();
+  if (!marked_) {
+    where = "?";  // a component without an object
+  } else if (pathSize_ > kPathCapacity) {
+    where = "..." + std::string(path_, kPathCapacity);
+  } else {
+    where.assign(path_, pathSize_);
   }
-  Log::Write(LogLevel::Exception,
-             "Exception in " + std::string(what) + (where.empty() ? "" : " (" + where + ")") + ": " + std::string(message));
+  if (type_) where += " " + *type_;
+  return where;
+}
+
+World::CallbackScope::~CallbackScope() {
+  if (marked_) world_.inCallback_.pop_back();
+}
+
+void World::ReportException(std::string_view what, std::string_view where, std::string_view message) {
+  Log::Write(LogLevel::Exception, "Exception in " + std::string(what) +
+                                      (where.empty() ? "" : " (" + std::string(where) + ")") + ": " +
+                                      std::string(message));
 }
 
 // ---------------------------------------------------------------- hooks
@@ -253,6 +299,7 @@ RoutineHandle World::StartRoutine(Component* host, Routine routine, std::string 
 
 void World::StepRoutine(RoutineEntry& e) {
   e.steppedInPhase = routinePhase_;
+  CallbackScope scope(*this, e.host.Get());  // a step is a callback of its host
   e.running = true;
   e.handle.resume();
   e.running = false;
@@ -261,9 +308,9 @@ void World::StepRoutine(RoutineEntry& e) {
     try {
       std::rethrow_exception(promise.error);
     } catch (const std::exception& ex) {
-      ReportException("routine " + e.name, e.host.Get(), ex.what());
+      ReportException("routine " + e.name, scope.Where(), ex.what());
     } catch (...) {
-      ReportException("routine " + e.name, e.host.Get(), "unknown exception");
+      ReportException("routine " + e.name, scope.Where(), "unknown exception");
     }
     FinishRoutine(e);
     return;
@@ -386,6 +433,10 @@ void World::RunStarts(const std::vector<Ref<Component>>& snapshot) {
 
 void World::RunFrame(float dt) {
   // 1. Time, input and transfers: what happened since the last frame becomes visible.
+  if (std::isnan(dt) || dt < 0) {
+    Log::Warning("RunFrame: frame time " + std::to_string(dt) + " counts as 0");
+    dt = 0;
+  }
   ++time_.frameCount;
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
@@ -398,16 +449,21 @@ void World::RunFrame(float dt) {
   }
 
   // 2. Fixed steps, before the frame's logic, at the fixed step length. A component starts
-  //    before its first fixed step as well as before its first Tick.
-  fixedAccumulator_ += time_.deltaTime;
+  //    before its first fixed step as well as before its first Tick. A long frame (a device
+  //    that slept) runs at most maxFixedTimePerFrame of steps and drops the rest. Inside a
+  //    step deltaTime is the step's length.
+  fixedAccumulator_ = std::min(fixedAccumulator_ + time_.deltaTime, static_cast<double>(time_.maxFixedTimePerFrame));
+  const float frameDelta = time_.deltaTime;
   while (fixedAccumulator_ + 1e-7 >= time_.fixedDeltaTime && time_.fixedDeltaTime > 0) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
+    time_.deltaTime = time_.fixedDeltaTime;
     std::vector<Ref<Component>> snapshot = ShownComponents();
     RunStarts(snapshot);
     for (auto& r : snapshot)
       if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
     time_.inFixedStep = false;
+    time_.deltaTime = frameDelta;
   }
 
   // 3. UI events, then Start and Tick over the components shown when the phase began: what is

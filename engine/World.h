@@ -47,7 +47,9 @@ class World {
   // ---- objects ----
   GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
   void Destroy(GameObject* obj);           // at the end of this frame
-  void DestroyImmediate(GameObject* obj);  // now (not from inside the object's own callbacks)
+  // Now; but from inside a callback of the object or of anything below it (a lifecycle step,
+  // Tick, a routine step, a call by name, a UI event) it becomes Destroy, with a warning.
+  void DestroyImmediate(GameObject* obj);
   void DontDestroyOnLoad(GameObject* obj); // keeps the object's root across scene loads
   const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
   GameObject* FindObject(std::string_view path) const;  // "root/child" from a root
@@ -86,15 +88,18 @@ class World {
   void RemoveHook(HookId id);
 
   // The exception boundary around every callback: an exception ends that callback only and
-  // is written to the engine log with `what` and the object's path.
-  template <class F>
-  void Guard(std::string_view what, const Object* who, F&& fn) {
+  // is written to the engine log with `what` and the object's path and type, as they were
+  // when the callback began. While it runs, `who`'s object counts as running a callback.
+  // `who` is a component, an object or nullptr.
+  template <class Who, class F>
+  void Guard(std::string_view what, Who who, F&& fn) {
+    CallbackScope scope(*this, who);
     try {
       fn();
     } catch (const std::exception& e) {
-      ReportException(what, who, e.what());
+      ReportException(what, scope.Where(), e.what());
     } catch (...) {
-      ReportException(what, who, "unknown exception");
+      ReportException(what, scope.Where(), "unknown exception");
     }
   }
 
@@ -109,7 +114,31 @@ class World {
   friend class SceneManager;
 
   struct RoutineEntry;
-  void ReportException(std::string_view what, const Object* who, std::string_view message);
+
+  // Marks `who`'s object as running a callback for the scope's life, and names `who` (path
+  // and type) up front, for a report after the callback, which may have renamed or moved it.
+  // The name is copied without allocating: every callback pays for it.
+  class CallbackScope {
+   public:
+    CallbackScope(World& world, const Component* who);
+    CallbackScope(World& world, const GameObject* who);
+    CallbackScope(World& world, std::nullptr_t) : world_(world) {}
+    ~CallbackScope();
+    CallbackScope(const CallbackScope&) = delete;
+    CallbackScope& operator=(const CallbackScope&) = delete;
+    std::string Where() const;  // "path Type" of a component, an object's path, "" for none
+
+   private:
+    static constexpr size_t kPathCapacity = 160;  // longer paths keep their end, after "..."
+    World& world_;
+    const std::string* type_ = nullptr;  // a component's type name (kept per type)
+    size_t pathSize_ = 0;                // the path's full length
+    char path_[kPathCapacity];
+    bool named_ = false;
+    bool marked_ = false;
+  };
+  bool InCallbackOf(const GameObject* subtreeRoot) const;  // a callback of it or of a descendant is running
+  void ReportException(std::string_view what, std::string_view where, std::string_view message);
 
   // Lifecycle bookkeeping, in one place.
   void Register(Component* c);
@@ -143,6 +172,9 @@ class World {
   std::vector<Ref<Component>> registry_;  // creation order
   uint64_t nextOrder_ = 0;
   std::vector<Ref<GameObject>> destroyQueue_;
+  // Objects whose callbacks are running, innermost last. None is freed while listed (their
+  // immediate destroys are deferred); should one be, its destructor clears its entry.
+  std::vector<const GameObject*> inCallback_;
   int buildDepth_ = 0;
   bool destroying_ = false;
   double fixedAccumulator_ = 0;

@@ -112,10 +112,12 @@ TEST(Routine, WaitingSecondsCountsFromTheFrameAfterTheWaitBegan) {
 }
 
 Routine WaitForCondition(bool until, bool* flag, World* w, int64_t* resumedAt) {
+  auto set = [flag] { return *flag; };
+  auto unset = [flag] { return !*flag; };
   if (until) {
-    co_await engine::WaitUntil{[flag] { return *flag; }};
+    co_await engine::WaitUntil{set};
   } else {
-    co_await engine::WaitWhile{[flag] { return !*flag; }};
+    co_await engine::WaitWhile{unset};
   }
   *resumedAt = w->time().frameCount;
 }
@@ -136,7 +138,7 @@ TEST(Routine, WaitUntilAndWaitWhileResumeInTheFirstFrameTheConditionAllows) {
 }
 
 Routine WaitForDestruction(engine::Ref<GameObject> target, World* w, int64_t* resumedAt) {
-  auto gone = [target] { return !target; };  // named: its capture has a destructor
+  auto gone = [target] { return !target; };
   co_await engine::WaitUntil{gone};
   *resumedAt = w->time().frameCount;
 }
@@ -155,7 +157,8 @@ TEST(Routine, WaitUntilANamedConditionHoldingAReferenceSeesItsTargetDestroyed) {
 }
 
 Routine Outer(Host* host, World* w, Calls* log) {
-  co_await engine::WaitRoutine{host->StartRoutine(Steps(w, log, "inner", 2))};
+  RoutineHandle inner = host->StartRoutine(Steps(w, log, "inner", 2));
+  co_await engine::WaitRoutine{inner};
   log->push_back(At(w, "outer"));
 }
 
@@ -303,7 +306,7 @@ TEST(Routine, ARoutineThatStopsItselfOrHidesItsHostEndsAtItsNextWait) {
 
 Routine DestroysItsHostAtOnce(Host* host, Calls* log) {
   co_await engine::WaitFrame{};
-  host->world().DestroyImmediate(host->gameObject());  // `host` is gone from here on
+  host->world().DestroyImmediate(host->gameObject());  // deferred to the end of this frame
   log->push_back("after destroy");
   co_await engine::WaitFrame{};
   log->push_back("never");
@@ -346,7 +349,8 @@ TEST(Routine, AnExceptionInAStepEndsThatRoutineOnly) {
 }
 
 Routine WaitOnFailingCondition(Calls* log) {
-  co_await engine::WaitUntil{[]() -> bool { throw std::runtime_error("condition failed"); }};
+  auto fails = []() -> bool { throw std::runtime_error("condition failed"); };
+  co_await engine::WaitUntil{fails};
   log->push_back("never");
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <any>
+#include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -205,6 +207,86 @@ TEST(Frame, StartsAComponentBeforeItsFirstFixedStep) {
   w->CreateObject("Obj")->AddComponent<Recorder>(&log, "r");
   w.RunFrame(0.05f);
   EXPECT_EQ(log, (Calls{"r:create", "r:show", "r:start", "r:fixed", "r:fixed", "r:tick"}));
+}
+
+TEST(Frame, ALongFrameRunsAtMostAQuarterSecondOfFixedStepsAndDropsTheRest) {
+  struct Case {
+    float dt;
+    size_t fixedSteps;  // 0.25 s holds 12 steps of 0.02 s
+  };
+  const Case cases[] = {{3600.0f, 12}, {1.0f, 12}, {0.25f, 12}, {0.1f, 5}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dt " + std::to_string(c.dt));
+    Calls log;
+    TestWorld w;
+    w->CreateObject("Obj")->AddComponent<Recorder>(&log, "r");
+    w.RunFrame(c.dt);
+    EXPECT_EQ(CountOf(log, "r:fixed"), c.fixedSteps);
+    log.clear();
+    w.RunFrame(0.02f);  // no backlog: at most the 0.01 s a capped frame leaves, plus this frame
+    EXPECT_EQ(CountOf(log, "r:fixed"), 1u);
+  }
+}
+
+TEST(Frame, ANegativeOrNaNFrameTimeCountsAsZero) {
+  for (float dt : {-1.0f, -1e-6f, -std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    SCOPED_TRACE("dt " + std::to_string(dt));
+    Calls log;
+    TestWorld w;
+    LogCapture capture;
+    w->CreateObject("Obj")->AddComponent<Recorder>(&log, "r");
+    w.RunFrame(dt);
+    const engine::Time& t = w->time();
+    EXPECT_EQ(t.frameCount, 1);
+    EXPECT_EQ(t.deltaTime, 0.0f);
+    EXPECT_EQ(t.unscaledDeltaTime, 0.0f);
+    EXPECT_EQ(t.time, 0.0);
+    EXPECT_EQ(t.unscaledTime, 0.0);
+    EXPECT_EQ(NoFixed(log), (Calls{"r:create", "r:show", "r:start", "r:tick"})) << "the frame still runs";
+    EXPECT_EQ(CountOf(log, "r:fixed"), 0u);
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1u) << capture.Dump();
+    EXPECT_TRUE(capture.Contains("counts as 0")) << capture.Dump();
+
+    w.RunFrame(0.02f);
+    EXPECT_NEAR(w->time().time, 0.02, 1e-6);
+    EXPECT_EQ(CountOf(log, "r:fixed"), 1u);
+  }
+}
+
+// Notes deltaTime in its fixed steps and its Tick.
+class DeltaProbe : public Component {
+ public:
+  Calls seen;
+  void FixedTick() override { Note("fixed"); }
+  void Tick() override { Note("tick"); }
+
+ private:
+  void Note(const char* where) {
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%s %.3f", where, static_cast<double>(world().time().deltaTime));
+    seen.push_back(buf);
+  }
+};
+
+TEST(Frame, InsideAFixedStepDeltaTimeIsTheStepLength) {
+  struct Case {
+    float dt, timeScale;
+    Calls seen;
+  };
+  const Case cases[] = {
+      {0.05f, 1.0f, {"fixed 0.020", "fixed 0.020", "tick 0.050"}},
+      {0.1f, 0.5f, {"fixed 0.020", "fixed 0.020", "tick 0.050"}},  // 0.05 s of game time
+      {0.01f, 1.0f, {"tick 0.010"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("dt " + std::to_string(c.dt) + " scale " + std::to_string(c.timeScale));
+    TestWorld w;
+    w->time().timeScale = c.timeScale;
+    auto* probe = w->CreateObject("Probe")->AddComponent<DeltaProbe>();
+    w.RunFrame(c.dt);
+    EXPECT_EQ(probe->seen, c.seen);
+    EXPECT_FLOAT_EQ(w->time().deltaTime, c.dt * c.timeScale) << "the frame's delta after the frame";
+  }
 }
 
 // ---------------------------------------------------------------- destruction
