@@ -330,3 +330,175 @@ void KVTCSV::Close() {
   m_stringReader.reset();
   m_text = nullptr;
 }
+
+// ---- KVTCSVUtf8 ----
+
+namespace {
+
+bool IsLineEndByte(char c) { return c == '\n' || c == '\r'; }
+
+// Position after the line break at `end` (LF, CR or CR LF); `end` itself at the end of text.
+size_t AfterLineEndBytes(const char* s, size_t end, size_t n) {
+  if (end >= n) return n;
+  return (s[end] == '\r' && end + 1 < n && s[end + 1] == '\n') ? end + 2 : end + 1;
+}
+
+size_t ScanLineEndBytes(const char* s, size_t i, size_t n) {
+  while (i < n && !IsLineEndByte(s[i])) ++i;
+  return i;
+}
+
+}  // namespace
+
+size_t KVTCSVUtf8::NextStop(size_t i, bool& slash) const {
+  const char* const s = m_s;
+  const size_t n = m_n;
+#if defined(__SSE2__)
+  const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  const __m128i bs = _mm_set1_epi8('\\');
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lf)), _mm_cmpeq_epi8(x, cr))));
+    const auto slashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, bs)));
+    if (stops != 0) {
+      const auto k = static_cast<unsigned>(__builtin_ctz(stops));
+      if ((slashes & ((1u << k) - 1u)) != 0) slash = true;
+      return i + k;
+    }
+    if (slashes != 0) slash = true;
+  }
+#endif
+  for (; i < n; ++i) {
+    const char c = s[i];
+    if (c == '\t' || IsLineEndByte(c)) return i;
+    if (c == '\\') slash = true;
+  }
+  return n;
+}
+
+bool KVTCSVUtf8::ReadLine() {
+  m_fieldCount = 0;
+  const char* const s = m_s;
+  const size_t n = m_n;
+  size_t pos = m_pos;
+  while (pos < n) {
+    size_t p = pos;
+    while (p < n && s[p] == ' ') ++p;
+    if (p >= n) {
+      pos = n;
+      break;
+    }
+    if (IsLineEndByte(s[p])) {  // blank line
+      pos = AfterLineEndBytes(s, p, n);
+      continue;
+    }
+    if (s[p] == '/' && p + 1 < n && s[p + 1] == '/') {  // comment line
+      pos = AfterLineEndBytes(s, ScanLineEndBytes(s, p, n), n);
+      continue;
+    }
+    m_pos = AfterLineEndBytes(s, SplitLine(p), n);
+    return true;
+  }
+  m_pos = pos;
+  return false;
+}
+
+size_t KVTCSVUtf8::SplitQuoted(size_t p, size_t index) {
+  // Up to the closing quote ("" is one quote), then anything up to the tab; a quote never
+  // closed runs to the line end.
+  const char* const s = m_s;
+  const size_t n = m_n;
+  if (m_own.size() <= index) m_own.resize(index + 1);
+  std::string& field = m_own[index];
+  field.clear();
+  size_t q = p + 1;
+  bool closed = false;
+  while (q < n) {
+    size_t r = q;
+    while (r < n && s[r] != '"' && !IsLineEndByte(s[r])) ++r;
+    field.append(s + q, r - q);
+    if (r >= n || s[r] != '"') {
+      q = r;
+      break;
+    }
+    if (r + 1 < n && s[r + 1] == '"') {
+      field.push_back('"');
+      q = r + 2;
+      continue;
+    }
+    q = r + 1;
+    closed = true;
+    break;
+  }
+  size_t e = q;
+  if (closed) {
+    bool ignored = false;
+    e = NextStop(q, ignored);
+    field.append(s + q, e - q);
+  }
+  m_fields[index].flags = kOwned | (field.find('\\') != std::string::npos ? kSlash : 0);
+  return e;
+}
+
+size_t KVTCSVUtf8::SplitLine(size_t p) {
+  const char* const s = m_s;
+  const size_t n = m_n;
+  size_t count = 0;
+  size_t e = p;
+  while (true) {
+    if (count == m_fields.size()) m_fields.emplace_back();
+    if (p < n && s[p] == '"') {
+      e = SplitQuoted(p, count);
+    } else {
+      bool slash = false;
+      e = NextStop(p, slash);
+      m_fields[count] = Span{p, e - p, slash ? kSlash : 0};
+    }
+    ++count;
+    // The field ended at the end of the text, a line break or a tab. A tab at the very end of
+    // the line opens no further field.
+    if (e >= n || s[e] != '\t') break;
+    if (e + 1 < n && !IsLineEndByte(s[e + 1])) {
+      p = e + 1;
+      continue;
+    }
+    ++e;
+    break;
+  }
+  if (m_cooked.size() < count) m_cooked.resize(count);
+  for (size_t i = 0; i < count; ++i)
+    if ((m_fields[i].flags & kSlash) != 0) Cook(i);
+  m_fieldCount = static_cast<int>(count);
+  return e;
+}
+
+std::string_view KVTCSVUtf8::Raw(size_t index) const {
+  const Span& f = m_fields[index];
+  return (f.flags & kOwned) != 0 ? std::string_view(m_own[index]) : std::string_view(m_s + f.begin, f.size);
+}
+
+// Each backslash-n of a field becomes a line break, left to right.
+void KVTCSVUtf8::Cook(size_t index) {
+  const std::string_view field = Raw(index);
+  std::string& cooked = m_cooked[index];
+  cooked.clear();
+  size_t from = 0;
+  size_t slash = field.find('\\');
+  while (slash != std::string_view::npos) {
+    if (slash + 1 < field.size() && field[slash + 1] == 'n') {
+      cooked.append(field.substr(from, slash - from));
+      cooked.push_back('\n');
+      from = slash + 2;
+    }
+    slash = field.find('\\', slash + 1 < from ? from : slash + 1);
+  }
+  cooked.append(field.substr(from));
+}
+
+std::string_view KVTCSVUtf8::GetField(int index) const {
+  if (index < 0 || index >= m_fieldCount) return {};
+  const auto i = static_cast<size_t>(index);
+  const std::string_view out = (m_fields[i].flags & kSlash) != 0 ? std::string_view(m_cooked[i]) : Raw(i);
+  return out == "Null" ? std::string_view{} : out;
+}

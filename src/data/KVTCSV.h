@@ -120,3 +120,50 @@ class KVTCSV {
   char16_t m_separatorComma = u',';
   char16_t m_separatorTab = u'\t';
 };
+
+// The tab mode of KVTCSV over UTF-8 bytes, without decoding them: the same lines and fields
+// (comment and blank lines, leading spaces, quoted fields, backslash-n, "Null") as KVTCSV in
+// tab mode gives for the decoded text. Every character the rules look at is ASCII, and no
+// UTF-8 sequence holds an ASCII byte, so the fields are exactly the decoded fields' bytes.
+//
+// A field that is a plain stretch of the text comes back as a view into the text (InText
+// tells); a quoted field or one holding backslash-n comes back as a view into the reader's
+// own buffer, valid until the next ReadLine. The text must outlive the reader.
+class KVTCSVUtf8 {
+ public:
+  explicit KVTCSVUtf8(std::string_view text) : m_s(text.data()), m_n(text.size()) {}
+
+  bool ReadLine();  // next field line, split; false at the end
+  int FieldCount() const { return m_fieldCount; }
+  // Field `index` with escapes applied; "" outside 0..FieldCount()-1 and for "Null".
+  std::string_view GetField(int index) const;
+  // Whether `field` (from GetField) lies in the text itself.
+  bool InText(std::string_view field) const {
+    return field.data() >= m_s && field.data() + field.size() <= m_s + m_n;
+  }
+
+ private:
+  struct Span {
+    size_t begin = 0;
+    size_t size = 0;
+    uint32_t flags = 0;  // kOwned | kSlash
+  };
+  static constexpr uint32_t kOwned = 1;
+  static constexpr uint32_t kSlash = 2;
+
+  size_t SplitLine(size_t p);
+  size_t SplitQuoted(size_t p, size_t index);
+  // First position from `i` holding a tab, CR or LF (m_n when none); sets `slash` when a
+  // backslash comes before it.
+  size_t NextStop(size_t i, bool& slash) const;
+  std::string_view Raw(size_t index) const;
+  void Cook(size_t index);
+
+  const char* m_s;
+  size_t m_n;
+  size_t m_pos = 0;
+  int m_fieldCount = 0;
+  std::vector<Span> m_fields;
+  std::vector<std::string> m_own;     // quoted fields, quotes undone
+  std::vector<std::string> m_cooked;  // fields holding a backslash, backslash-n made line breaks
+};

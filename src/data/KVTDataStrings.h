@@ -16,12 +16,13 @@
 #include "data/eDataString.h"
 #include "data/eKVTServerErrorMessage.h"
 #include "data/sDataManual.h"
-#include "data/sDataString.h"
+#include "data/KVTStringTable.h"
 #include "engine/OrderedMap.h"
 
 class KVTDataStrings {
  public:
-  using StringTable = std::optional<engine::OrderedMap<int, sDataString>>;
+  // A string table: the asset's UTF-8 bytes and a row index; texts are decoded per lookup.
+  using StringTable = std::optional<KVTStringTable>;
 
   // ---- containers: each is made by its reader and emptied at the start of every read ----
   std::optional<engine::OrderedMap<int, sDataManual>> m_mapManual;   // hash of the row number
