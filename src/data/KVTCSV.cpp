@@ -315,8 +315,22 @@ std::u16string_view KVTCSV::Cooked(size_t index) const {
 
 int32_t KVTCSV::GetFieldToInt(int index) const {
   if (index < 0 || index >= m_fieldCount) return 0;
+  const std::u16string_view raw = Raw(static_cast<size_t>(index));
+  // Most fields are a few plain digits, which cannot overflow below ten of them.
+  if (!raw.empty() && raw.size() < 10) {
+    int32_t v = 0;
+    bool digits = true;
+    for (const char16_t c : raw) {
+      if (c < u'0' || c > u'9') {
+        digits = false;
+        break;
+      }
+      v = v * 10 + (c - u'0');
+    }
+    if (digits) return v;
+  }
   int32_t v = 0;
-  return engine::text::TryParseInt(Raw(static_cast<size_t>(index)), v) ? v : 0;
+  return engine::text::TryParseInt(raw, v) ? v : 0;
 }
 
 float KVTCSV::GetFieldToFloat(int index) const {
@@ -350,31 +364,55 @@ size_t ScanLineEndBytes(const char* s, size_t i, size_t n) {
 
 }  // namespace
 
-size_t KVTCSVUtf8::NextStop(size_t i, bool& slash) const {
-  const char* const s = m_s;
-  const size_t n = m_n;
+KVTCSVUtf8::Block KVTCSVUtf8::LoadBlock(size_t base) const {
+  const size_t have = m_n - base;
+  char tail[kBlock];
+  const char* src = m_s + base;
+  if (have < kBlock) {  // the last bytes of the text, padded
+    std::memset(tail, 0, sizeof tail);
+    if (have > 0) std::memcpy(tail, src, have);
+    src = tail;
+  }
+  uint64_t stops = 0, slashes = 0;
 #if defined(__SSE2__)
   const __m128i tab = _mm_set1_epi8('\t'), lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
   const __m128i bs = _mm_set1_epi8('\\');
-  for (; i + 16 <= n; i += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    const auto stops = static_cast<unsigned>(_mm_movemask_epi8(
+  for (unsigned k = 0; k < kBlock; k += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const auto stop = static_cast<unsigned>(_mm_movemask_epi8(
         _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(x, tab), _mm_cmpeq_epi8(x, lf)), _mm_cmpeq_epi8(x, cr))));
-    const auto slashes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, bs)));
-    if (stops != 0) {
-      const auto k = static_cast<unsigned>(__builtin_ctz(stops));
-      if ((slashes & ((1u << k) - 1u)) != 0) slash = true;
-      return i + k;
-    }
-    if (slashes != 0) slash = true;
+    const auto slash = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(x, bs)));
+    stops |= uint64_t{stop} << k;
+    slashes |= uint64_t{slash} << k;
+  }
+#else
+  for (unsigned k = 0; k < kBlock; ++k) {
+    const char c = src[k];
+    if (c == '\t' || IsLineEndByte(c)) stops |= uint64_t{1} << k;
+    if (c == '\\') slashes |= uint64_t{1} << k;
   }
 #endif
-  for (; i < n; ++i) {
-    const char c = s[i];
-    if (c == '\t' || IsLineEndByte(c)) return i;
-    if (c == '\\') slash = true;
+  if (have < kBlock) stops |= ~uint64_t{0} << have;
+  return Block{base, stops, slashes};
+}
+
+size_t KVTCSVUtf8::NextStop(size_t i, bool& slash, Block& block) const {
+  const size_t base = i & ~(kBlock - 1);
+  if (base != block.base) block = LoadBlock(base);
+  uint64_t stops = block.stops >> (i - base);
+  uint64_t slashes = block.slashes >> (i - base);
+  size_t at = i;
+  while (stops == 0) {  // a block with no stop lies wholly inside the text
+    if (slashes != 0) slash = true;
+    block = LoadBlock(block.base + kBlock);
+    stops = block.stops;
+    slashes = block.slashes;
+    at = block.base;
   }
-  return n;
+  const auto k = static_cast<unsigned>(__builtin_ctzll(stops));
+  if ((slashes & ((uint64_t{1} << k) - 1u)) != 0) slash = true;
+  const size_t e = at + k;
+  return e < m_n ? e : m_n;
 }
 
 bool KVTCSVUtf8::ReadLine() {
@@ -404,7 +442,7 @@ bool KVTCSVUtf8::ReadLine() {
   return false;
 }
 
-size_t KVTCSVUtf8::SplitQuoted(size_t p, size_t index) {
+size_t KVTCSVUtf8::SplitQuoted(size_t p, size_t index, Block& block) {
   // Up to the closing quote ("" is one quote), then anything up to the tab; a quote never
   // closed runs to the line end.
   const char* const s = m_s;
@@ -434,7 +472,7 @@ size_t KVTCSVUtf8::SplitQuoted(size_t p, size_t index) {
   size_t e = q;
   if (closed) {
     bool ignored = false;
-    e = NextStop(q, ignored);
+    e = NextStop(q, ignored, block);
     field.append(s + q, e - q);
   }
   m_fields[index].flags = kOwned | (field.find('\\') != std::string::npos ? kSlash : 0);
@@ -446,13 +484,14 @@ size_t KVTCSVUtf8::SplitLine(size_t p) {
   const size_t n = m_n;
   size_t count = 0;
   size_t e = p;
+  Block block = m_block;  // kept here while the line is split
   while (true) {
     if (count == m_fields.size()) m_fields.emplace_back();
     if (p < n && s[p] == '"') {
-      e = SplitQuoted(p, count);
+      e = SplitQuoted(p, count, block);
     } else {
       bool slash = false;
-      e = NextStop(p, slash);
+      e = NextStop(p, slash, block);
       m_fields[count] = Span{p, e - p, slash ? kSlash : 0};
     }
     ++count;
@@ -466,6 +505,7 @@ size_t KVTCSVUtf8::SplitLine(size_t p) {
     ++e;
     break;
   }
+  m_block = block;
   if (m_cooked.size() < count) m_cooked.resize(count);
   for (size_t i = 0; i < count; ++i)
     if ((m_fields[i].flags & kSlash) != 0) Cook(i);

@@ -152,10 +152,20 @@ class KVTCSVUtf8 {
   static constexpr uint32_t kSlash = 2;
 
   size_t SplitLine(size_t p);
-  size_t SplitQuoted(size_t p, size_t index);
+  // Masks of kBlock bytes of the text from `base` (a multiple of kBlock): bit k of `stops`
+  // marks a tab, CR or LF at base + k (and every position at or past the end of the text),
+  // bit k of `slashes` a backslash.
+  static constexpr size_t kBlock = 64;
+  struct Block {
+    size_t base = SIZE_MAX;
+    uint64_t stops = 0;
+    uint64_t slashes = 0;
+  };
+  Block LoadBlock(size_t base) const;
   // First position from `i` holding a tab, CR or LF (m_n when none); sets `slash` when a
   // backslash comes before it.
-  size_t NextStop(size_t i, bool& slash) const;
+  size_t NextStop(size_t i, bool& slash, Block& block) const;
+  size_t SplitQuoted(size_t p, size_t index, Block& block);
   std::string_view Raw(size_t index) const;
   void Cook(size_t index);
 
@@ -163,6 +173,7 @@ class KVTCSVUtf8 {
   size_t m_n;
   size_t m_pos = 0;
   int m_fieldCount = 0;
+  Block m_block;
   std::vector<Span> m_fields;
   std::vector<std::string> m_own;     // quoted fields, quotes undone
   std::vector<std::string> m_cooked;  // fields holding a backslash, backslash-n made line breaks

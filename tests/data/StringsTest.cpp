@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Fa.h"
+#include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/OrderedMap.h"
@@ -316,6 +317,93 @@ TEST_F(StringTables, ManualRowsAreKeyedByTheirNumber) {
   const sDataManual* bad = dm->m_mapManual->Find(engine::text::StringHash(u"0"));
   ASSERT_NE(bad, nullptr) << "a non-numeric row number reads as 0";
   EXPECT_EQ(bad->iTitle, 0);
+}
+
+// ---- the texts as stored: UTF-8 bytes split without decoding ----
+
+// Splits `utf8` with the UTF-8 reader and, decoded, with the table reader in tab mode: the
+// same lines with the same fields.
+void ExpectSameSplit(const std::string& utf8) {
+  KVTCSV wide(true);
+  ASSERT_TRUE(wide.OpenText(engine::text::FromUtf8(utf8), false));
+  KVTCSVUtf8 bytes(utf8);
+  for (int line = 0;; ++line) {
+    const bool more = wide.ReadLine();
+    ASSERT_EQ(bytes.ReadLine(), more) << "line " << line;
+    if (!more) break;
+    ASSERT_EQ(bytes.FieldCount(), wide.FieldCount()) << "line " << line;
+    for (int i = 0; i < wide.FieldCount(); ++i)
+      EXPECT_EQ(std::string(bytes.GetField(i)), ToUtf8(wide.GetField(i))) << "line " << line << ", field " << i;
+  }
+}
+
+TEST(StringTableBytes, SplitLikeTheTableReader) {
+  const std::string wide(70, 'w');  // longer than one block of the reader
+  const std::vector<std::string> texts = {
+      "",
+      "a\tb\tc",
+      "a\tb\tc\n",
+      "a\t\tc\t\n\t\t\n",                           // empty fields; a tab at the line end opens none
+      "  lead\tspaces\n \n\t\n",                    // leading spaces; blank and tab-only lines
+      "// comment\n   // indented comment\nx\n/ not a comment\n",
+      "crlf\tline\r\nlone\tcr\rlast",
+      "\"quoted\ttab\"\t\"say \"\"hi\"\"\"\tplain\n",  // quotes undone, tab kept
+      "\"open quote\tto the end\nnext\n",
+      "\"closed\"tail\tafter\n\"\"\t\"",
+      "back\\nslash\t\\\\n\t\\x\\\t\\\n",             // backslash-n, and backslashes kept
+      "Null\t\"Null\"\tNull\\n\tNulls\n",
+      "한국어\t中文\tفارسی\t" + wide + "\t" + wide + "\\n" + wide + "\n",
+      wide + wide + "\t" + std::string(63, 'x') + "\t" + std::string(64, 'y') + "\t\\" + wide + "n",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ExpectSameSplit(text);
+  }
+}
+
+TEST_F(StringTables, StoredTextsKeepQuotesEscapesAndLineEnds) {
+  KVTDataManager* dm = Loaded(std::string("\xEF\xBB\xBF// texts\r\n") + kHeader +
+                              "label\tquoted\t\"say \"\"hi\"\"\tnow\"\tEN\r\n"
+                              "label\tlines\tone\\ntwo\t\"a\\nb\"\r\n"
+                              "  label\tindented\t들여쓰기\r"
+                              "label\tlast\t끝\tend");
+  EXPECT_EQ(dm->m_mapString->Count(), 4u) << "the BOM and comment come before the header";
+  KVTDataManager::SetCurrentLang(eDataString::KOR);
+  EXPECT_EQ(dm->GetString(u"label", u"quoted"), u"say \"hi\"\tnow");
+  EXPECT_EQ(dm->GetString(u"label", u"lines"), u"one\ntwo");
+  EXPECT_EQ(dm->GetString(u"label", u"indented"), u"들여쓰기");
+  EXPECT_EQ(dm->GetString(u"label", u"last"), u"끝");
+  KVTDataManager::SetCurrentLang(eDataString::ENG);
+  EXPECT_EQ(dm->GetString(u"label", u"lines"), u"a\nb");
+  EXPECT_EQ(dm->GetString(u"label", u"last"), u"end");
+}
+
+TEST_F(StringTables, KeysAreHashedAsTheirUtf16Text) {
+  KVTDataManager* dm = Loaded(std::string(kHeader) + "이름\t키\t값\tvalue\n");
+  EXPECT_EQ(dm->GetString(u"이름", u"키"), u"값");
+  EXPECT_TRUE(dm->m_mapString->ContainsKey(KVTDataStrings::KeyHash(u"이름", u"키")));
+}
+
+TEST_F(StringTables, InvalidUtf8ReadsAsReplacementWithOneLogLine) {
+  kvt::test::LogCapture log;
+  KVTDataManager* dm = Loaded(std::string(kHeader) + "label\tbad\tA\xFF" "B\t\xE4\xB8\n" + "label\tgood\t좋음\tgood\n");
+  EXPECT_EQ(dm->GetString(u"label", u"good"), u"좋음");
+  EXPECT_EQ(dm->GetString(u"label", u"bad"), u"A\uFFFDB");
+  KVTDataManager::SetCurrentLang(eDataString::ENG);
+  EXPECT_EQ(dm->GetString(u"label", u"bad"), u"\uFFFD") << "a sequence cut by the tab";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << log.Dump();
+  EXPECT_TRUE(log.Contains("\"String\"")) << log.Dump();
+}
+
+TEST_F(StringTables, ARepeatedKeyKeepsTheRowsBeforeIt) {
+  w_->assets().SetText("String", std::string(kHeader) + "label\tone\t하나\tone\nlabel\ttwo\t둘\nlabel\tone\t셋\n");
+  KVTDataManager* dm = Manager();
+  EXPECT_THROW(dm->ReadString(), engine::ArgumentException);
+  ASSERT_TRUE(dm->m_mapString);
+  EXPECT_EQ(dm->m_mapString->Count(), 2u);
+  dm->binitial = true;
+  EXPECT_EQ(dm->GetString(u"label", u"one"), u"하나");
+  EXPECT_EQ(dm->GetString(u"label", u"two"), u"둘");
 }
 
 // ---- through the data manager's creation step ----
