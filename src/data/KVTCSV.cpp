@@ -1,5 +1,6 @@
 #include "data/KVTCSV.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -7,12 +8,20 @@
 #include <emmintrin.h>
 #endif
 
+#include "engine/Log.h"
 #include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 
 namespace {
 
 bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+
+// The text without its byte-order mark, as the asset store reads a text.
+std::string_view WithoutBom(std::string_view bytes) {
+  constexpr std::string_view kBom = "\xEF\xBB\xBF";
+  if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+  return bytes;
+}
 
 // Position after the line break at `end` (LF, CR or CR LF); `end` itself at the end of text.
 size_t AfterLineEnd(const char16_t* s, size_t end, size_t n) {
@@ -48,9 +57,27 @@ bool KVTCSV::Open(std::u16string_view path, bool skipHeader) {
 }
 
 bool KVTCSV::Open(const std::string& path, bool skipHeader) {
+  if (bTab && m_separatorTab == u'\t' && !m_stringReader && !m_utf8) {
+    std::optional<std::string> bytes = engine::LoadTextAssetBytes(path);
+    if (!bytes) {
+      m_csvData.reset();
+      m_bytes.clear();
+      m_bytesOpen = false;
+      return false;
+    }
+    m_csvData.reset();
+    m_bytes = std::move(*bytes);
+    m_bytesOpen = true;
+    m_assetName = path;
+    m_warned = false;
+    m_utf8.emplace(WithoutBom(m_bytes));
+    if (skipHeader) ReadLine();
+    return true;
+  }
   std::optional<std::u16string> text = engine::LoadTextAsset(path);
   if (!text) {
     m_csvData.reset();
+    m_bytesOpen = false;
     return false;
   }
   return OpenText(std::move(*text), skipHeader);
@@ -58,7 +85,9 @@ bool KVTCSV::Open(const std::string& path, bool skipHeader) {
 
 bool KVTCSV::OpenText(std::u16string text, bool skipHeader) {
   m_csvData = std::make_shared<const std::u16string>(std::move(text));
-  if (m_stringReader) return false;
+  if (m_stringReader || m_utf8) return false;
+  m_bytesOpen = false;
+  m_bytes.clear();
   m_stringReader.emplace(LineReader{m_csvData, 0});
   m_text = m_csvData->data();
   m_block = Block{};
@@ -66,10 +95,51 @@ bool KVTCSV::OpenText(std::u16string text, bool skipHeader) {
   return true;
 }
 
-const std::u16string& KVTCSV::CsvData() const { return m_csvData ? *m_csvData : s_empty; }
+const std::u16string& KVTCSV::CsvData() const {
+  if (!m_csvData && m_bytesOpen) {
+    std::u16string text;
+    Decode(WithoutBom(m_bytes), text);
+    m_csvData = std::make_shared<const std::u16string>(std::move(text));
+  }
+  return m_csvData ? *m_csvData : s_empty;
+}
+
+size_t KVTCSV::LineBreakCount() const {
+  if (m_bytesOpen) {
+    size_t count = 0;
+    const char* p = m_bytes.data();
+    const char* const end = p + m_bytes.size();
+    while (const void* hit = std::memchr(p, '\n', static_cast<size_t>(end - p))) {
+      ++count;
+      p = static_cast<const char*>(hit) + 1;
+    }
+    return count;
+  }
+  const std::u16string& text = CsvData();
+  return static_cast<size_t>(std::count(text.begin(), text.end(), u'\n'));
+}
+
+void KVTCSV::Decode(std::string_view bytes, std::u16string& out) const {
+  bool hadInvalid = false;
+  engine::text::FromUtf8Into(bytes, out, hadInvalid);
+  if (hadInvalid && !m_warned) {
+    m_warned = true;
+    engine::Log::Warning("Text asset \"" + m_assetName +
+                         "\" holds invalid UTF-8; bad bytes were replaced with U+FFFD");
+  }
+}
 
 bool KVTCSV::ReadLine() {
   m_fieldCount = 0;
+  if (m_utf8) {
+    if (!m_utf8->ReadLine()) return false;
+    const auto count = static_cast<size_t>(m_utf8->FieldCount());
+    if (m_fields.size() < count) m_fields.resize(count);
+    if (m_extra.size() < count) m_extra.resize(count);
+    for (size_t i = 0; i < count; ++i) m_fields[i].flags = kUtf8;
+    m_fieldCount = static_cast<int>(count);
+    return true;
+  }
   if (!m_stringReader) return false;
   const std::u16string& text = *m_stringReader->text;
   const char16_t* const s = text.data();
@@ -289,6 +359,14 @@ size_t KVTCSV::SplitLine(const char16_t* s, size_t n, size_t p) {
 // and "Null" as the empty text.
 std::u16string_view KVTCSV::Cooked(size_t index) const {
   const Span& f = m_fields[index];
+  if ((f.flags & kUtf8) != 0) {  // escapes and "Null" were dealt with on the bytes
+    std::u16string& decoded = m_extra[index].cooked;
+    if ((f.flags & kCooked) == 0) {
+      Decode(m_utf8->GetField(static_cast<int>(index)), decoded);
+      f.flags |= kCooked;
+    }
+    return decoded;
+  }
   std::u16string_view out = Raw(index);
   if ((f.flags & kSlash) != 0) {
     std::u16string& cooked = m_extra[index].cooked;
@@ -313,34 +391,52 @@ std::u16string_view KVTCSV::Cooked(size_t index) const {
   return out == u"Null" ? std::u16string_view{} : out;
 }
 
+namespace {
+
+// A field of one to nine plain digits (no sign, no white space), which cannot overflow.
+template <class C>
+bool PlainDigits(std::basic_string_view<C> s, int32_t& out) {
+  if (s.empty() || s.size() > 9) return false;
+  int32_t v = 0;
+  for (const C c : s) {
+    if (c < C('0') || c > C('9')) return false;
+    v = v * 10 + (c - C('0'));
+  }
+  out = v;
+  return true;
+}
+
+}  // namespace
+
 int32_t KVTCSV::GetFieldToInt(int index) const {
   if (index < 0 || index >= m_fieldCount) return 0;
-  const std::u16string_view raw = Raw(static_cast<size_t>(index));
-  // Most fields are a few plain digits, which cannot overflow below ten of them.
-  if (!raw.empty() && raw.size() < 10) {
-    int32_t v = 0;
-    bool digits = true;
-    for (const char16_t c : raw) {
-      if (c < u'0' || c > u'9') {
-        digits = false;
-        break;
-      }
-      v = v * 10 + (c - u'0');
-    }
-    if (digits) return v;
-  }
   int32_t v = 0;
+  if (m_utf8) {
+    const std::string_view raw = m_utf8->GetRawField(index);
+    if (PlainDigits(raw, v)) return v;
+    std::u16string wide;
+    Decode(raw, wide);
+    return engine::text::TryParseInt(wide, v) ? v : 0;
+  }
+  const std::u16string_view raw = Raw(static_cast<size_t>(index));
+  if (PlainDigits(raw, v)) return v;
   return engine::text::TryParseInt(raw, v) ? v : 0;
 }
 
 float KVTCSV::GetFieldToFloat(int index) const {
   if (index < 0 || index >= m_fieldCount) return 0.0f;
   float v = 0.0f;
+  if (m_utf8) {
+    std::u16string wide;
+    Decode(m_utf8->GetRawField(index), wide);
+    return engine::text::TryParseFloat(wide, v) ? v : 0.0f;
+  }
   return engine::text::TryParseFloat(Raw(static_cast<size_t>(index)), v) ? v : 0.0f;
 }
 
 void KVTCSV::Close() {
   m_fieldCount = 0;
+  m_utf8.reset();
   m_stringReader.reset();
   m_text = nullptr;
 }

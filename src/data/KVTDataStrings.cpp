@@ -8,7 +8,7 @@
 #include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "data/eDataString_Name.h"
-#include "engine/World.h"
+#include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 
 namespace {
@@ -101,8 +101,7 @@ std::u16string Shaped(std::u16string text) {
 void KVTDataStrings::ReadStringTable(StringTable& table, const std::string& assetName, int textCount) {
   if (!table) table.emplace();
   table->Clear();
-  std::optional<std::string> bytes =
-      static_cast<KVTDataManager&>(*this).world().assets().LoadBytes(assetName);
+  std::optional<std::string> bytes = engine::LoadTextAssetBytes(assetName);
   if (!bytes) {
     Debug::LogError(engine::text::Format(u"Not Found File String : {0}", engine::text::FromUtf8(assetName)));
     return;

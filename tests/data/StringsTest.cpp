@@ -9,7 +9,9 @@
 #include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "engine/Assets.h"
 #include "engine/OrderedMap.h"
+#include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 #include "shell/eKVTPanel.h"
 #include "support/TestWorld.h"
@@ -321,20 +323,35 @@ TEST_F(StringTables, ManualRowsAreKeyedByTheirNumber) {
 
 // ---- the texts as stored: UTF-8 bytes split without decoding ----
 
-// Splits `utf8` with the UTF-8 reader and, decoded, with the table reader in tab mode: the
-// same lines with the same fields.
+// Splits the asset `utf8` with the UTF-8 reader, with the table reader opened by asset name
+// (which splits the bytes too) and with the table reader over the asset's decoded text: the
+// same lines with the same fields and the same numbers.
 void ExpectSameSplit(const std::string& utf8) {
-  KVTCSV wide(true);
-  ASSERT_TRUE(wide.OpenText(engine::text::FromUtf8(utf8), false));
-  KVTCSVUtf8 bytes(utf8);
+  engine::Assets assets;
+  assets.SetText("Split", utf8);
+  engine::SetTextAssetSource(&assets);
+  KVTCSV wide(true), named(true);
+  ASSERT_TRUE(wide.OpenText(*assets.LoadText("Split"), false));
+  ASSERT_TRUE(named.Open(std::string("Split"), false));
+  engine::SetTextAssetSource(nullptr);
+  const std::string_view bom = "\xEF\xBB\xBF";
+  KVTCSVUtf8 bytes(std::string_view(utf8).substr(utf8.compare(0, bom.size(), bom) == 0 ? bom.size() : 0));
   for (int line = 0;; ++line) {
     const bool more = wide.ReadLine();
     ASSERT_EQ(bytes.ReadLine(), more) << "line " << line;
+    ASSERT_EQ(named.ReadLine(), more) << "line " << line;
     if (!more) break;
     ASSERT_EQ(bytes.FieldCount(), wide.FieldCount()) << "line " << line;
-    for (int i = 0; i < wide.FieldCount(); ++i)
-      EXPECT_EQ(std::string(bytes.GetField(i)), ToUtf8(wide.GetField(i))) << "line " << line << ", field " << i;
+    ASSERT_EQ(named.FieldCount(), wide.FieldCount()) << "line " << line;
+    for (int i = 0; i <= wide.FieldCount(); ++i) {  // one past the last field too
+      SCOPED_TRACE("line " + std::to_string(line) + ", field " + std::to_string(i));
+      EXPECT_EQ(ToUtf8(engine::text::FromUtf8(bytes.GetField(i))), ToUtf8(wide.GetField(i)));
+      EXPECT_EQ(ToUtf8(named.GetField(i)), ToUtf8(wide.GetField(i)));
+      EXPECT_EQ(named.GetFieldToInt(i), wide.GetFieldToInt(i));
+      EXPECT_EQ(named.GetFieldToFloat(i), wide.GetFieldToFloat(i));
+    }
   }
+  EXPECT_EQ(named.CsvData(), wide.CsvData());
 }
 
 TEST(StringTableBytes, SplitLikeTheTableReader) {
@@ -354,6 +371,8 @@ TEST(StringTableBytes, SplitLikeTheTableReader) {
       "Null\t\"Null\"\tNull\\n\tNulls\n",
       "한국어\t中文\tفارسی\t" + wide + "\t" + wide + "\\n" + wide + "\n",
       wide + wide + "\t" + std::string(63, 'x') + "\t" + std::string(64, 'y') + "\t\\" + wide + "n",
+      "\xEF\xBB\xBF// after a byte-order mark\n12\t-7\t 42 \t\"5\"\t1\\n\t2,500.5\t1e3\t99999999999\t\xD9\xA3\t007\n",
+      "bad\t\xFF\xFEx\t\xE4\xB8\t1\xC0\n",  // invalid UTF-8 reads as U+FFFD in every form
   };
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
