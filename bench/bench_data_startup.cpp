@@ -13,11 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchDataSet.h"
 #include "DataGen.h"
 #include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
@@ -27,19 +27,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DataSet {
-  fs::path root;  // temp folder: assets in root/assets, local files in root/data
-  kvt::datagen::Result generated;
+struct DataSet : kvt::bench::TempDataSet {
   std::vector<std::string> tables;      // the game-data table assets
   std::vector<std::string> tableBytes;  // their UTF-8 text
   size_t tableTotal = 0;
   size_t tableRows = 0;
 
-  DataSet() {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("kvt-bench-data-" + std::to_string(rd()));
-    fs::create_directories(root / "data" / "app");
-    generated = kvt::datagen::Generate(root / "assets");
+  DataSet() : TempDataSet("kvt-bench-data-") {
     size_t count = 0;
     const std::string* names = kvt::datagen::GameTableNames(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -51,10 +45,6 @@ struct DataSet {
       tableTotal += tableBytes.back().size();
       tableRows += generated.rows.at(names[i]);
     }
-  }
-  ~DataSet() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 

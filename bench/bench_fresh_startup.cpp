@@ -24,11 +24,10 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <random>
 #include <string>
 #include <vector>
 
-#include "DataGen.h"
+#include "BenchDataSet.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 
@@ -128,24 +127,10 @@ int ChildIdle() {
 
 // ---------------------------------------------------------------- the parent side
 
-struct DataSet {
-  fs::path root;  // temp folder: assets in root/assets, local files in root/data
-  kvt::datagen::Result generated;
-
-  DataSet() {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("kvt-bench-fresh-" + std::to_string(rd()));
-    fs::create_directories(root / "data");
-    generated = kvt::datagen::Generate(root / "assets");
-  }
-  ~DataSet() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
-  }
-};
+using DataSet = kvt::bench::TempDataSet;
 
 const DataSet& Data() {
-  static const DataSet data;
+  static const DataSet data("kvt-bench-fresh-");
   return data;
 }
 
@@ -161,7 +146,7 @@ struct Sample {
 std::optional<Sample> RunChild(const std::string& kind) {
   const std::string self = fs::read_symlink("/proc/self/exe").string();
   std::vector<std::string> args = {self, "--child", kind, (Data().root / "assets").string(),
-                                   (Data().root / "data").string()};
+                                   (Data().root / "data" / "app").string()};
   std::vector<char*> argv;
   for (std::string& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);

@@ -14,7 +14,10 @@
 
 namespace {
 
-bool IsLineEnd(char16_t c) { return c == u'\n' || c == u'\r'; }
+template <class C>
+bool IsLineEnd(C c) {
+  return c == C('\n') || c == C('\r');
+}
 
 // The text without its byte-order mark, as the asset store reads a text.
 std::string_view WithoutBom(std::string_view bytes) {
@@ -23,10 +26,52 @@ std::string_view WithoutBom(std::string_view bytes) {
   return bytes;
 }
 
+// The quoted field opening at `p` of `s` (`n` units) up to its closing quote, appended to
+// `field` with "" as one quote; returns where it stopped, and `closed` tells whether at a
+// closing quote (a quote never closed runs to the line end).
+template <class C>
+size_t ScanQuoted(const C* s, size_t n, size_t p, std::basic_string<C>& field, bool& closed) {
+  field.clear();
+  closed = false;
+  size_t q = p + 1;
+  while (q < n) {
+    size_t r = q;
+    while (r < n && s[r] != C('"') && !IsLineEnd(s[r])) ++r;
+    field.append(s + q, r - q);
+    if (r >= n || s[r] != C('"')) return r;
+    if (r + 1 < n && s[r + 1] == C('"')) {
+      field.push_back(C('"'));
+      q = r + 2;
+      continue;
+    }
+    closed = true;
+    return r + 1;
+  }
+  return q;
+}
+
+// `field` with each backslash-n turned into a line break, left to right, into `out`.
+template <class C>
+void UnescapeLineBreaks(std::basic_string_view<C> field, std::basic_string<C>& out) {
+  out.clear();
+  size_t from = 0;
+  size_t slash = field.find(C('\\'));
+  while (slash != std::basic_string_view<C>::npos) {
+    if (slash + 1 < field.size() && field[slash + 1] == C('n')) {
+      out.append(field.substr(from, slash - from));
+      out.push_back(C('\n'));
+      from = slash + 2;
+    }
+    slash = field.find(C('\\'), slash + 1 < from ? from : slash + 1);
+  }
+  out.append(field.substr(from));
+}
+
 // Position after the line break at `end` (LF, CR or CR LF); `end` itself at the end of text.
-size_t AfterLineEnd(const char16_t* s, size_t end, size_t n) {
+template <class C>
+size_t AfterLineEnd(const C* s, size_t end, size_t n) {
   if (end >= n) return n;
-  return (s[end] == u'\r' && end + 1 < n && s[end + 1] == u'\n') ? end + 2 : end + 1;
+  return (s[end] == C('\r') && end + 1 < n && s[end + 1] == C('\n')) ? end + 2 : end + 1;
 }
 
 // First line break from `i` (`n` when none).
@@ -42,6 +87,32 @@ size_t ScanLineEnd(const char16_t* s, size_t i, size_t n) {
 #endif
   while (i < n && !IsLineEnd(s[i])) ++i;
   return i;
+}
+
+size_t ScanLineEnd(const char* s, size_t i, size_t n) {
+  while (i < n && !IsLineEnd(s[i])) ++i;
+  return i;
+}
+
+// From `pos`, past blank and comment lines: where the next field line starts after its leading
+// white space, or `n` when there is none.
+template <class C, class White>
+size_t SkipToFieldLine(const C* s, size_t n, size_t pos, White white) {
+  while (pos < n) {
+    size_t p = pos;
+    while (p < n && white(s[p])) ++p;
+    if (p >= n) return n;
+    if (IsLineEnd(s[p])) {  // blank line
+      pos = AfterLineEnd(s, p, n);
+      continue;
+    }
+    if (s[p] == C('/') && p + 1 < n && s[p + 1] == C('/')) {  // comment line
+      pos = AfterLineEnd(s, ScanLineEnd(s, p, n), n);
+      continue;
+    }
+    return p;
+  }
+  return n;
 }
 
 }  // namespace
@@ -144,27 +215,13 @@ bool KVTCSV::ReadLine() {
   const std::u16string& text = *m_stringReader->text;
   const char16_t* const s = text.data();
   const size_t n = text.size();
-  size_t pos = m_stringReader->pos;
-  while (pos < n) {
-    size_t p = pos;
-    while (p < n && IsWhite(s[p])) ++p;
-    if (p >= n) {
-      pos = n;
-      break;
-    }
-    if (IsLineEnd(s[p])) {  // blank line
-      pos = AfterLineEnd(s, p, n);
-      continue;
-    }
-    if (s[p] == u'/' && p + 1 < n && s[p + 1] == u'/') {  // comment line
-      pos = AfterLineEnd(s, ScanLineEnd(s, p, n), n);
-      continue;
-    }
-    m_stringReader->pos = AfterLineEnd(s, SplitLine(s, n, p), n);
-    return true;
+  const size_t p = SkipToFieldLine(s, n, m_stringReader->pos, [this](char16_t c) { return IsWhite(c); });
+  if (p >= n) {
+    m_stringReader->pos = n;
+    return false;
   }
-  m_stringReader->pos = pos;
-  return false;
+  m_stringReader->pos = AfterLineEnd(s, SplitLine(s, n, p), n);
+  return true;
 }
 
 namespace {
@@ -245,32 +302,13 @@ size_t KVTCSV::NextStop(const char16_t* s, size_t n, size_t i, char16_t sep, Blo
 }
 
 size_t KVTCSV::SplitQuoted(const char16_t* s, size_t n, size_t p, size_t index, Block& block) {
-  // Up to the closing quote ("" is one quote), then anything up to the separator; a quote
-  // never closed runs to the line end.
+  // Up to the closing quote, then anything up to the separator.
   EnsureExtra(index);
   std::u16string& field = m_extra[index].own;
-  field.clear();
-  size_t q = p + 1;
   bool closed = false;
-  while (q < n) {
-    size_t r = q;
-    while (r < n && s[r] != u'"' && !IsLineEnd(s[r])) ++r;
-    field.append(s + q, r - q);
-    if (r >= n || s[r] != u'"') {
-      q = r;
-      break;
-    }
-    if (r + 1 < n && s[r + 1] == u'"') {
-      field.push_back(u'"');
-      q = r + 2;
-      continue;
-    }
-    q = r + 1;
-    closed = true;
-    break;
-  }
-  size_t e = q;
+  size_t e = ScanQuoted(s, n, p, field, closed);
   if (closed) {
+    const size_t q = e;
     e = NextStop(s, n, q, m_sep, block);
     field.append(s + q, e - q);
   }
@@ -371,19 +409,7 @@ std::u16string_view KVTCSV::Cooked(size_t index) const {
   if ((f.flags & kSlash) != 0) {
     std::u16string& cooked = m_extra[index].cooked;
     if ((f.flags & kCooked) == 0) {
-      const std::u16string_view field = out;
-      cooked.clear();
-      size_t from = 0;
-      size_t slash = field.find(u'\\');
-      while (slash != std::u16string_view::npos) {
-        if (slash + 1 < field.size() && field[slash + 1] == u'n') {
-          cooked.append(field.substr(from, slash - from));
-          cooked.push_back(u'\n');
-          from = slash + 2;
-        }
-        slash = field.find(u'\\', slash + 1 < from ? from : slash + 1);
-      }
-      cooked.append(field.substr(from));
+      UnescapeLineBreaks(out, cooked);
       f.flags |= kCooked;
     }
     out = cooked;
@@ -443,23 +469,6 @@ void KVTCSV::Close() {
 
 // ---- KVTCSVUtf8 ----
 
-namespace {
-
-bool IsLineEndByte(char c) { return c == '\n' || c == '\r'; }
-
-// Position after the line break at `end` (LF, CR or CR LF); `end` itself at the end of text.
-size_t AfterLineEndBytes(const char* s, size_t end, size_t n) {
-  if (end >= n) return n;
-  return (s[end] == '\r' && end + 1 < n && s[end + 1] == '\n') ? end + 2 : end + 1;
-}
-
-size_t ScanLineEndBytes(const char* s, size_t i, size_t n) {
-  while (i < n && !IsLineEndByte(s[i])) ++i;
-  return i;
-}
-
-}  // namespace
-
 KVTCSVUtf8::Block KVTCSVUtf8::LoadBlock(size_t base) const {
   const size_t have = m_n - base;
   char tail[kBlock];
@@ -484,7 +493,7 @@ KVTCSVUtf8::Block KVTCSVUtf8::LoadBlock(size_t base) const {
 #else
   for (unsigned k = 0; k < kBlock; ++k) {
     const char c = src[k];
-    if (c == '\t' || IsLineEndByte(c)) stops |= uint64_t{1} << k;
+    if (c == '\t' || IsLineEnd(c)) stops |= uint64_t{1} << k;
     if (c == '\\') slashes |= uint64_t{1} << k;
   }
 #endif
@@ -513,63 +522,26 @@ size_t KVTCSVUtf8::NextStop(size_t i, bool& slash, Block& block) const {
 
 bool KVTCSVUtf8::ReadLine() {
   m_fieldCount = 0;
-  const char* const s = m_s;
-  const size_t n = m_n;
-  size_t pos = m_pos;
-  while (pos < n) {
-    size_t p = pos;
-    while (p < n && s[p] == ' ') ++p;
-    if (p >= n) {
-      pos = n;
-      break;
-    }
-    if (IsLineEndByte(s[p])) {  // blank line
-      pos = AfterLineEndBytes(s, p, n);
-      continue;
-    }
-    if (s[p] == '/' && p + 1 < n && s[p + 1] == '/') {  // comment line
-      pos = AfterLineEndBytes(s, ScanLineEndBytes(s, p, n), n);
-      continue;
-    }
-    m_pos = AfterLineEndBytes(s, SplitLine(p), n);
-    return true;
+  const size_t p = SkipToFieldLine(m_s, m_n, m_pos, [](char c) { return c == ' '; });
+  if (p >= m_n) {
+    m_pos = m_n;
+    return false;
   }
-  m_pos = pos;
-  return false;
+  m_pos = AfterLineEnd(m_s, SplitLine(p), m_n);
+  return true;
 }
 
 size_t KVTCSVUtf8::SplitQuoted(size_t p, size_t index, Block& block) {
-  // Up to the closing quote ("" is one quote), then anything up to the tab; a quote never
-  // closed runs to the line end.
-  const char* const s = m_s;
-  const size_t n = m_n;
+  // Up to the closing quote, then anything up to the tab.
   if (m_own.size() <= index) m_own.resize(index + 1);
   std::string& field = m_own[index];
-  field.clear();
-  size_t q = p + 1;
   bool closed = false;
-  while (q < n) {
-    size_t r = q;
-    while (r < n && s[r] != '"' && !IsLineEndByte(s[r])) ++r;
-    field.append(s + q, r - q);
-    if (r >= n || s[r] != '"') {
-      q = r;
-      break;
-    }
-    if (r + 1 < n && s[r + 1] == '"') {
-      field.push_back('"');
-      q = r + 2;
-      continue;
-    }
-    q = r + 1;
-    closed = true;
-    break;
-  }
-  size_t e = q;
+  size_t e = ScanQuoted(m_s, m_n, p, field, closed);
   if (closed) {
+    const size_t q = e;
     bool ignored = false;
     e = NextStop(q, ignored, block);
-    field.append(s + q, e - q);
+    field.append(m_s + q, e - q);
   }
   m_fields[index].flags = kOwned | (field.find('\\') != std::string::npos ? kSlash : 0);
   return e;
@@ -594,7 +566,7 @@ size_t KVTCSVUtf8::SplitLine(size_t p) {
     // The field ended at the end of the text, a line break or a tab. A tab at the very end of
     // the line opens no further field.
     if (e >= n || s[e] != '\t') break;
-    if (e + 1 < n && !IsLineEndByte(s[e + 1])) {
+    if (e + 1 < n && !IsLineEnd(s[e + 1])) {
       p = e + 1;
       continue;
     }
@@ -615,22 +587,7 @@ std::string_view KVTCSVUtf8::Raw(size_t index) const {
 }
 
 // Each backslash-n of a field becomes a line break, left to right.
-void KVTCSVUtf8::Cook(size_t index) {
-  const std::string_view field = Raw(index);
-  std::string& cooked = m_cooked[index];
-  cooked.clear();
-  size_t from = 0;
-  size_t slash = field.find('\\');
-  while (slash != std::string_view::npos) {
-    if (slash + 1 < field.size() && field[slash + 1] == 'n') {
-      cooked.append(field.substr(from, slash - from));
-      cooked.push_back('\n');
-      from = slash + 2;
-    }
-    slash = field.find('\\', slash + 1 < from ? from : slash + 1);
-  }
-  cooked.append(field.substr(from));
-}
+void KVTCSVUtf8::Cook(size_t index) { UnescapeLineBreaks(Raw(index), m_cooked[index]); }
 
 std::string_view KVTCSVUtf8::GetField(int index) const {
   if (index < 0 || index >= m_fieldCount) return {};
