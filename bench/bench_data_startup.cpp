@@ -1,5 +1,6 @@
 // Data-manager start-up on a synthetic full-size data set (5,000 players, 20,000 string rows,
-// every game-data table), and the throughput of the game-table readers beside a bare table
+// every game-data table), repeated in one warm process (the fresh-process figures are
+// bench_fresh_startup's), and the throughput of the game-table readers beside a bare table
 // read (ReadLine + GetField of every column, no records) of the same assets and a raw memchr
 // line split of their bytes.
 #include <benchmark/benchmark.h>
@@ -177,7 +178,7 @@ int main(int argc, char** argv) {
   std::printf("data set: %zu bytes in all, game tables %zu bytes in %zu rows (%zu tables), String %zu rows\n",
               data.generated.TotalBytes(), data.tableTotal, data.tableRows, data.tables.size(),
               data.generated.rows.at("String"));
-  std::printf("data manager start-up %.2f ms (goal < 100 ms)\n", startUp * 1e3);
+  std::printf("data manager start-up, warm repeat %.2f ms (goal < 100 ms)\n", startUp * 1e3);
   std::printf(
       "table readers %.2f ms = %.1f MB/s; bare table read %.2f ms = %.1f MB/s; memchr split %.3f ms = %.1f MB/s\n",
       readers * 1e3, mb / readers, bare * 1e3, mb / bare, split * 1e3, mb / split);

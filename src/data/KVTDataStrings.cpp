@@ -171,7 +171,7 @@ int KVTDataStrings::KeyHash(std::u16string_view category, std::u16string_view ke
 bool KVTDataStrings::IsLoaded() const { return static_cast<const KVTDataManager&>(*this).binitial; }
 
 std::u16string KVTDataStrings::GetStringNameElement(const StringTable& table, int hash) {
-  const size_t row = table ? table->Find(hash) : KVTStringTable::npos;
+  const size_t row = table ? table->FindRow(hash) : KVTStringTable::npos;
   if (row == KVTStringTable::npos) return std::u16string(kMissingName);
   const auto column = GetCurrentLang() == eDataString::KOR ? eDataString_Name::KOR : eDataString_Name::OTHER;
   return table->Text(row, static_cast<int>(column));
@@ -179,7 +179,7 @@ std::u16string KVTDataStrings::GetStringNameElement(const StringTable& table, in
 
 std::u16string KVTDataStrings::GetStringElement(eDataString language, const StringTable& table, int hash) const {
   std::u16string t;
-  if (const size_t row = table ? table->Find(hash) : KVTStringTable::npos; row != KVTStringTable::npos) {
+  if (const size_t row = table ? table->FindRow(hash) : KVTStringTable::npos; row != KVTStringTable::npos) {
     const int column = table->Bytes(row, static_cast<int>(language)).empty() ? static_cast<int>(eDataString::ENG)
                                                                              : static_cast<int>(language);
     t = table->Text(row, column);

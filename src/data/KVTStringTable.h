@@ -33,7 +33,7 @@ class KVTStringTable {
   bool ContainsKey(int hash) const { return rows_.ContainsKey(hash); }
   int TextCount() const { return textCount_; }
   // The row number under `hash` (file order, from 0); npos when none.
-  size_t Find(int hash) const {
+  size_t FindRow(int hash) const {
     const uint32_t* row = rows_.Find(hash);
     return row ? *row : npos;
   }
