@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -377,6 +378,23 @@ TEST(StringTableBytes, SplitLikeTheTableReader) {
   for (const std::string& text : texts) {
     SCOPED_TRACE(text);
     ExpectSameSplit(text);
+  }
+}
+
+// Random texts made of the characters the split rules look at, letters of one to four bytes
+// and a byte that is never valid UTF-8 (fixed seed).
+TEST(StringTableBytes, SplitRandomTextsLikeTheTableReader) {
+  const std::vector<std::string> pieces = {"a", "n", "N", "ull", "Null", " ", "/", "//", "\t", "\t", "\n",
+                                           "\r", "\r\n", "\"", "\"\"", "\\", "\\n", "\xC3\xA9",
+                                           "\xEA\xB0\x80", "\xF0\x9F\x98\x80", "\xFF", "\xE4\xB8", "7", "-"};
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 120);
+    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectSameSplit(text);
+    if (::testing::Test::HasFailure()) break;
   }
 }
 
