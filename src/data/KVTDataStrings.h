@@ -13,10 +13,10 @@
 #include <string_view>
 #include <vector>
 
+#include "data/KVTStringTable.h"
 #include "data/eDataString.h"
 #include "data/eKVTServerErrorMessage.h"
 #include "data/sDataManual.h"
-#include "data/KVTStringTable.h"
 #include "engine/OrderedMap.h"
 
 class KVTDataStrings {

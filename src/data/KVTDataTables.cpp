@@ -1,6 +1,5 @@
 #include "data/KVTDataTables.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "data/Debug.h"
