@@ -1,5 +1,6 @@
 // Data-manager start-up on a synthetic full-size data set (5,000 players, 20,000 string rows,
-// every game-data table), and the throughput of the game-table readers beside a bare table
+// every game-data table), repeated in one warm process (the fresh-process figures are
+// bench_fresh_startup's), and the throughput of the game-table readers beside a bare table
 // read (ReadLine + GetField of every column, no records) of the same assets and a raw memchr
 // line split of their bytes.
 #include <benchmark/benchmark.h>
@@ -13,11 +14,11 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "BenchDataSet.h"
 #include "DataGen.h"
 #include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
@@ -27,19 +28,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-struct DataSet {
-  fs::path root;  // temp folder: assets in root/assets, local files in root/data
-  kvt::datagen::Result generated;
+struct DataSet : kvt::bench::TempDataSet {
   std::vector<std::string> tables;      // the game-data table assets
   std::vector<std::string> tableBytes;  // their UTF-8 text
   size_t tableTotal = 0;
   size_t tableRows = 0;
 
-  DataSet() {
-    std::random_device rd;
-    root = fs::temp_directory_path() / ("kvt-bench-data-" + std::to_string(rd()));
-    fs::create_directories(root / "data" / "app");
-    generated = kvt::datagen::Generate(root / "assets");
+  DataSet() : TempDataSet("kvt-bench-data-") {
     size_t count = 0;
     const std::string* names = kvt::datagen::GameTableNames(&count);
     for (size_t i = 0; i < count; ++i) {
@@ -51,10 +46,6 @@ struct DataSet {
       tableTotal += tableBytes.back().size();
       tableRows += generated.rows.at(names[i]);
     }
-  }
-  ~DataSet() {
-    std::error_code ec;
-    fs::remove_all(root, ec);
   }
 };
 
@@ -187,7 +178,7 @@ int main(int argc, char** argv) {
   std::printf("data set: %zu bytes in all, game tables %zu bytes in %zu rows (%zu tables), String %zu rows\n",
               data.generated.TotalBytes(), data.tableTotal, data.tableRows, data.tables.size(),
               data.generated.rows.at("String"));
-  std::printf("data manager start-up %.2f ms (goal < 100 ms)\n", startUp * 1e3);
+  std::printf("data manager start-up, warm repeat %.2f ms (goal < 100 ms)\n", startUp * 1e3);
   std::printf(
       "table readers %.2f ms = %.1f MB/s; bare table read %.2f ms = %.1f MB/s; memchr split %.3f ms = %.1f MB/s\n",
       readers * 1e3, mb / readers, bare * 1e3, mb / bare, split * 1e3, mb / split);

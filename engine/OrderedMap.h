@@ -20,8 +20,8 @@ struct KeyNotFoundException : std::runtime_error {
 };
 
 // The items live in one vector in insertion order; a flat open-addressing index (linear
-// probing, at most half full) maps a key to its item, so adding a row allocates nothing beyond
-// the two vectors' growth.
+// probing, at most half full, 32-bit item numbers) maps a key to its item, so adding a row
+// allocates nothing beyond the two vectors' growth.
 template <class K, class V, class Hash = std::hash<K>>
 class OrderedMap {
  public:
@@ -98,14 +98,14 @@ class OrderedMap {
     if (slots_.empty()) return kNone;
     const size_t mask = slots_.size() - 1;
     for (size_t s = Home(key); slots_[s] != 0; s = (s + 1) & mask)
-      if (items_[slots_[s] - 1].first == key) return slots_[s] - 1;
+      if (items_[slots_[s] - 1u].first == key) return slots_[s] - 1u;
     return kNone;
   }
   void Place(size_t item) {
     const size_t mask = slots_.size() - 1;
     size_t s = Home(items_[item].first);
     while (slots_[s] != 0) s = (s + 1) & mask;
-    slots_[s] = item + 1;
+    slots_[s] = static_cast<uint32_t>(item + 1);
   }
   // Room for `n` items at most half full, then every item placed again.
   void Rehash(size_t n) {
@@ -116,7 +116,7 @@ class OrderedMap {
   }
 
   std::vector<value_type> items_;
-  std::vector<size_t> slots_;  // item index + 1; 0 is an empty slot
+  std::vector<uint32_t> slots_;  // item index + 1; 0 is an empty slot
 };
 
 }  // namespace engine

@@ -18,4 +18,12 @@ std::optional<std::u16string> LoadTextAsset(const std::string& name) {
   return g_source->LoadText(name);
 }
 
+std::optional<std::string> LoadTextAssetBytes(const std::string& name) {
+  if (!g_source) {
+    Log::Error("No text asset store is set; cannot load text asset \"" + name + "\"");
+    return std::nullopt;
+  }
+  return g_source->LoadBytes(name);
+}
+
 }  // namespace engine

@@ -11,6 +11,9 @@ class Assets;
 // The asset's text as UTF-16 (see Assets::LoadText); nothing, with an error log line, when no
 // store is set.
 std::optional<std::u16string> LoadTextAsset(const std::string& name);
+// The asset's raw UTF-8 bytes (see Assets::LoadBytes); nothing, with an error log line, when
+// no store is set.
+std::optional<std::string> LoadTextAssetBytes(const std::string& name);
 // The store LoadTextAsset reads from; nullptr clears it. Not owned: it must outlive its use.
 void SetTextAssetSource(const Assets* assets);
 

@@ -68,11 +68,12 @@ std::u16string RepairAndDecode(const char* begin, const char* end) {
 
 // One pass: ASCII runs are widened eight bytes at a time, other sequences are decoded and
 // checked one by one; the first invalid sequence sends the whole text to the repairing path.
-std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
+void FromUtf8Into(std::string_view s, std::u16string& out, bool& hadInvalid) {
   hadInvalid = false;
   // A valid sequence never takes fewer bytes than the UTF-16 units it decodes to.
-  std::u16string out(s.size(), u'\0');
-  char16_t* o = out.data();
+  out.resize(s.size());
+  char16_t* const first = out.data();
+  char16_t* o = first;
   const char* p = s.data();
   const char* const end = p + s.size();
   while (p < end) {
@@ -94,7 +95,8 @@ std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
       cp = utf8::next(p, end);
     } catch (const utf8::exception&) {
       hadInvalid = true;
-      return RepairAndDecode(s.data(), s.data() + s.size());
+      out = RepairAndDecode(s.data(), s.data() + s.size());
+      return;
     }
     if (cp > 0xFFFF) {
       cp -= 0x10000;
@@ -104,7 +106,12 @@ std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
       *o++ = static_cast<char16_t>(cp);
     }
   }
-  out.resize(static_cast<size_t>(o - out.data()));
+  out.resize(static_cast<size_t>(o - first));
+}
+
+std::u16string FromUtf8(std::string_view s, bool& hadInvalid) {
+  std::u16string out;
+  FromUtf8Into(s, out, hadInvalid);
   return out;
 }
 

@@ -14,6 +14,7 @@ namespace engine::text {
 std::string ToUtf8(std::u16string_view s);         // lone surrogates become U+FFFD
 std::u16string FromUtf8(std::string_view s);       // invalid bytes become U+FFFD, with one log line
 std::u16string FromUtf8(std::string_view s, bool& hadInvalid);  // no log line: the caller reports
+void FromUtf8Into(std::string_view s, std::u16string& out, bool& hadInvalid);  // the same into `out`, reusing its room
 std::u16string FromAscii(std::string_view s);      // bytes taken as code units (literals, numbers)
 
 // ---- hashing ----

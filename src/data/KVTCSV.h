@@ -14,6 +14,68 @@
 #include <string_view>
 #include <vector>
 
+// The tab mode of KVTCSV over UTF-8 bytes, without decoding them: the same lines and fields
+// (comment and blank lines, leading spaces, quoted fields, backslash-n, "Null") as KVTCSV in
+// tab mode gives for the decoded text. Every character the rules look at is ASCII, and no
+// UTF-8 sequence holds an ASCII byte, so the fields are exactly the decoded fields' bytes.
+//
+// A field that is a plain stretch of the text comes back as a view into the text (InText
+// tells); a quoted field or one holding backslash-n comes back as a view into the reader's
+// own buffer, valid until the next ReadLine. The text must outlive the reader.
+class KVTCSVUtf8 {
+ public:
+  explicit KVTCSVUtf8(std::string_view text) : m_s(text.data()), m_n(text.size()) {}
+
+  bool ReadLine();  // next field line, split; false at the end
+  int FieldCount() const { return m_fieldCount; }
+  // Field `index` with escapes applied; "" outside 0..FieldCount()-1 and for "Null".
+  std::string_view GetField(int index) const;
+  // Field `index` as written (quotes undone, no escapes applied, "Null" kept).
+  std::string_view GetRawField(int index) const {
+    return index < 0 || index >= m_fieldCount ? std::string_view{} : Raw(static_cast<size_t>(index));
+  }
+  // Whether `field` (from GetField) lies in the text itself.
+  bool InText(std::string_view field) const {
+    return field.data() >= m_s && field.data() + field.size() <= m_s + m_n;
+  }
+
+ private:
+  struct Span {
+    size_t begin = 0;
+    size_t size = 0;
+    uint32_t flags = 0;  // kOwned | kSlash
+  };
+  static constexpr uint32_t kOwned = 1;
+  static constexpr uint32_t kSlash = 2;
+
+  size_t SplitLine(size_t p);
+  // Masks of kBlock bytes of the text from `base` (a multiple of kBlock): bit k of `stops`
+  // marks a tab, CR or LF at base + k (and every position at or past the end of the text),
+  // bit k of `slashes` a backslash.
+  static constexpr size_t kBlock = 64;
+  struct Block {
+    size_t base = SIZE_MAX;
+    uint64_t stops = 0;
+    uint64_t slashes = 0;
+  };
+  Block LoadBlock(size_t base) const;
+  // First position from `i` holding a tab, CR or LF (m_n when none); sets `slash` when a
+  // backslash comes before it.
+  size_t NextStop(size_t i, bool& slash, Block& block) const;
+  size_t SplitQuoted(size_t p, size_t index, Block& block);
+  std::string_view Raw(size_t index) const;
+  void Cook(size_t index);
+
+  const char* m_s;
+  size_t m_n;
+  size_t m_pos = 0;
+  int m_fieldCount = 0;
+  Block m_block;
+  std::vector<Span> m_fields;
+  std::vector<std::string> m_own;     // quoted fields, quotes undone
+  std::vector<std::string> m_cooked;  // fields holding a backslash, backslash-n made line breaks
+};
+
 class KVTCSV {
  public:
   KVTCSV();                       // comma mode
@@ -30,7 +92,8 @@ class KVTCSV {
 
   // Loads the text asset `path` and starts reading it; with `skipHeader` the first field line
   // is read and dropped. False when there is no such asset, or when a reader is already open
-  // (that reader then stays in place).
+  // (that reader then stays in place). In tab mode (with the tab as separator) the asset's
+  // UTF-8 bytes are split as they are and each field is decoded when it is asked for.
   bool Open(std::u16string_view path, bool skipHeader);
   bool Open(const std::string& path, bool skipHeader);
   // Open over a text already in memory.
@@ -54,6 +117,8 @@ class KVTCSV {
 
   // The whole text of the last Open (empty when the asset was not found).
   const std::u16string& CsvData() const;
+  // Line breaks in the text of the last Open: one less than an upper bound on its field lines.
+  size_t LineBreakCount() const;
 
   bool bTab = false;
 
@@ -77,6 +142,7 @@ class KVTCSV {
   static constexpr uint32_t kOwned = 1;
   static constexpr uint32_t kSlash = 2;
   static constexpr uint32_t kCooked = 4;
+  static constexpr uint32_t kUtf8 = 8;  // a field of m_utf8, decoded into its Extra on demand
 
   // Masks of kBlock units of the text from `base` (a multiple of kBlock): bit k of `stops`
   // marks the separator, CR or LF at base + k (and every position at or past the end of the
@@ -106,6 +172,8 @@ class KVTCSV {
                                    : std::u16string_view(m_text + f.begin, f.size);
   }
   std::u16string_view Cooked(size_t index) const;
+  // A field of m_bytes decoded into `out`; invalid UTF-8 reads as U+FFFD, with one log line.
+  void Decode(std::string_view bytes, std::u16string& out) const;
 
   static inline const std::u16string s_empty{};
 
@@ -115,8 +183,16 @@ class KVTCSV {
   const char16_t* m_text = nullptr;  // the open reader's text
   Block m_block;
   char16_t m_sep = u'\t';             // separator of the line being split
-  std::shared_ptr<const std::u16string> m_csvData;
+  mutable std::shared_ptr<const std::u16string> m_csvData;
+  // UTF-8 mode (Open by name in tab mode): the asset's bytes and their reader; m_csvData is
+  // then made only when CsvData is asked for.
+  std::string m_bytes;
+  std::optional<KVTCSVUtf8> m_utf8;
+  std::string m_assetName;
+  mutable bool m_warned = false;  // an invalid field of m_bytes was logged
+  bool m_bytesOpen = false;       // the last Open kept m_bytes
   int m_fieldCount = 0;
   char16_t m_separatorComma = u',';
   char16_t m_separatorTab = u'\t';
 };
+

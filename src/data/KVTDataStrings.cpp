@@ -8,6 +8,7 @@
 #include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "data/eDataString_Name.h"
+#include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 
 namespace {
@@ -89,13 +90,6 @@ constexpr ServerErrorEntry kServerErrors[] = {
     {E::AssociationInvite_LowTargetClubLevel, 133},
 };
 
-// Text `index` of a row; "" where the row has fewer texts.
-const std::u16string& TextAt(const sDataString& row, int index) {
-  static const std::u16string kEmpty;
-  return index >= 0 && static_cast<size_t>(index) < row.szString.size() ? row.szString[static_cast<size_t>(index)]
-                                                                          : kEmpty;
-}
-
 std::u16string Shaped(std::u16string text) {
   return KVTDataStrings::IsAlignRight() ? Fa::faConvert(text) : text;
 }
@@ -107,18 +101,12 @@ std::u16string Shaped(std::u16string text) {
 void KVTDataStrings::ReadStringTable(StringTable& table, const std::string& assetName, int textCount) {
   if (!table) table.emplace();
   table->Clear();
-  KVTCSV csv(true);
-  if (!csv.Open(assetName, true)) {
+  std::optional<std::string> bytes = engine::LoadTextAssetBytes(assetName);
+  if (!bytes) {
     Debug::LogError(engine::text::Format(u"Not Found File String : {0}", engine::text::FromUtf8(assetName)));
     return;
   }
-  while (csv.ReadLine()) {
-    sDataString row;
-    row.szString.reserve(static_cast<size_t>(textCount));
-    for (int i = 0; i < textCount; ++i) row.szString.emplace_back(csv.GetField(i + 2));
-    table->Add(KeyHash(csv.GetField(0), csv.GetField(1)), std::move(row));  // a repeated key throws
-  }
-  csv.Close();
+  table->Load(std::move(*bytes), textCount, assetName);  // a repeated key throws
 }
 
 void KVTDataStrings::ReadString() {
@@ -183,17 +171,18 @@ int KVTDataStrings::KeyHash(std::u16string_view category, std::u16string_view ke
 bool KVTDataStrings::IsLoaded() const { return static_cast<const KVTDataManager&>(*this).binitial; }
 
 std::u16string KVTDataStrings::GetStringNameElement(const StringTable& table, int hash) {
-  const sDataString* row = table ? table->Find(hash) : nullptr;
-  if (!row) return std::u16string(kMissingName);
+  const size_t row = table ? table->FindRow(hash) : KVTStringTable::npos;
+  if (row == KVTStringTable::npos) return std::u16string(kMissingName);
   const auto column = GetCurrentLang() == eDataString::KOR ? eDataString_Name::KOR : eDataString_Name::OTHER;
-  return TextAt(*row, static_cast<int>(column));
+  return table->Text(row, static_cast<int>(column));
 }
 
 std::u16string KVTDataStrings::GetStringElement(eDataString language, const StringTable& table, int hash) const {
   std::u16string t;
-  if (const sDataString* row = table ? table->Find(hash) : nullptr) {
-    t = TextAt(*row, static_cast<int>(language));
-    if (t.empty()) t = TextAt(*row, static_cast<int>(eDataString::ENG));
+  if (const size_t row = table ? table->FindRow(hash) : KVTStringTable::npos; row != KVTStringTable::npos) {
+    const int column = table->Bytes(row, static_cast<int>(language)).empty() ? static_cast<int>(eDataString::ENG)
+                                                                             : static_cast<int>(language);
+    t = table->Text(row, column);
   } else {
     t = GetStringNameElement(m_mapString_Name, hash);
     if (t == kMissingName) t = kMissingString;

@@ -13,15 +13,16 @@
 #include <string_view>
 #include <vector>
 
+#include "data/KVTStringTable.h"
 #include "data/eDataString.h"
 #include "data/eKVTServerErrorMessage.h"
 #include "data/sDataManual.h"
-#include "data/sDataString.h"
 #include "engine/OrderedMap.h"
 
 class KVTDataStrings {
  public:
-  using StringTable = std::optional<engine::OrderedMap<int, sDataString>>;
+  // A string table: the asset's UTF-8 bytes and a row index; texts are decoded per lookup.
+  using StringTable = std::optional<KVTStringTable>;
 
   // ---- containers: each is made by its reader and emptied at the start of every read ----
   std::optional<engine::OrderedMap<int, sDataManual>> m_mapManual;   // hash of the row number

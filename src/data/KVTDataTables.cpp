@@ -1,6 +1,5 @@
 #include "data/KVTDataTables.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -50,8 +49,7 @@ void ReadTable(const std::string& asset, Reserve&& reserve, Take&& take) {
     Debug::Log(engine::text::Format(u"Not Found File ... : {0}", engine::text::FromUtf8(asset)));
     return;
   }
-  const std::u16string& text = csv.CsvData();
-  reserve(static_cast<size_t>(std::count(text.begin(), text.end(), u'\n')) + 1);
+  reserve(csv.LineBreakCount() + 1);
   while (csv.ReadLine()) {
     R r;
     FillRecord(r, csv);

@@ -75,6 +75,37 @@ TEST(KVTDataManager, MarksItselfLoadedAndShowsItsChildrenLast) {
   EXPECT_TRUE(obj->keptAcrossLoads());
 }
 
+// The tables are read from their UTF-8 bytes: a byte-order mark, CR LF line ends, a quoted
+// text, backslash-n, white space around a number and "Null" read as they always have.
+TEST(KVTDataManager, ReadsTablesWithAByteOrderMarkAndCrLfLines) {
+  TestWorld w;
+  KVTDataManager::ResetClassSettings();
+  w->assets().SetText("Mission",
+                      "\xEF\xBB\xBF// missions\r\n"
+                      "ID\tIcon\tReward\tCount\tGoal\tDesc1\tDesc2\r\n"
+                      "7\t\"icon\t\"\"7\"\"\"\t1001\t 3 \t10\tmission\\nline\tNull\r\n"
+                      "8\t\xEC\x95\x84\xEC\x9D\xB4\xEC\xBD\x98\t-5\tx\t2147483648\t\t\r\n");
+  auto* obj = w->CreateObject(KVTDataManager::kTypeName, nullptr, false);
+  auto* dm = obj->AddComponent<KVTDataManager>();
+  obj->SetActive(true);
+  ASSERT_TRUE(dm->binitial);
+  ASSERT_EQ(dm->m_mapMission.Count(), 2u);
+  const sDataMission seven = dm->GetMission(7);
+  EXPECT_EQ(seven.szIconName, u"icon\t\"7\"");
+  EXPECT_EQ(seven.iReward, 1001);
+  EXPECT_EQ(seven.iRewardCount, 3);
+  EXPECT_EQ(seven.iCount, 10);
+  EXPECT_EQ(seven.szDesc1, u"mission\nline");
+  EXPECT_EQ(seven.szDesc2, u"");
+  const sDataMission eight = dm->GetMission(8);
+  EXPECT_EQ(eight.szIconName, u"\uC544\uC774\uCF58");
+  EXPECT_EQ(eight.iReward, -5);
+  EXPECT_EQ(eight.iRewardCount, 0) << "not a number";
+  EXPECT_EQ(eight.iCount, 0) << "past the 32-bit range";
+  EXPECT_EQ(eight.szDesc1, u"");
+  KVTDataManager::ResetClassSettings();
+}
+
 TEST(KVTDataManager, OffersExactlySixLanguagesInThePicker) {
   std::vector<std::u16string> offered;
   for (const auto& row : KVTDataManager::m_strLangList)

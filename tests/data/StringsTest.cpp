@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "data/Fa.h"
+#include "data/KVTCSV.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "engine/Assets.h"
 #include "engine/OrderedMap.h"
+#include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 #include "shell/eKVTPanel.h"
 #include "support/TestWorld.h"
@@ -316,6 +320,127 @@ TEST_F(StringTables, ManualRowsAreKeyedByTheirNumber) {
   const sDataManual* bad = dm->m_mapManual->Find(engine::text::StringHash(u"0"));
   ASSERT_NE(bad, nullptr) << "a non-numeric row number reads as 0";
   EXPECT_EQ(bad->iTitle, 0);
+}
+
+// ---- the texts as stored: UTF-8 bytes split without decoding ----
+
+// Splits the asset `utf8` with the UTF-8 reader, with the table reader opened by asset name
+// (which splits the bytes too) and with the table reader over the asset's decoded text: the
+// same lines with the same fields and the same numbers.
+void ExpectSameSplit(const std::string& utf8) {
+  engine::Assets assets;
+  assets.SetText("Split", utf8);
+  engine::SetTextAssetSource(&assets);
+  KVTCSV wide(true), named(true);
+  ASSERT_TRUE(wide.OpenText(*assets.LoadText("Split"), false));
+  ASSERT_TRUE(named.Open(std::string("Split"), false));
+  engine::SetTextAssetSource(nullptr);
+  const std::string_view bom = "\xEF\xBB\xBF";
+  KVTCSVUtf8 bytes(std::string_view(utf8).substr(utf8.compare(0, bom.size(), bom) == 0 ? bom.size() : 0));
+  for (int line = 0;; ++line) {
+    const bool more = wide.ReadLine();
+    ASSERT_EQ(bytes.ReadLine(), more) << "line " << line;
+    ASSERT_EQ(named.ReadLine(), more) << "line " << line;
+    if (!more) break;
+    ASSERT_EQ(bytes.FieldCount(), wide.FieldCount()) << "line " << line;
+    ASSERT_EQ(named.FieldCount(), wide.FieldCount()) << "line " << line;
+    for (int i = 0; i <= wide.FieldCount(); ++i) {  // one past the last field too
+      SCOPED_TRACE("line " + std::to_string(line) + ", field " + std::to_string(i));
+      EXPECT_EQ(ToUtf8(engine::text::FromUtf8(bytes.GetField(i))), ToUtf8(wide.GetField(i)));
+      EXPECT_EQ(ToUtf8(named.GetField(i)), ToUtf8(wide.GetField(i)));
+      EXPECT_EQ(named.GetFieldToInt(i), wide.GetFieldToInt(i));
+      EXPECT_EQ(named.GetFieldToFloat(i), wide.GetFieldToFloat(i));
+    }
+  }
+  EXPECT_EQ(named.CsvData(), wide.CsvData());
+}
+
+TEST(StringTableBytes, SplitLikeTheTableReader) {
+  const std::string wide(70, 'w');  // longer than one block of the reader
+  const std::vector<std::string> texts = {
+      "",
+      "a\tb\tc",
+      "a\tb\tc\n",
+      "a\t\tc\t\n\t\t\n",                           // empty fields; a tab at the line end opens none
+      "  lead\tspaces\n \n\t\n",                    // leading spaces; blank and tab-only lines
+      "// comment\n   // indented comment\nx\n/ not a comment\n",
+      "crlf\tline\r\nlone\tcr\rlast",
+      "\"quoted\ttab\"\t\"say \"\"hi\"\"\"\tplain\n",  // quotes undone, tab kept
+      "\"open quote\tto the end\nnext\n",
+      "\"closed\"tail\tafter\n\"\"\t\"",
+      "back\\nslash\t\\\\n\t\\x\\\t\\\n",             // backslash-n, and backslashes kept
+      "Null\t\"Null\"\tNull\\n\tNulls\n",
+      "한국어\t中文\tفارسی\t" + wide + "\t" + wide + "\\n" + wide + "\n",
+      wide + wide + "\t" + std::string(63, 'x') + "\t" + std::string(64, 'y') + "\t\\" + wide + "n",
+      "\xEF\xBB\xBF// after a byte-order mark\n12\t-7\t 42 \t\"5\"\t1\\n\t2,500.5\t1e3\t99999999999\t\xD9\xA3\t007\n",
+      "bad\t\xFF\xFEx\t\xE4\xB8\t1\xC0\n",  // invalid UTF-8 reads as U+FFFD in every form
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    ExpectSameSplit(text);
+  }
+}
+
+// Random texts made of the characters the split rules look at, letters of one to four bytes
+// and a byte that is never valid UTF-8 (fixed seed).
+TEST(StringTableBytes, SplitRandomTextsLikeTheTableReader) {
+  const std::vector<std::string> pieces = {"a", "n", "N", "ull", "Null", " ", "/", "//", "\t", "\t", "\n",
+                                           "\r", "\r\n", "\"", "\"\"", "\\", "\\n", "\xC3\xA9",
+                                           "\xEA\xB0\x80", "\xF0\x9F\x98\x80", "\xFF", "\xE4\xB8", "7", "-"};
+  std::mt19937 random(20240611);
+  for (int round = 0; round < 400; ++round) {
+    std::string text;
+    const int length = static_cast<int>(random() % 120);
+    for (int i = 0; i < length; ++i) text += pieces[random() % pieces.size()];
+    SCOPED_TRACE("round " + std::to_string(round));
+    ExpectSameSplit(text);
+    if (::testing::Test::HasFailure()) break;
+  }
+}
+
+TEST_F(StringTables, StoredTextsKeepQuotesEscapesAndLineEnds) {
+  KVTDataManager* dm = Loaded(std::string("\xEF\xBB\xBF// texts\r\n") + kHeader +
+                              "label\tquoted\t\"say \"\"hi\"\"\tnow\"\tEN\r\n"
+                              "label\tlines\tone\\ntwo\t\"a\\nb\"\r\n"
+                              "  label\tindented\t들여쓰기\r"
+                              "label\tlast\t끝\tend");
+  EXPECT_EQ(dm->m_mapString->Count(), 4u) << "the BOM and comment come before the header";
+  KVTDataManager::SetCurrentLang(eDataString::KOR);
+  EXPECT_EQ(dm->GetString(u"label", u"quoted"), u"say \"hi\"\tnow");
+  EXPECT_EQ(dm->GetString(u"label", u"lines"), u"one\ntwo");
+  EXPECT_EQ(dm->GetString(u"label", u"indented"), u"들여쓰기");
+  EXPECT_EQ(dm->GetString(u"label", u"last"), u"끝");
+  KVTDataManager::SetCurrentLang(eDataString::ENG);
+  EXPECT_EQ(dm->GetString(u"label", u"lines"), u"a\nb");
+  EXPECT_EQ(dm->GetString(u"label", u"last"), u"end");
+}
+
+TEST_F(StringTables, KeysAreHashedAsTheirUtf16Text) {
+  KVTDataManager* dm = Loaded(std::string(kHeader) + "이름\t키\t값\tvalue\n");
+  EXPECT_EQ(dm->GetString(u"이름", u"키"), u"값");
+  EXPECT_TRUE(dm->m_mapString->ContainsKey(KVTDataStrings::KeyHash(u"이름", u"키")));
+}
+
+TEST_F(StringTables, InvalidUtf8ReadsAsReplacementWithOneLogLine) {
+  kvt::test::LogCapture log;
+  KVTDataManager* dm = Loaded(std::string(kHeader) + "label\tbad\tA\xFF" "B\t\xE4\xB8\n" + "label\tgood\t좋음\tgood\n");
+  EXPECT_EQ(dm->GetString(u"label", u"good"), u"좋음");
+  EXPECT_EQ(dm->GetString(u"label", u"bad"), u"A\uFFFDB");
+  KVTDataManager::SetCurrentLang(eDataString::ENG);
+  EXPECT_EQ(dm->GetString(u"label", u"bad"), u"\uFFFD") << "a sequence cut by the tab";
+  EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << log.Dump();
+  EXPECT_TRUE(log.Contains("\"String\"")) << log.Dump();
+}
+
+TEST_F(StringTables, ARepeatedKeyKeepsTheRowsBeforeIt) {
+  w_->assets().SetText("String", std::string(kHeader) + "label\tone\t하나\tone\nlabel\ttwo\t둘\nlabel\tone\t셋\n");
+  KVTDataManager* dm = Manager();
+  EXPECT_THROW(dm->ReadString(), engine::ArgumentException);
+  ASSERT_TRUE(dm->m_mapString);
+  EXPECT_EQ(dm->m_mapString->Count(), 2u);
+  dm->binitial = true;
+  EXPECT_EQ(dm->GetString(u"label", u"one"), u"하나");
+  EXPECT_EQ(dm->GetString(u"label", u"two"), u"둘");
 }
 
 // ---- through the data manager's creation step ----
