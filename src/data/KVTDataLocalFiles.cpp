@@ -1,5 +1,6 @@
 #include "data/KVTDataLocalFiles.h"
 
+#include <cmath>
 #include <vector>
 
 #include "club/KVTClubManager.h"
@@ -18,9 +19,18 @@ std::u16string ToText(int v) { return engine::text::ToString(static_cast<int64_t
 constexpr int kMessageCutoutAdded = 37;
 constexpr int kMessageCutoutRemoved = 38;
 
-// The volume as the option file stores it: x 100, truncated toward zero.
-int VolumeField(float volume) { return static_cast<int>(volume * 100.0f); }
+// The volume as the option file stores it: x 100, truncated toward zero. A volume that is
+// exactly what a field reads as is written as that field: a float holds field / 100 only
+// approximately (59 reads as 0.58999997), and truncating its product would lower the field
+// by one at every rewrite.
 float VolumeValue(int field) { return static_cast<float>(field) / 100.0f; }
+int VolumeField(float volume) {
+  const double scaled = static_cast<double>(volume) * 100.0;
+  const double nearest = std::round(scaled);
+  if (std::fabs(nearest) < 2147483647.0 && VolumeValue(static_cast<int>(nearest)) == volume)
+    return static_cast<int>(nearest);
+  return static_cast<int>(scaled);
+}
 
 int ChatColorIndex() {
   const KVTClubManager* club = KVTClubManager::inst();
