@@ -1,6 +1,7 @@
 #include "data/KVTDataTables.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <utility>
 
 #include "data/Debug.h"
@@ -33,6 +34,12 @@ KVT_SDATA_RECORDS(KVT_FILL_RECORD)
 #undef KVT_FILL_RECORD
 #undef KVT_READ_ARRAY
 #undef KVT_READ_FIELD
+
+// The Emblem key type * 1000 + index, in 32-bit two's complement: a table's values out of
+// range wrap instead of overflowing.
+int EmblemKey(int type, int index) {
+  return static_cast<int>(static_cast<uint32_t>(type) * 1000u + static_cast<uint32_t>(index));
+}
 
 // ---- the one table reader ----
 
@@ -195,7 +202,7 @@ void KVTDataTables::ReadPlayerCustume() { ReadKeyed(filename_PlayerCustume, m_ma
 
 void KVTDataTables::ReadEmblem() {
   ReadKeyed(filename_Emblem, m_mapEmblem,
-            [](const sDataEmblem& r, const KVTCSV&) { return r.iType * 1000 + r.iIndex; });
+            [](const sDataEmblem& r, const KVTCSV&) { return EmblemKey(r.iType, r.iIndex); });
 }
 
 void KVTDataTables::ReadUniformSet() { ReadKeyed(filename_UniformSet, m_mapUniformSet); }
@@ -275,7 +282,7 @@ int KVTDataTables::GetPlayerLevel(int level, int cardType) const {
 }
 
 sDataEmblem KVTDataTables::GetEmblemData(int type, int index) const {
-  if (const sDataEmblem* row = m_mapEmblem.Find(type * 1000 + index)) return *row;
+  if (const sDataEmblem* row = m_mapEmblem.Find(EmblemKey(type, index))) return *row;
   return sDataEmblem{0, 10, u"None", 0, u"None", u""};
 }
 
