@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # run.sh [SECONDS]: builds the fuzz targets with clang into build/fuzz and runs every target for
 # SECONDS (30 by default), all at once, each on a copy of its seed corpus in corpus/<name>/ (the
-# committed corpus never grows). Fails when any target reports a crash, a leak, a sanitizer
-# finding or a time-out; its log and the input that broke it stay in build/fuzz/run/<name>/.
+# committed corpus never grows), with its dictionary <name>.dict when there is one. Fails when
+# any target reports a crash, a leak, a sanitizer finding or a time-out; its log and the input
+# that broke it stay in build/fuzz/run/<name>/.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
 seconds="${1:-30}"
@@ -22,11 +23,13 @@ for source in "$root"/tests/fuzz/fuzz_*.cpp; do
   name="${name#fuzz_}"
   mkdir -p "$work/$name/corpus"
   cp "$root/tests/fuzz/corpus/$name"/* "$work/$name/corpus/"
+  dict=()
+  [ -f "$root/tests/fuzz/$name.dict" ] && dict=(-dict="$root/tests/fuzz/$name.dict")
   (
     cd "$work/$name"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
       "$build/tests/fuzz/kvt_fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/$name/" corpus >log 2>&1
+      -max_len=8192 -print_final_stats=1 -artifact_prefix="$work/$name/" "${dict[@]}" corpus >log 2>&1
   ) &
   names+=("$name")
   pids+=($!)
