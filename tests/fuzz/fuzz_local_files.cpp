@@ -39,10 +39,7 @@ Options CurrentOptions() {
 // The start values every read begins from.
 void ResetOptions() {
   KVTDataManager::ResetClassSettings();
-  KVTLiveManager::m_curCameraType = eLiveCamMode::Dynamic1;
-  KVTLiveManager::m_curUseQuickview = false;
-  KVTLiveManager::m_curNameViewType = 0;
-  KVTLiveManager::m_bVibrationAlram = false;
+  KVTLiveManager::ResetClassSettings();
   KVTClubManager::inst()->SetChatColorIndex(0);
 }
 

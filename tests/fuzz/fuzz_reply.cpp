@@ -124,7 +124,6 @@ KVTWebServer* Scene() {
     fw->RunFrame(kFrame);
     return KVTWebServer::inst();
   }();
-  (void)fw;
   return ws;
 }
 
