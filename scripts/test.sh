@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds and runs every test, then again under ASan and UBSan.
+# Installs what is missing, builds and runs every test, then again under ASan and UBSan, then
+# runs each fuzz target for 30 s.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -9,3 +10,5 @@ ctest --test-dir "$root/build/debug" --output-on-failure -j "$jobs" --timeout 30
 "$root/scripts/build.sh" "$root/build/asan" -DCMAKE_BUILD_TYPE=Debug -DKVT_SANITIZE=ON -DKVT_BUILD_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   ctest --test-dir "$root/build/asan" --output-on-failure -j "$jobs" --timeout 600
+# The fuzz targets, all at once, each for 30 s on a copy of its seed corpus.
+"$root/tests/fuzz/run.sh" 30

@@ -13,4 +13,12 @@ class KVTLiveManager : public KVTSingleton<KVTLiveManager> {
   static inline bool m_curUseQuickview = false;
   static inline int m_curNameViewType = 0;
   static inline bool m_bVibrationAlram = false;
+
+  // Resets the live-view options to their start values (a new run in the same process).
+  static void ResetClassSettings() {
+    m_curCameraType = eLiveCamMode::Dynamic1;
+    m_curUseQuickview = false;
+    m_curNameViewType = 0;
+    m_bVibrationAlram = false;
+  }
 };
