@@ -128,10 +128,15 @@ void Numbers(const std::u16string& s, int decimals) {
 
   double d = 0;
   if (text::TryParseDouble(s, d)) {
+    // "{0}" keeps 15 significant digits; "R" reads back as the same double.
+    // (Near the largest double, 15 digits round up past it.)
     double back = 0;
-    const std::u16string printed = text::ToString(d);
-    Require(text::TryParseDouble(printed, back), "a printed number does not parse");
-    Require(back == d || (std::isnan(back) && std::isnan(d)), "a number does not read back from its shortest form");
+    if (std::isfinite(d) && std::fabs(d) < 1e308) {
+      Require(text::TryParseDouble(text::ToString(d), back), "a printed number does not parse");
+      Require(back == d || std::fabs(back - d) <= std::fabs(d) * 1e-14, "a printed number is not the number to 15 digits");
+    }
+    Require(text::TryParseDouble(text::Format(u"{0:R}", d), back), "a round-trip form does not parse");
+    Require(back == d || (std::isnan(back) && std::isnan(d)), "a number does not read back from its round-trip form");
     if (std::isfinite(d)) {
       double fixed = 0;
       Require(text::TryParseDouble(text::ToStringF(d, decimals), fixed), "a fixed-point form does not parse");
@@ -142,8 +147,8 @@ void Numbers(const std::u16string& s, int decimals) {
   float f = 0;
   if (text::TryParseFloat(s, f)) {
     float back = 0;
-    Require(text::TryParseFloat(text::ToString(static_cast<double>(f)), back), "a printed float does not parse");
-    Require(back == f || (std::isnan(back) && std::isnan(f)), "a float does not read back");
+    Require(text::TryParseFloat(text::Format(u"{0:R}", f), back), "a printed float does not parse");
+    Require(back == f || (std::isnan(back) && std::isnan(f)), "a float does not read back from its round-trip form");
     if (std::isfinite(f) && std::fabs(f) < 2.0e9f) {
       const int32_t r = text::RoundToInt(f);
       Require(std::fabs(static_cast<double>(r) - static_cast<double>(f)) <= 0.5, "RoundToInt is not to a nearest integer");
