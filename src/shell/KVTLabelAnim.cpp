@@ -25,51 +25,39 @@ void KVTLabelAnim::Antimation() {
   }
 }
 
-void KVTLabelAnim::SendEndEvent() {
-  if (engine::GameObject* target = EventTarget.Get()) target->SendMessage(FunctionName);
-}
+engine::Routine KVTLabelAnim::AnimateTextTayping() { return Typing(false); }
 
-engine::Routine KVTLabelAnim::AnimateTextTayping() {
-  engine::ui::UILabel* label = NGUILabel.Get();
-  currentLength = 0;
-  label->text.clear();
-  label->pivot = engine::ui::Pivot::Left;
-  if (Text.empty()) co_return;
-  while (true) {
-    ++currentLength;
-    label->text = Text.substr(0, static_cast<size_t>(currentLength));
-    if (currentLength >= static_cast<int>(Text.size())) break;
-    co_await engine::WaitFrame{};
-    label = NGUILabel.Get();
-    if (!label) co_return;
-  }
-  if (TargetsEndEvent()) {
-    co_await engine::WaitSeconds{EventDelayTime};
-    SendEndEvent();
-  }
-}
+engine::Routine KVTLabelAnim::AnimateTextTaypingReverse() { return Typing(true); }
 
-engine::Routine KVTLabelAnim::AnimateTextTaypingReverse() {
+engine::Routine KVTLabelAnim::Typing(bool reverse) {
   engine::ui::UILabel* label = NGUILabel.Get();
   label->text.clear();
   currentLength = 0;
   if (Text.empty()) co_return;
-  // Measured with this label's own text settings, not whatever the toolkit prepared last.
-  label->UpdateTextSettings();
-  Text = KVTLocalLabel::WrapRightToLeft(Text, kReverseMargin, {});
-  label->text.clear();
-  label->pivot = engine::ui::Pivot::Right;
-  currentLength = static_cast<int>(Text.size());
+  if (reverse) {
+    // Measured with this label's own text settings, not whatever the toolkit prepared last.
+    label->UpdateTextSettings();
+    Text = KVTLocalLabel::WrapRightToLeft(Text, kReverseMargin, {});
+    currentLength = static_cast<int>(Text.size());
+  }
+  label->pivot = reverse ? engine::ui::Pivot::Right : engine::ui::Pivot::Left;
+  const auto length = static_cast<int>(Text.size());
   while (true) {
-    --currentLength;
-    label->text = Text.substr(static_cast<size_t>(currentLength));
-    if (currentLength <= 0) break;
+    // Forward: the first currentLength characters; reverse: the tail from currentLength.
+    if (reverse) {
+      --currentLength;
+      label->text = Text.substr(static_cast<size_t>(currentLength));
+    } else {
+      ++currentLength;
+      label->text = Text.substr(0, static_cast<size_t>(currentLength));
+    }
+    if (currentLength == (reverse ? 0 : length)) break;
     co_await engine::WaitFrame{};
     label = NGUILabel.Get();
     if (!label) co_return;
   }
-  if (TargetsEndEvent()) {
+  if (EventTarget && EventDelayTime != 0) {
     co_await engine::WaitSeconds{EventDelayTime};
-    SendEndEvent();
+    if (engine::GameObject* target = EventTarget.Get()) target->SendMessage(FunctionName);
   }
 }

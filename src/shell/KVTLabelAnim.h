@@ -35,6 +35,5 @@ class KVTLabelAnim : public engine::Component {
  private:
   engine::Routine AnimateTextTayping();
   engine::Routine AnimateTextTaypingReverse();
-  bool TargetsEndEvent() const { return EventTarget && EventDelayTime != 0; }
-  void SendEndEvent();
+  engine::Routine Typing(bool reverse);
 };

@@ -121,22 +121,27 @@ TEST_F(WidgetAnim, RightToLeftTypingGrowsFromTheEnd) {
 
 TEST_F(WidgetAnim, RightToLeftTypingRewrapsWithItsMarginFirst) {
   KVTDataManager::SetCurrentLang(eDataString::IRI);
-  // 16 px glyphs of 8 px; 130 px less the margin of 50 leaves 10 glyphs a line.
-  KVTLabelAnim* anim = TypedLabel(u"aaaa bbbb cccc", 130);
-  anim->gameObject()->SetActive(true);
-  tw.RunFrames(20);
-  EXPECT_EQ(label->text, u"aaaa\nbbbb cccc");
-  EXPECT_EQ(anim->Text, u"aaaa\nbbbb cccc");
-}
-
-TEST_F(WidgetAnim, RightToLeftTypingOnALabelNarrowerThanItsMarginEnds) {
-  KVTDataManager::SetCurrentLang(eDataString::IRI);
-  KVTLabelAnim* anim = TypedLabel(u"abcdefgh", 40);
-  anim->gameObject()->SetActive(true);
-  tw.RunFrames(30);
-  // One glyph a line; the last three stay with the one before them.
-  EXPECT_EQ(label->text, u"abcd\ne\nf\ng\nh");
-  EXPECT_EQ(anim->currentLength, 0);
+  struct Case {
+    int width;
+    std::u16string text, typed;
+  };
+  const Case cases[] = {
+      // 16 px glyphs of 8 px; 130 px less the margin of 50 leaves 10 glyphs a line.
+      {130, u"aaaa bbbb cccc", u"aaaa\nbbbb cccc"},
+      // Narrower than the margin: one glyph a line, the last three with the one before them.
+      {40, u"abcdefgh", u"abcd\ne\nf\ng\nh"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.width);
+    KVTLabelAnim* anim = TypedLabel(c.text, c.width);
+    anim->gameObject()->SetActive(true);
+    tw.RunFrames(30);
+    EXPECT_EQ(label->text, c.typed);
+    EXPECT_EQ(anim->Text, c.typed);
+    EXPECT_EQ(anim->currentLength, 0);
+    tw->Destroy(anim->gameObject());
+    tw.RunFrame();
+  }
 }
 
 TEST_F(WidgetAnim, ScalePopupOpenedAndClosedWithinItsTimeEndsAtZeroAndHidden) {
