@@ -1,5 +1,6 @@
 #include "data/KVTDataManager.h"
 
+#include "data/KVTLocal.h"
 #include "data/MirrelString.h"
 #include "engine/GameObject.h"
 
@@ -29,7 +30,26 @@ void KVTDataManager::ResetClassSettings() {
   m_fVolumeLiveEffect = 1.0f;
   m_iMailListOrder = 0;
   localCnt = 0;
+  m_mapLocalLabel.reset();
   m_bMacroChecking = false;
+}
+
+void KVTDataManager::AddLocalLabel(KVTLocal* localLabel) {
+  if (!m_mapLocalLabel) m_mapLocalLabel.emplace();
+  (*m_mapLocalLabel)[localCnt] = localLabel;
+  ++localCnt;
+}
+
+void KVTDataManager::SetCurrentLang(eDataString eType) {
+  KVTDataStrings::SetCurrentLang(eType);
+  if (!m_mapLocalLabel) return;
+  // Those registered before the change; a refresh that creates new ones leaves them as made.
+  const int count = localCnt;
+  for (int key = 0; key < count; ++key) {
+    auto it = m_mapLocalLabel->find(key);
+    if (it == m_mapLocalLabel->end()) continue;
+    if (KVTLocal* local = it->second.Get()) local->UpdateLocal();
+  }
 }
 
 // A failure (a repeated table key) ends the step where it happens: the readers after it do

@@ -8,6 +8,7 @@
 //   KVTDataStrings     string tables, text lookup, chat word list, server-error texts
 //   KVTDataLocalFiles  "Option.inl", "Tutorial.inl", "Cutout.inl"
 #include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@
 #include "data/eDataString.h"
 #include "data/sDataSquadItem.h"
 #include "engine/OrderedMap.h"
+#include "engine/Ref.h"
+
+class KVTLocal;
 
 class KVTDataManager : public KVTSingleton<KVTDataManager>,
                        public KVTDataTables,
@@ -61,6 +65,15 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
   static inline int m_iMailListOrder = 0;
   static inline int localCnt = 0;
   static inline bool m_bMacroChecking = false;
+
+  // ---- localized widgets ----
+  // Every localizing component ever created, by registration number (localCnt is the next);
+  // made on the first registration, entries never removed (destroyed ones are skipped).
+  static inline std::optional<std::map<int, engine::Ref<KVTLocal>>> m_mapLocalLabel;
+  static void AddLocalLabel(KVTLocal* localLabel);
+  // Sets the current language, then refreshes every registered component that still exists,
+  // in registration order.
+  static void SetCurrentLang(eDataString eType);
 
   // Empties the auto-play check's record of match-start times when it exists.
   void ClearCheckingMacroRecord();

@@ -3,6 +3,7 @@
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
+#include "data/KVTLocalLabel.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "shell/KVTCtrlManager.h"
@@ -38,8 +39,10 @@ void KVTCtrlBackButton::UpdateBackButton(eKVTPanel entered) {
   const bool titled = entered != eKVTPanel::Home;
   if (engine::GameObject* o = m_btnBack.Get()) o->SetActive(titled);
   if (engine::GameObject* o = m_rootTitle.Get()) o->SetActive(titled);
-  if (engine::ui::UILabel* title = m_lblTitle.Get())
+  if (engine::ui::UILabel* title = m_lblTitle.Get()) {
     title->text = KVTDataManager::inst()->GetString(u"panel", static_cast<int>(entered));
+    if (auto* local = title->gameObject()->GetComponent<KVTLocalLabel>()) local->UpdateLocal();
+  }
 
   m_bPushHistory = true;
   m_eOldPanel = entered;

@@ -3,6 +3,7 @@
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "data/KVTLocalLabel.h"
 #include "engine/GameObject.h"
 #include "engine/text/Text.h"
 #include "shell/KVTCtrlManager.h"
@@ -60,6 +61,7 @@ void KVTCtrlPopupMsg::ActivePopup(int handle, engine::GameObject* receiver, ePop
   if (auto* content = m_lblContent[shown].Get()) {
     content->gameObject()->SetActive(true);
     content->text = text;
+    if (auto* local = content->gameObject()->GetComponent<KVTLocalLabel>()) local->UpdateAlignRight(false);
   }
   StartRoutine(OnPopup(handle), "OnPopup");
 }

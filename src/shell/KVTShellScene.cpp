@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/UI.h"
+#include "data/KVTLocalLabel.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlAuto.h"
 #include "shell/KVTCtrlBackButton.h"
@@ -11,6 +12,7 @@
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
+#include "shell/KVTCtrlPopupLanguage.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
@@ -85,6 +87,7 @@ void BuildBackButton(KVTCtrlManager* manager) {
   back->m_btnBack = Button(obj, "btnBack", "btn_Back", {-580, 320, 0}, obj, "OnClickBack");
   back->m_rootTitle = Child(obj, "rootTitle", {-480, 320, 0});
   back->m_lblTitle = Label(back->m_rootTitle.Get(), "lblTitle", {}, 400, ui::Pivot::Left);
+  back->m_lblTitle->gameObject()->AddComponent<KVTLocalLabel>();
 }
 
 void BuildBackground(KVTCtrlManager* manager) {
@@ -132,6 +135,7 @@ void BuildPopupMsg(KVTCtrlManager* manager) {
   popup->m_lblTitle = Label(obj, "lblTitle", {0, 150, 0}, 400);
   popup->m_lblContent[0] = Label(obj, "lblContent", {-300, 40, 0}, 600, ui::Pivot::Left);
   popup->m_lblContent[1] = Label(obj, "lblContentRTL", {300, 40, 0}, 600, ui::Pivot::Right);
+  for (auto& content : popup->m_lblContent) content->gameObject()->AddComponent<KVTLocalLabel>();
   popup->m_btnOK = Button(obj, "btnOK", "btn_OK", {-120, -140, 0}, obj, "OnClickOK");
   popup->m_btnCancel = Button(obj, "btnCancel", "btn_Cancel", {120, -140, 0}, obj, "OnClickCancel");
   popup->m_btnLink = Button(obj, "btnLink", "btn_Link", {120, -140, 0}, obj, "OnClickLink");
@@ -156,6 +160,12 @@ void BuildAuto(KVTCtrlManager* manager) {
     autoPopup->m_lblCount[i] = Label(mode, "lblCount", {0, -40, 0}, 400);
   }
   autoPopup->m_objMode[1]->SetActive(false);
+}
+
+void BuildPopupLanguage(KVTCtrlManager* manager) {
+  GameObject* o = Child(manager->gameObject(), std::string(CtrlName(eCtrl::PopupLanguage)));
+  o->AddComponent<ui::UIPanel>();
+  manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupLanguage)] = KVTCtrlPopupLanguage::Build(o);
 }
 
 }  // namespace
@@ -205,6 +215,7 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildPopupMsg(manager);
   BuildLoading(manager);
   BuildAuto(manager);
+  BuildPopupLanguage(manager);
   for (int i = 0; i < kCtrlCount; ++i) {
     const auto slot = static_cast<eCtrl>(i);
     const KVTSceneRegistry::CtrlPrefab* prefab = KVTSceneRegistry::Ctrl(slot);
