@@ -41,7 +41,7 @@ void KVTDataManager::AddLocalLabel(KVTLocal* localLabel) {
 }
 
 void KVTDataManager::SetCurrentLang(eDataString eType) {
-  KVTDataStrings::SetCurrentLang(eType);
+  m_eCurrentLang = eType;
   if (!m_mapLocalLabel) return;
   // Those registered before the change; a refresh that creates new ones leaves them as made.
   const int count = localCnt;

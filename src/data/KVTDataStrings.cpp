@@ -233,13 +233,6 @@ eDataString KVTDataStrings::GetCurrentLang() { return KVTDataManager::m_eCurrent
 
 bool KVTDataStrings::IsAlignRight() { return KVTDataManager::m_eCurrentLang == eDataString::IRI; }
 
-void KVTDataStrings::SetCurrentLang(eDataString eType) {
-  KVTDataManager::m_eCurrentLang = eType;
-  RefreshLocalizedWidgets();
-}
-
-void KVTDataStrings::RefreshLocalizedWidgets() {}
-
 std::string KVTDataStrings::GetLocalFont() const {
   const auto& fonts = static_cast<const KVTDataManager&>(*this).mNormalFont;
   const int index = static_cast<int>(GetCurrentLang());

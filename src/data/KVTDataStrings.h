@@ -65,8 +65,6 @@ class KVTDataStrings {
   // ---- language ----
   static eDataString GetCurrentLang();
   static bool IsAlignRight();  // the current language is written right to left (IRI)
-  // Sets the current language; the next lookup uses it.
-  static void SetCurrentLang(eDataString eType);
   // The font of the current language from mNormalFont; the English font (element 1) when
   // the current language has none (no element, or an empty name).
   std::string GetLocalFont() const;
@@ -84,6 +82,4 @@ class KVTDataStrings {
  private:
   bool IsLoaded() const;
   void ReadStringTable(StringTable& table, const std::string& assetName, int textCount);
-  // Refreshes the localized widgets after a language change (none are registered yet).
-  static void RefreshLocalizedWidgets();
 };
