@@ -9,7 +9,8 @@
 
 class KVTCtrlContextMenu : public KVTCtrl {
  public:
-  std::vector<engine::Ref<engine::ui::UISprite>> m_sprNewAlarm;  // badges of new content
+  // Badges of new content: mail, cabinet, friend, mission, shop.
+  std::vector<engine::Ref<engine::ui::UISprite>> m_sprNewAlarm;
 
   KVTCtrlContextMenu();
 

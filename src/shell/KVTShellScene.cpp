@@ -244,11 +244,14 @@ void BuildHomeMenus(KVTPanelManager* manager) {
                {"btnAssosiation", "OnClickAssosiation"}};
   float y = 240;
   for (const auto& b : kSide) {
-    GameObject* button = Button(sideObj, b.name, "btn_Menu", {0, y, 0}, sideObj, b.operation);
-    ui::UISprite* badge = Sprite(button, "sprNew", "iconSet_warning", {60, 20, 0}, 24, 24);
+    Button(sideObj, b.name, "btn_Menu", {0, y, 0}, sideObj, b.operation);
+    y -= 70;
+  }
+  // The "new" badges, in the order the home screen sets them: mail, cabinet, friend, mission, shop.
+  for (const char* button : {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"}) {
+    ui::UISprite* badge = Sprite(sideObj->FindChild(button), "sprNew", "iconSet_warning", {60, 20, 0}, 24, 24);
     badge->gameObject()->SetActive(false);
     side->m_sprNewAlarm.push_back(badge);
-    y -= 70;
   }
 
   GameObject* plateObj = Child(obj, "Level", {-480, 230, 0});

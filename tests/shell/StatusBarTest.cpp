@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/text/Text.h"
+#include "shell/KVTCtrlContextMenu.h"
 #include "shell/KVTCtrlPopupTip.h"
 #include "shell/KVTCtrlStateBar.h"
 #include "shell/ShellFixture.h"
@@ -263,6 +264,14 @@ TEST_F(HomeMenus, SideMenuButtonsMoveToTheirScreens) {
     Tap(std::string(kHome) + "ContextMenu/" + button);
     tw.RunFrame();
     EXPECT_EQ(pm()->GetCurPanel(), panel);
+  }
+  // The home screen's five "new" badges, hidden until it shows them.
+  auto* side = tw.Find(std::string(kHome) + "ContextMenu")->GetComponent<KVTCtrlContextMenu>();
+  ASSERT_EQ(side->m_sprNewAlarm.size(), 5u);
+  const char* owners[] = {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"};
+  for (size_t i = 0; i < 5; ++i) {
+    EXPECT_EQ(side->m_sprNewAlarm[i]->gameObject()->parent()->name(), owners[i]);
+    EXPECT_FALSE(side->m_sprNewAlarm[i]->gameObject()->activeSelf());
   }
 }
 
