@@ -61,8 +61,8 @@ void KVTCtrlStateBar::UpdateControl() {
   Show(m_lblMPointMax, Plain(dm ? dm->GetClubLevel(club->GetClubLevel()).iStamina : 0));
   Show(m_lblCPointMax, Plain(kCPMax));
 
-  m_fMPSec = static_cast<float>(std::max(0, club->GetClubMatchPointCool()));
-  m_fCPSec = static_cast<float>(std::max(0, club->GetClubConditionPointCool()));
+  m_fMPSec = static_cast<float>(club->GetClubMatchPointCool());
+  m_fCPSec = static_cast<float>(club->GetClubConditionPointCool());
   // The countdowns show their full time until the first frame takes a second off.
   StepCountdown(m_fMPSec, m_lblMPCool, 0);
   StepCountdown(m_fCPSec, m_lblCPCool, 0);

@@ -150,21 +150,14 @@ TEST_F(StatusBar, CountdownShowsMinutesAndSecondsDownToZero) {
   EXPECT_FALSE(LabelShown("itemCP", "lblCPCool"));  // no countdown: no label
   EXPECT_EQ(Label("itemMP", "lblMPCool"), "1:30");
 
-  tw.RunSeconds(0.5f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "1:30");
-  tw.RunSeconds(0.6f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "1:29");
-  tw.RunSeconds(28.0f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "1:01");
-  tw.RunSeconds(1.0f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "1:00");
-  tw.RunSeconds(50.0f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "0:10");
-  tw.RunSeconds(11.0f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "0:00");
-  EXPECT_EQ(bar()->m_fMPSec, 0.0f);
-  tw.RunSeconds(2.0f);
-  EXPECT_EQ(Label("itemMP", "lblMPCool"), "0:00");  // stays until a new club record comes
+  // Seconds run since the previous row, and the label then.
+  const std::pair<float, const char*> steps[] = {{0.5f, "1:30"}, {0.6f, "1:29"},  {28.0f, "1:01"}, {1.0f, "1:00"},
+                                                 {50.0f, "0:10"}, {11.0f, "0:00"}, {2.0f, "0:00"}};
+  for (auto [seconds, label] : steps) {
+    tw.RunSeconds(seconds);
+    EXPECT_EQ(Label("itemMP", "lblMPCool"), label) << "after " << seconds << " s more";
+  }
+  EXPECT_EQ(bar()->m_fMPSec, 0.0f);  // stays at 0:00 until a new club record comes
 }
 
 TEST_F(StatusBar, CountdownRunsOnlyWhileTheBarIsShown) {
@@ -252,20 +245,30 @@ class HomeMenus : public StatusBar {
   static constexpr const char* kHome = "UIRoot/KVTPanelManager/PanelHome/";
 };
 
-TEST_F(HomeMenus, SideMenuButtonsMoveToTheirScreens) {
-  const std::pair<const char*, P> cases[] = {{"btnShop", P::Shop},       {"btnMail", P::Mail},
-                                             {"btnCabinet", P::Cabinet}, {"btnMission", P::Mission},
-                                             {"btnFriend", P::Friend},   {"btnOption", P::Option},
-                                             {"btnAssosiation", P::Assosiation}};
+TEST_F(HomeMenus, ButtonsMoveToTheirScreens) {
+  const std::pair<const char*, P> cases[] = {
+      {"ContextMenu/btnShop", P::Shop},       {"ContextMenu/btnMail", P::Mail},
+      {"ContextMenu/btnCabinet", P::Cabinet}, {"ContextMenu/btnMission", P::Mission},
+      {"ContextMenu/btnFriend", P::Friend},   {"ContextMenu/btnOption", P::Option},
+      {"ContextMenu/btnAssosiation", P::Assosiation},
+      {"Menu/btnSquad", P::Squad},            {"Menu/btnMatch", P::Match},
+      {"Menu/btnManagement", P::Player},      {"Menu/btnClubInfo", P::ClubManage}};
   tw.RunFrame();
   for (auto [button, panel] : cases) {
     SCOPED_TRACE(button);
     Enter(P::Home);
-    Tap(std::string(kHome) + "ContextMenu/" + button);
+    Tap(std::string(kHome) + button);
     tw.RunFrame();
     EXPECT_EQ(pm()->GetCurPanel(), panel);
   }
-  // The home screen's five "new" badges, hidden until it shows them.
+  // The club button enters the club screen through its guided entry on tab 0, a shortcut on its tab.
+  EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0"}));
+  Enter(P::Home);
+  tw.Find(std::string(kHome) + "Menu")->SendMessage("OnClickClubShotcut", 3);
+  EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0", "guide 3"}));
+}
+
+TEST_F(HomeMenus, SideMenuHasFiveHiddenNewBadges) {
   auto* side = tw.Find(std::string(kHome) + "ContextMenu")->GetComponent<KVTCtrlContextMenu>();
   ASSERT_EQ(side->m_sprNewAlarm.size(), 5u);
   const char* owners[] = {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"};
@@ -273,34 +276,6 @@ TEST_F(HomeMenus, SideMenuButtonsMoveToTheirScreens) {
     EXPECT_EQ(side->m_sprNewAlarm[i]->gameObject()->parent()->name(), owners[i]);
     EXPECT_FALSE(side->m_sprNewAlarm[i]->gameObject()->activeSelf());
   }
-}
-
-TEST_F(HomeMenus, MainMenuButtons) {
-  tw.RunFrame();
-  Enter(P::Home);
-  Tap(std::string(kHome) + "Menu/btnSquad");
-  tw.RunFrame();
-  EXPECT_EQ(pm()->GetCurPanel(), P::Squad);
-
-  Enter(P::Home);
-  Tap(std::string(kHome) + "Menu/btnMatch");
-  tw.RunFrame();
-  EXPECT_EQ(pm()->GetCurPanel(), P::Match);
-
-  Enter(P::Home);
-  Tap(std::string(kHome) + "Menu/btnManagement");
-  tw.RunFrame();
-  EXPECT_EQ(pm()->GetCurPanel(), P::Player);
-
-  Enter(P::Home);
-  Tap(std::string(kHome) + "Menu/btnClubInfo");
-  tw.RunFrame();
-  EXPECT_EQ(pm()->GetCurPanel(), P::ClubManage);
-  EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0"}));
-
-  Enter(P::Home);
-  tw.Find(std::string(kHome) + "Menu")->SendMessage("OnClickClubShotcut", 3);
-  EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0", "guide 3"}));
 }
 
 TEST_F(HomeMenus, LevelPlateShowsNameAndLevelWhenShownOnly) {
