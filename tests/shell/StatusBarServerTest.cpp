@@ -64,6 +64,19 @@ TEST_F(StatusBarServer, CountdownAtZeroAsksOnceAndTheReplyRefreshesTheBar) {
   EXPECT_FALSE(server.Received("MyClubState")[0].data.has_value());  // no parameters
 }
 
+TEST_F(StatusBarServer, ClubStateReplyWithoutAClubRecordKeepsTheHeldOne) {
+  CClubInfo record = club()->m_cMyClubInfo;
+  record.SetInt(static_cast<int32_t>(C::GP), 777);
+  club()->ReplaceMyClub(std::move(record));
+  tw.RunFrames(2);
+  server.AnswerJson("MyClubState", TestGameServer::Envelope(7000000));
+  SetCool(1, 0);
+  ASSERT_TRUE(RunUntilReceived("MyClubState", 1));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(club()->GetGP(), 777);
+  EXPECT_TRUE(RunUntil([&] { return BarLabel("itemGP/lblGPoint") == "777"; }));
+}
+
 TEST_F(StatusBarServer, BothCountdownsEndingTogetherSendOneRequest) {
   SetCool(1, 1);
   ASSERT_TRUE(RunUntilReceived("MyClubState", 1));
