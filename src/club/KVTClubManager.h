@@ -3,6 +3,7 @@
 // record, the player cards and the inventory that the shell reads, and the chat colour index
 // that the option file reads and writes.
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +23,17 @@ class KVTClubManager : public KVTSingleton<KVTClubManager> {
 
   // Column 0 of the held club record (0 while it is the empty one).
   int GetMyClubID() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::ID); }
+  // Columns of the held club record that the status bar and the level plate show.
+  std::u16string GetClubName() const { return m_cMyClubInfo.GetText(eKVTMSGClubInfo::Name); }
+  int GetClubLevel() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::Level); }
+  int GetGP() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::GP); }
+  int GetSP() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::SP); }
+  int GetTP() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::TP); }
+  int GetClubMatchPoint() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::MatchPoint); }
+  int GetClubMatchPointCool() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::MatchPointCool); }
+  int GetClubConditionPoint() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::ConditionPoint); }
+  int GetClubConditionPointCool() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::ConditionPointCool); }
+  int GetTeamEmblem() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem); }
 
   // The "Daily" record of the MyClubTotalData reply: daily count, daily reward and banner.
   void SetDailyCount(const CDaily& daily) {

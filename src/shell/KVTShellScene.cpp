@@ -9,14 +9,21 @@
 #include "shell/KVTCtrlAuto.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlBackground.h"
+#include "shell/KVTCtrlContextMenu.h"
+#include "shell/KVTCtrlLevel.h"
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTCtrlMenu.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlPopupLanguage.h"
+#include "shell/KVTCtrlPopupTip.h"
+#include "shell/KVTCtrlStateBar.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
 #include "shell/KVTSceneRegistry.h"
+#include "club/KVTClubManager.h"
+#include "server/KVTReplyRoutes.h"
 
 namespace kvt::shell {
 namespace {
@@ -32,7 +39,8 @@ ui::UIAtlas* ShellAtlas() {
   static ui::UIAtlas* atlas = ui::UIAtlas::Register(
       "Shell", {"iconSet_warning", "iconSet_coution", "iconSet_Deco_Arrow", "iconSet_update",
                 "Icon_Item_Association_Mail", "BG_White", "btn_Back", "btn_OK", "btn_Cancel", "btn_Link",
-                "Popup_BG", "icon_Loading"});
+                "Popup_BG", "icon_Loading", "icon_GP", "icon_SP", "icon_TP", "icon_MP", "icon_CP",
+                "btn_Menu", "btn_Exit"});
   return atlas;
 }
 
@@ -168,6 +176,100 @@ void BuildPopupLanguage(KVTCtrlManager* manager) {
   manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupLanguage)] = KVTCtrlPopupLanguage::Build(o);
 }
 
+// The status bar along the top; each value's icon opens the tip of that value (tips 1 to 5).
+void BuildStateBar(KVTCtrlManager* manager) {
+  auto* bar = Control<KVTCtrlStateBar>(manager, eCtrl::StateBar);
+  GameObject* obj = bar->gameObject();
+  obj->GetComponent<ui::UIPanel>()->depth = 20;
+  struct Item {
+    const char* name;
+    const char* icon;
+    float x;
+  };
+  constexpr Item kItems[] = {{"itemMP", "icon_MP", -200}, {"itemCP", "icon_CP", 0}, {"itemGP", "icon_GP", 200},
+                             {"itemSP", "icon_SP", 360}, {"itemTP", "icon_TP", 520}};
+  GameObject* items[5] = {};
+  for (int i = 0; i < 5; ++i) {
+    GameObject* item = Child(obj, kItems[i].name, {kItems[i].x, 330, 0});
+    items[i] = item;
+    GameObject* icon = Button(item, "icon", kItems[i].icon, {-50, 0, 0}, nullptr, "OnClickTip");
+    auto* tip = icon->AddComponent<KVTStateBarTip>();
+    tip->bar = bar;
+    tip->tip = i + 1;
+  }
+  bar->m_lblMPoint = Label(items[0], "lblMPoint", {0, 0, 0}, 60, ui::Pivot::Right);
+  bar->m_lblMPointMax = Label(items[0], "lblMPointMax", {40, 0, 0}, 60, ui::Pivot::Left);
+  bar->m_lblMPCool = Label(items[0], "lblMPCool", {0, -30, 0}, 100);
+  bar->m_lblCPoint = Label(items[1], "lblCPoint", {0, 0, 0}, 60, ui::Pivot::Right);
+  bar->m_lblCPointMax = Label(items[1], "lblCPointMax", {40, 0, 0}, 60, ui::Pivot::Left);
+  bar->m_lblCPCool = Label(items[1], "lblCPCool", {0, -30, 0}, 100);
+  bar->m_lblGPoint = Label(items[2], "lblGPoint", {20, 0, 0}, 140);
+  bar->m_lblSPoint = Label(items[3], "lblSPoint", {20, 0, 0}, 140);
+  bar->m_lblTPoint = Label(items[4], "lblTPoint", {20, 0, 0}, 140);
+  // The bar's request answers with the club record; a subsystem may route it otherwise.
+  if (!KVTReplyRoutes::Get(eKVTMessage::MyClubState).handler)
+    KVTReplyRoutes::Set(eKVTMessage::MyClubState, {eReplyHandling::Standard, [](const KVTReply& reply) {
+                                                     if (KVTClubManager* club = KVTClubManager::inst())
+                                                       club->ReplaceMyClub(CClubInfo(reply.json));
+                                                   }});
+}
+
+// The tip popup with the status bar's five tips ("1.MatchPoint" ... "5.TP").
+void BuildPopupTip(KVTCtrlManager* manager) {
+  auto* popup = Control<KVTCtrlPopupTip>(manager, eCtrl::PopupTip);
+  GameObject* obj = popup->gameObject();
+  obj->GetComponent<ui::UIPanel>()->depth = 35;
+  Sprite(obj, "sprBG", "Popup_BG", {0, 200, 0}, 600, 200);
+  GameObject* root = Child(obj, "tipRoot", {0, 200, 0});
+  popup->m_trmTipRoot = root;
+  for (const char* name : {"1.MatchPoint", "2.ConditionPoint", "3.GP", "4.SP", "5.TP"})
+    Label(Child(root, name), "lblTip", {}, 560);
+  Button(obj, "btnExit", "btn_Exit", {260, 280, 0}, obj, "OnClickExit");
+}
+
+// The home screen's main menu, side menu and level plate, on the home screen's object.
+void BuildHomeMenus(KVTPanelManager* manager) {
+  KVTPanel* home = manager->GetPanel(eKVTPanel::Home);
+  if (!home) return;
+  GameObject* obj = home->gameObject();
+  GameObject* menuObj = Child(obj, "Menu", {0, -300, 0});
+  menuObj->AddComponent<KVTCtrlMenu>();
+  const struct {
+    const char* name;
+    const char* operation;
+    float x;
+  } kMenu[] = {{"btnClubInfo", "OnClickClubInfo", -360},
+               {"btnSquad", "OnClickSquad", -120},
+               {"btnMatch", "OnClickMatch", 120},
+               {"btnManagement", "OnClickManagement", 360}};
+  for (const auto& b : kMenu) Button(menuObj, b.name, "btn_Menu", {b.x, 0, 0}, menuObj, b.operation);
+
+  GameObject* sideObj = Child(obj, "ContextMenu", {560, 0, 0});
+  auto* side = sideObj->AddComponent<KVTCtrlContextMenu>();
+  const struct {
+    const char* name;
+    const char* operation;
+  } kSide[] = {{"btnShop", "OnClickShop"},     {"btnMail", "OnClickMail"},     {"btnCabinet", "OnClickCabinet"},
+               {"btnMission", "OnClickMission"}, {"btnFriend", "OnClickFriend"}, {"btnOption", "OnClickOption"},
+               {"btnAssosiation", "OnClickAssosiation"}};
+  float y = 240;
+  for (const auto& b : kSide) {
+    Button(sideObj, b.name, "btn_Menu", {0, y, 0}, sideObj, b.operation);
+    y -= 70;
+  }
+  // The "new" badges, in the order the home screen sets them: mail, cabinet, friend, mission, shop.
+  for (const char* button : {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"}) {
+    ui::UISprite* badge = Sprite(sideObj->FindChild(button), "sprNew", "iconSet_warning", {60, 20, 0}, 24, 24);
+    badge->gameObject()->SetActive(false);
+    side->m_sprNewAlarm.push_back(badge);
+  }
+
+  GameObject* plateObj = Child(obj, "Level", {-480, 230, 0});
+  auto* plate = plateObj->AddComponent<KVTCtrlLevel>();
+  plate->m_lblID = Label(plateObj, "lblID", {0, 0, 0}, 300, ui::Pivot::Left);
+  plate->m_lblLv = Label(plateObj, "lblLv", {0, -40, 0}, 200, ui::Pivot::Left);
+}
+
 }  // namespace
 
 engine::GameObject* MakeCollider(engine::GameObject* parent) {
@@ -203,6 +305,7 @@ KVTPanelManager* BuildPanelManager(engine::World& world) {
     o->AddComponent<ui::UIPanel>();
     manager->m_pnlList[static_cast<size_t>(i)] = entry->prefab(o);
   }
+  BuildHomeMenus(manager);
   return manager;
 }
 
@@ -216,6 +319,8 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildLoading(manager);
   BuildAuto(manager);
   BuildPopupLanguage(manager);
+  BuildStateBar(manager);
+  BuildPopupTip(manager);
   for (int i = 0; i < kCtrlCount; ++i) {
     const auto slot = static_cast<eCtrl>(i);
     const KVTSceneRegistry::CtrlPrefab* prefab = KVTSceneRegistry::Ctrl(slot);

@@ -1,0 +1,46 @@
+#include "shell/KVTCtrlPopupTip.h"
+
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/text/Text.h"
+
+KVTCtrlPopupTip::KVTCtrlPopupTip() {
+  Handle("OnClickExit", &KVTCtrlPopupTip::OnClickExit);
+  Handle("SetPopup", &KVTCtrlPopupTip::SetPopup);
+}
+
+void KVTCtrlPopupTip::OnCreate() {
+  engine::GameObject* root = m_trmTipRoot.Get();
+  if (!root) return;
+  for (const auto& child : root->children()) {
+    const std::string& name = child->name();
+    const std::string number = name.substr(0, name.find('.'));
+    int32_t value = 0;
+    if (!engine::text::TryParseInt(engine::text::FromUtf8(number), value)) {
+      engine::Log::Warning("KVTCtrlPopupTip: tip \"" + name + "\" has no number; left out");
+      continue;
+    }
+    if (m_mapTip.contains(value)) engine::Log::Warning("KVTCtrlPopupTip: tip number " + number + " repeats; the last one is kept");
+    m_mapTip[value] = child.get();
+    child->SetActive(false);
+  }
+}
+
+void KVTCtrlPopupTip::SetPopup(int number) {
+  gameObject()->SetActive(true);
+  engine::GameObject* tip = GetTipTransform(number);
+  selected = tip;
+  if (tip) tip->SetActive(true);
+}
+
+void KVTCtrlPopupTip::OnClickExit() {
+  if (engine::GameObject* tip = selected.Get()) tip->SetActive(false);
+  selected.Reset();
+  gameObject()->SetActive(false);
+}
+
+engine::GameObject* KVTCtrlPopupTip::GetTipTransform(int number) const {
+  const auto it = m_mapTip.find(number);
+  return it == m_mapTip.end() ? nullptr : it->second.Get();
+}
