@@ -14,6 +14,12 @@
 const char* const KVTAnalyticsManager::kAppId = KVT_ANALYTICS_APP_ID;
 const char* const KVTAnalyticsManager::kCompanyId = KVT_ANALYTICS_COMPANY_ID;
 
+KVTAnalyticsManager* KVTAnalyticsManager::Existing() {
+  if (HasInstance()) return inst();
+  engine::World* world = engine::World::Current();
+  return world ? world->FindObjectOfType<KVTAnalyticsManager>() : nullptr;
+}
+
 void KVTAnalyticsManager::OnCreate() {
   sdk_ = device::Analytics::TakeProvided();
   if (!sdk_) sdk_ = std::make_shared<device::DesktopAnalytics>();

@@ -14,6 +14,9 @@ class KVTAnalyticsManager : public KVTSingleton<KVTAnalyticsManager> {
   static const char* const kAppId;
   static const char* const kCompanyId;
 
+  // The manager when the scene has one (none is made).
+  static KVTAnalyticsManager* Existing();
+
   void OnCreate() override;
   void OnPause(bool paused) override;
 

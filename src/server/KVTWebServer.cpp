@@ -53,7 +53,7 @@ void KVTWebServer::OnShow() { matchStartTime = static_cast<float>(world().time()
 
 void KVTWebServer::SetAccount(const std::u16string& account) {
   m_szAccount = account;
-  if (KVTAnalyticsManager::HasInstance()) KVTAnalyticsManager::inst()->SetUserID(account);
+  if (KVTAnalyticsManager* analytics = KVTAnalyticsManager::Existing()) analytics->SetUserID(account);
 }
 
 void KVTWebServer::SendData(int32_t code, KVTForm& form) const {
