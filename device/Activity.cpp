@@ -3,13 +3,6 @@
 #include "engine/World.h"
 
 namespace device {
-namespace {
-std::shared_ptr<Activity>& Provided() {
-  static std::shared_ptr<Activity> provided;
-  return provided;
-}
-}  // namespace
-
 void Activity::Post(std::string object, std::string callback, std::u16string text) {
   pending_.push_back({std::move(object), std::move(callback), std::move(text)});
 }
@@ -25,14 +18,6 @@ void Activity::DeliverPending(engine::World& world) {
     }
     target->SendMessage(a.callback, engine::CallArg(std::move(a.text)), false);
   }
-}
-
-void Activity::Provide(std::shared_ptr<Activity> activity) { Provided() = std::move(activity); }
-
-std::shared_ptr<Activity> Activity::TakeProvided() {
-  std::shared_ptr<Activity> out;
-  out.swap(Provided());
-  return out;
 }
 
 }  // namespace device

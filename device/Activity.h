@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "device/Provided.h"
+
 namespace engine {
 class World;
 }
@@ -19,7 +21,7 @@ struct ActivityAnswer {
   std::u16string text;
 };
 
-class Activity {
+class Activity : public Providable<Activity> {
  public:
   virtual ~Activity() = default;
   virtual void Call(const std::string& method, const std::vector<std::u16string>& args) = 0;
@@ -30,10 +32,6 @@ class Activity {
   // posted during delivery waits for the next one. An answer to a missing object is logged.
   void DeliverPending(engine::World& world);
   size_t PendingCount() const { return pending_.size(); }
-
-  // The activity that the next bridge takes instead of building its own (tests put theirs here).
-  static void Provide(std::shared_ptr<Activity> activity);
-  static std::shared_ptr<Activity> TakeProvided();
 
  private:
   std::deque<ActivityAnswer> pending_;

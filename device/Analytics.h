@@ -4,9 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "device/Provided.h"
+
 namespace device {
 
-class Analytics {
+class Analytics : public Providable<Analytics> {
  public:
   virtual ~Analytics() = default;
   virtual void SetDebugMode(bool on) = 0;
@@ -21,9 +23,6 @@ class Analytics {
                                      int level) = 0;
   virtual void TraceMoneyConsumption(const std::string& usageCode, const std::string& type, double amount,
                                      int level) = 0;
-
-  static void Provide(std::shared_ptr<Analytics> sdk);
-  static std::shared_ptr<Analytics> TakeProvided();
 };
 
 // No SDK: every call succeeds and does nothing.

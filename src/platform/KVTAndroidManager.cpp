@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "platform/KVTAdsManager.h"
+#include "platform/KVTPlatformText.h"
 #include "platform/KVTPomelManager.h"
 #include "server/KVTWebServer.h"
 
@@ -23,13 +24,6 @@ std::u16string LocalToday() {
   char buf[16];
   std::strftime(buf, sizeof buf, "%Y-%m-%d", &local);
   return engine::text::FromUtf8(buf);
-}
-
-// A JSON value as text: strings as they are, other values in their JSON form.
-std::u16string ValueText(const nlohmann::json& v) {
-  if (v.is_string()) return engine::text::FromUtf8(v.get<std::string>());
-  if (v.is_null()) return {};
-  return engine::text::FromUtf8(v.dump());
 }
 
 }  // namespace
@@ -80,9 +74,9 @@ void KVTAndroidManager::AndroidPhoneInfo(std::u16string json) {
     return;
   }
   // Each key that is present replaces its field; a missing one keeps what was held.
-  if (auto it = info.find("DeviceID"); it != info.end()) m_szDeviceID = ValueText(*it);
-  if (auto it = info.find("PhoneNumber"); it != info.end()) m_szPhoneNumber = ValueText(*it);
-  if (auto it = info.find("NetworkCountry"); it != info.end()) m_szNetworkCountry = ValueText(*it);
+  if (auto it = info.find("DeviceID"); it != info.end()) m_szDeviceID = kvt::platform::JsonText(*it);
+  if (auto it = info.find("PhoneNumber"); it != info.end()) m_szPhoneNumber = kvt::platform::JsonText(*it);
+  if (auto it = info.find("NetworkCountry"); it != info.end()) m_szNetworkCountry = kvt::platform::JsonText(*it);
 }
 
 void KVTAndroidManager::FCMRegisterID(std::u16string id) { m_szFCMID = std::move(id); }

@@ -8,6 +8,7 @@
 #include "engine/text/Text.h"
 #include "platform/KVTAndroidManager.h"
 #include "platform/KVTPlatformScreens.h"
+#include "platform/KVTPlatformText.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlLoading.h"
@@ -18,9 +19,7 @@ namespace {
 
 std::u16string ValueText(const nlohmann::json& obj, const char* key) {
   auto it = obj.find(key);
-  if (it == obj.end() || it->is_null()) return {};
-  if (it->is_string()) return engine::text::FromUtf8(it->get<std::string>());
-  return engine::text::FromUtf8(it->dump());
+  return it == obj.end() ? std::u16string{} : kvt::platform::JsonText(*it);
 }
 
 // The answer as a JSON object; an answer that is not one reads as an empty object (no
