@@ -4,6 +4,7 @@
 
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
+#include "platform/KVTPlatformScene.h"
 #include "server/KVTServerScene.h"
 #include "shell/KVTShellScene.h"
 #include "shell/KVTTutorialManager.h"
@@ -32,6 +33,7 @@ void BuildGame(engine::World& world) {
   world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
   kvt::shell::BuildGameSceneShell(world);
   kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads
+  kvt::platform::BuildPlatform(world);  // after the web server, whose version the analytics start reports
 }
 
 }  // namespace

@@ -4,14 +4,14 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "modes/KVTCtrlWebView.h"
+#include "platform/KVTAndroidManager.h"
 #include "shell/KVTCtrlManager.h"
 
 std::u16string KVTGlobal::GetMarketAddress() { return m_linkSettings.marketPrefix + m_linkSettings.packageId; }
 
-// On a phone the activity opens the store page; this build has no activity, so the address
-// goes to the application, which records it.
+// The activity opens the store page.
 void KVTGlobal::GoMarket() {
-  if (engine::World* world = engine::World::Current()) world->app().OpenURL(engine::text::ToUtf8(GetMarketAddress()));
+  if (KVTAndroidManager* android = KVTAndroidManager::inst()) android->TQVRUpdate(GetMarketAddress());
 }
 
 // The community page opens in the web-view popup.

@@ -7,4 +7,8 @@
 class KVTPanelLogin : public KVTPanel {
  public:
   void OnShow() override {}
+  // The messenger's answer to a login (true) or its request to log in again (false).
+  virtual void OnPomelAuth(bool /*bSuccess*/) {}
+  // The game-services sign-in result.
+  virtual void OnGoogleAuth(bool /*bSuccess*/) {}
 };

@@ -10,6 +10,7 @@
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "platform/KVTAnalyticsManager.h"
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
 
@@ -52,7 +53,7 @@ void KVTWebServer::OnShow() { matchStartTime = static_cast<float>(world().time()
 
 void KVTWebServer::SetAccount(const std::u16string& account) {
   m_szAccount = account;
-  // The analytics bridge takes the account as its user id once it exists.
+  if (KVTAnalyticsManager* analytics = KVTAnalyticsManager::Existing()) analytics->SetUserID(account);
 }
 
 void KVTWebServer::SendData(int32_t code, KVTForm& form) const {
