@@ -12,6 +12,7 @@
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
+#include "shell/KVTGridController.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
 #include "shell/KVTSceneRegistry.h"
@@ -222,6 +223,8 @@ void BuildGameSceneShell(engine::World& world) {
   world.CreateObject(Kavetor::KVTAudioManager::kTypeName)->AddComponent<Kavetor::KVTAudioManager>();
   BuildPanelManager(world);
   BuildCtrlManager(world);
+  // Applies the scroll positions the lists record.
+  world.CreateObject(Kavetor::KVTGridController::kTypeName)->AddComponent<Kavetor::KVTGridController>();
 }
 
 }  // namespace kvt::shell

@@ -1,0 +1,38 @@
+#include "shell/KVTTurningIcon.h"
+
+#include "engine/GameObject.h"
+
+namespace KVTTurningIcon {
+
+float NextAngle(float angle, int degree) {
+  const float next = angle + static_cast<float>(degree);
+  return next >= 360.0f ? 0.0f : next;
+}
+
+void Apply(std::span<const engine::Ref<engine::ui::UISprite>> icons, float angle) {
+  for (const auto& ref : icons)
+    if (engine::ui::UISprite* icon = ref.Get()) icon->gameObject()->transform().localEulerAngles = {0, 0, -angle};
+}
+
+engine::Routine Turn(eClock order, Steps steps) {
+  float clock = 0;
+  while (steps.keepGoing()) {
+    const float dt = steps.frameTime();
+    if (order == eClock::AddThenCheck) {
+      clock += dt;
+      if (clock >= steps.interval()) {
+        steps.rotate();
+        clock = 0;
+      }
+    } else if (clock >= steps.interval()) {
+      steps.rotate();
+      clock = 0;
+    } else {
+      clock += dt;
+    }
+    if (steps.afterTurn) steps.afterTurn();
+    co_await engine::WaitFrame{};
+  }
+}
+
+}  // namespace KVTTurningIcon
