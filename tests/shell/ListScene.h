@@ -1,7 +1,7 @@
 #pragma once
-// A list as the screens' scenes make it, in a fresh test world: the list control over a grid
-// of 100-pixel rows inside a vertical scroll view that shows three rows, a vertical scroll bar
-// beside the view, and the grid controller. Rows come from a template that names them "row"
+// A list as the screens' scenes make it (kvt::shell::BuildList), in a fresh test world: the
+// list control over a grid of 100-pixel rows inside a vertical scroll view that shows three
+// rows, a vertical scroll bar beside the view, and the grid controller. Rows come from a template that names them "row"
 // and gives them a hit area, a drag-to-scroll part and a radio option.
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "shell/KVTCtrlList.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTGridExtention.h"
+#include "shell/KVTListBuilder.h"
 #include "support/TestWorld.h"
 
 namespace kvt::test {
@@ -37,31 +38,17 @@ class ListScene : public ::testing::Test {
 
   ListScene() : tw(KVT_TEST_ASSETS, Subsystems::ShellOnly) {
     Kavetor::KVTGridController::m_listGrid.clear();
-    namespace ui = engine::ui;
     tw.world().Build([&] {
       tw->CreateObject(Kavetor::KVTGridController::kTypeName)->AddComponent<Kavetor::KVTGridController>();
-      engine::GameObject* root = tw->CreateObject("List");
-      list = root->AddComponent<KVTCtrlList>();
-      engine::GameObject* viewObj = tw->CreateObject("View", root);
-      panel = viewObj->AddComponent<ui::UIPanel>();
-      panel->clipping = ui::Clipping::SoftClip;
-      panel->clipSize = {400, 3 * kRow};
-      view = viewObj->AddComponent<ui::UIScrollView>();
-      view->movement = ui::UIScrollView::Movement::Vertical;
-      view->dragEffect = ui::UIScrollView::DragEffect::Momentum;
-      engine::GameObject* gridObj = tw->CreateObject("Grid", viewObj);
-      gridObj->transform().localPosition = {0, kRow, 0};  // the first row's top at the view's top
-      grid = gridObj->AddComponent<ui::UIGrid>();
-      grid->maxPerLine = 1;
-      grid->cellWidth = 400;
-      grid->cellHeight = kRow;
-      ex = gridObj->AddComponent<KVTGridExtention>();
-      group = gridObj->AddComponent<KVTCheckbox>();
-      list->m_grid = grid;
-      engine::GameObject* barObj = tw->CreateObject("Bar", root);
-      bar = barObj->AddComponent<ui::UIScrollBar>();
+      list = kvt::shell::BuildList(nullptr, "List", {{400, 3 * kRow}, {400, kRow}});
     });
-    view->SetVerticalScrollBar(bar);
+    grid = list->m_grid.Get();
+    ex = list->m_gridEx.Get();
+    group = list->m_checkbox.Get();
+    engine::GameObject* viewObj = grid->gameObject()->parent();
+    panel = viewObj->GetComponent<engine::ui::UIPanel>();
+    view = viewObj->GetComponent<engine::ui::UIScrollView>();
+    bar = list->gameObject()->FindChild("Bar")->GetComponent<engine::ui::UIScrollBar>();
     receiver = tw->CreateObject("Receiver")->AddComponent<SelectionRecorder>();
     receiver->group = group;
   }
