@@ -1,7 +1,5 @@
 #include "shell/KVTCheckbox.h"
 
-#include "engine/Log.h"
-#include "engine/ui/UICamera.h"
 #include "engine/ui/UIToggle.h"
 #include "shell/KVTCheckboxOption.h"
 

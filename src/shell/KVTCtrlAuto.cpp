@@ -1,5 +1,7 @@
 #include "shell/KVTCtrlAuto.h"
 
+#include <utility>
+
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "engine/GameObject.h"
@@ -14,11 +16,8 @@ void KVTCtrlAuto::SetAutoEnable(bool enable) {
 }
 
 void KVTCtrlAuto::StartLoadingUpdateForce() {
-  KVTTurningIcon::Steps steps;
+  KVTTurningIcon::Steps steps = KVTTurningIcon::OnClock(world(), m_fSpeed, [this] { RotateIcon(); });
   steps.keepGoing = [] { return true; };
-  steps.frameTime = [this] { return world().time().deltaTime; };
-  steps.interval = [this] { return m_fSpeed; };
-  steps.rotate = [this] { RotateIcon(); };
   steps.afterTurn = [this] { FollowPanel(); };
   m_remembered = eKVTPanel::Match;
   StartRoutine(KVTTurningIcon::Turn(KVTTurningIcon::eClock::CheckThenAdd, std::move(steps)), "LoadingUpdateForce");

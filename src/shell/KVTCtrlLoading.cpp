@@ -1,5 +1,7 @@
 #include "shell/KVTCtrlLoading.h"
 
+#include <utility>
+
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/GameObject.h"
@@ -36,11 +38,7 @@ void KVTCtrlLoading::RotateIcon() {
 }
 
 KVTTurningIcon::Steps KVTCtrlLoading::TurnSteps() {
-  KVTTurningIcon::Steps steps;
-  steps.frameTime = [this] { return world().time().deltaTime; };
-  steps.interval = [this] { return m_fSpeed; };
-  steps.rotate = [this] { RotateIcon(); };
-  return steps;
+  return KVTTurningIcon::OnClock(world(), m_fSpeed, [this] { RotateIcon(); });
 }
 
 void KVTCtrlLoading::SetContent(int number) {

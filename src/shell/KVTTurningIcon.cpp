@@ -1,5 +1,7 @@
 #include "shell/KVTTurningIcon.h"
 
+#include <utility>
+
 #include "engine/GameObject.h"
 
 namespace KVTTurningIcon {
@@ -12,6 +14,16 @@ float NextAngle(float angle, int degree) {
 void Apply(std::span<const engine::Ref<engine::ui::UISprite>> icons, float angle) {
   for (const auto& ref : icons)
     if (engine::ui::UISprite* icon = ref.Get()) icon->gameObject()->transform().localEulerAngles = {0, 0, -angle};
+}
+
+Steps OnClock(engine::World& world, const float& interval, std::function<void()> rotate) {
+  Steps steps;
+  engine::World* w = &world;
+  const float* seconds = &interval;
+  steps.frameTime = [w] { return w->time().deltaTime; };
+  steps.interval = [seconds] { return *seconds; };
+  steps.rotate = std::move(rotate);
+  return steps;
 }
 
 engine::Routine Turn(eClock order, Steps steps) {

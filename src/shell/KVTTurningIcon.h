@@ -8,6 +8,7 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/World.h"
 #include "engine/ui/UISprite.h"
 
 namespace KVTTurningIcon {
@@ -30,6 +31,10 @@ struct Steps {
   std::function<void()> rotate;       // one rotation step
   std::function<void()> afterTurn;    // the overlay's own work of the frame (may be empty)
 };
+
+// The clock and rotation of an overlay: the frame time of `world`, the interval read from
+// `interval` at each frame (a field of the overlay, which outlives its routines).
+Steps OnClock(engine::World& world, const float& interval, std::function<void()> rotate);
 
 // Once per frame from its start: keepGoing, the clock (a rotation when due), afterTurn, then
 // one frame's wait.
