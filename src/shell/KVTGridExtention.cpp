@@ -25,7 +25,6 @@ GameObject* KVTGridExtention::MakeRow(const KVTRowTemplate& rowTemplate) {
     row = rowTemplate(self);
     if (!row) return;
     if (row->parent() != self) row->SetParent(self);
-    row->SetSiblingIndex(static_cast<int>(self->ChildCount()) - 1);
     row->SetActive(true);
   });
   if (!row) engine::Log::Warning("KVTGridExtention: the row template made no row (" + self->Path() + ")");
