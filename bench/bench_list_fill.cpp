@@ -45,7 +45,8 @@ void BM_BareObjects(benchmark::State& state) {
     });
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    while (parent->ChildCount() > 0) world.DestroyImmediate(parent->Child(0));
+    for (size_t i = 0; i < parent->ChildCount(); ++i) world.Destroy(parent->Child(i));
+    world.RunFrame(1.0f / 60.0f);  // destroys the rows, as the list's frame does
     state.ResumeTiming();
   }
   Report(state, "bare", total);

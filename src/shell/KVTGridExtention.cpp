@@ -19,14 +19,17 @@ GameObject* KVTGridExtention::MakeRow(const KVTRowTemplate& rowTemplate) {
     return nullptr;
   }
   GameObject* self = gameObject();
-  GameObject* row = nullptr;
-  // One build scope, so that the row's components start once it is whole.
-  world().Build([&] {
-    row = rowTemplate(self);
-    if (!row) return;
-    if (row->parent() != self) row->SetParent(self);
+  // The template builds the row under a hidden holder, so that the row's components start
+  // once it is whole, when it moves under the grid (and only its own components are visited).
+  if (!m_staging) {
+    m_staging = world().FindObject(kStagingName);
+    if (!m_staging) m_staging = world().CreateObject(kStagingName, nullptr, false);
+  }
+  GameObject* row = rowTemplate(m_staging.Get());
+  if (row) {
     row->SetActive(true);
-  });
+    row->SetParent(self);
+  }
   if (!row) engine::Log::Warning("KVTGridExtention: the row template made no row (" + self->Path() + ")");
   return row;
 }

@@ -21,6 +21,7 @@ using KVTRowTemplate = std::function<engine::GameObject*(engine::GameObject* par
 class KVTGridExtention : public engine::Component {
  public:
   static constexpr const char* kRemovedName = "remove";
+  static constexpr const char* kStagingName = "KVTGridExtention.Staging";  // hidden root, one per world
 
   engine::Ref<engine::ui::UIGrid> grid;                  // on the same object
   engine::Ref<engine::ui::UIPanel> panel;                // the first on the object or above it
@@ -55,4 +56,5 @@ class KVTGridExtention : public engine::Component {
   void RemoveAllChildren();
   void RestrictNow();
   void ResetSpring();
+  engine::Ref<engine::GameObject> m_staging;  // the hidden holder the templates build rows under
 };
