@@ -6,10 +6,11 @@
 #include <string>
 
 #include "engine/Component.h"
+#include "shell/KVTRefreshFlag.h"
 
 class KVTCtrl : public engine::Component {
  public:
-  bool m_bUpdateReserve = false;  // reserved-update flag
+  KVTRefreshFlag m_bUpdateReserve;  // reserved-update flag
   int m_category = 0;             // a list row's category (meaning per row kind)
   std::u16string m_szItemName;    // a list row's display name
 
@@ -24,12 +25,8 @@ class KVTCtrl : public engine::Component {
   virtual void OnBackKey() {}
 
   // Property: writing sets the flag (to the value); reading returns it and clears it.
-  bool bUpdateCtrl() {
-    bool v = m_bUpdateReserve;
-    m_bUpdateReserve = false;
-    return v;
-  }
-  void bUpdateCtrl(bool value) { m_bUpdateReserve = value; }
+  bool bUpdateCtrl() { return m_bUpdateReserve.Take(); }
+  void bUpdateCtrl(bool value) { m_bUpdateReserve.Set(value); }
 
   int GetCategory() const { return m_category; }
   const std::u16string& GetItemName() const { return m_szItemName; }

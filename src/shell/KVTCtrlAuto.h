@@ -9,6 +9,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "shell/KVTCtrl.h"
+#include "shell/KVTTurningIcon.h"
+#include "shell/eKVTPanel.h"
 
 class KVTCtrlAuto : public KVTCtrl {
  public:
@@ -24,5 +26,7 @@ class KVTCtrlAuto : public KVTCtrl {
   void RotateIcon();
 
  private:
-  engine::Routine LoadingUpdateForce();
+  void StartLoadingUpdateForce();  // the turning routine "LoadingUpdateForce"
+  void FollowPanel();              // the arcade look follows the requested screen
+  eKVTPanel m_remembered = eKVTPanel::Match;
 };

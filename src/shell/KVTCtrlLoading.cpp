@@ -1,5 +1,7 @@
 #include "shell/KVTCtrlLoading.h"
 
+#include <utility>
+
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/GameObject.h"
@@ -31,9 +33,12 @@ bool KVTCtrlLoading::CheckRequestMessage(eKVTMessage kind) { return !KVTMessageT
 bool KVTCtrlLoading::IsWatching(eKVTMessage kind) const { return CheckMessage(kind) && m_updateLoading.IsRunning(); }
 
 void KVTCtrlLoading::RotateIcon() {
-  m_fRotate += static_cast<float>(m_iDegree);
-  if (m_fRotate >= 360.0f) m_fRotate = 0;
-  if (engine::ui::UISprite* icon = m_sprLoading.Get()) icon->transform().localEulerAngles = {0, 0, -m_fRotate};
+  m_fRotate = KVTTurningIcon::NextAngle(m_fRotate, m_iDegree);
+  KVTTurningIcon::Apply({&m_sprLoading, 1}, m_fRotate);
+}
+
+KVTTurningIcon::Steps KVTCtrlLoading::TurnSteps() {
+  return KVTTurningIcon::OnClock(world(), m_fSpeed, [this] { RotateIcon(); });
 }
 
 void KVTCtrlLoading::SetContent(int number) {
@@ -52,7 +57,7 @@ void KVTCtrlLoading::LoadingOpen(eKVTMessage kind, const std::u16string& url, co
   if (gameObject()->IsShown()) return;  // the running routine keeps the request it holds
   gameObject()->SetActive(true);
   m_held = tWebServerMessage{kind, url, form};
-  m_updateLoading = StartRoutine(UpdateLoading(), "UpdateLoading");
+  StartUpdateLoading();
 }
 
 void KVTCtrlLoading::LoadingClose(eKVTMessage kind) {
@@ -66,31 +71,28 @@ void KVTCtrlLoading::LoadingCloseAll() {
   gameObject()->SetActive(false);
 }
 
-engine::Routine KVTCtrlLoading::UpdateLoading() {
+void KVTCtrlLoading::StartUpdateLoading() {
   m_fTimeout = 0;
-  float rotation = 0;
-  while (loadingCnt > 0) {
-    const float dt = world().time().deltaTime;
-    rotation += dt;
-    if (rotation >= m_fSpeed) {
-      RotateIcon();
-      rotation = 0;
-    }
-    m_fTimeout += dt;
-    SetContent(m_fTimeout < kSecondTextAfter ? 1 : 2);
-    if (m_fTimeout > KVTGlobal::fNetworkWait) {
-      m_fTimeout = 0;
-      // The request in flight is sent again: the held one unless it has been answered while
-      // a later one waited (re-sending an answered request would repeat it).
-      KVTWebServer* server = KVTWebServer::inst();
-      const auto& inFlight = server->GetRequestInFlight();
-      if (inFlight && CheckMessage(inFlight->iMessage) && CheckRequestMessage(inFlight->iMessage) &&
-          KVTWebServer::HasPosted()) {
-        const tWebServerMessage again = *inFlight;
-        server->RequestAgain(again);  // may hide this control, which ends this routine
-      }
-    }
-    co_await engine::WaitFrame{};
+  KVTTurningIcon::Steps steps = TurnSteps();
+  steps.keepGoing = [this] { return loadingCnt > 0; };
+  steps.afterTurn = [this] { WatchTimeout(world().time().deltaTime); };
+  m_updateLoading = StartRoutine(KVTTurningIcon::Turn(KVTTurningIcon::eClock::AddThenCheck, std::move(steps)),
+                                 "UpdateLoading");
+}
+
+void KVTCtrlLoading::WatchTimeout(float dt) {
+  m_fTimeout += dt;
+  SetContent(m_fTimeout < kSecondTextAfter ? 1 : 2);
+  if (m_fTimeout <= KVTGlobal::fNetworkWait) return;
+  m_fTimeout = 0;
+  // The request in flight is sent again: the held one unless it has been answered while a
+  // later one waited (re-sending an answered request would repeat it).
+  KVTWebServer* server = KVTWebServer::inst();
+  const auto& inFlight = server->GetRequestInFlight();
+  if (inFlight && CheckMessage(inFlight->iMessage) && CheckRequestMessage(inFlight->iMessage) &&
+      KVTWebServer::HasPosted()) {
+    const tWebServerMessage again = *inFlight;
+    server->RequestAgain(again);  // may hide this control, which ends the routine
   }
 }
 
@@ -101,24 +103,17 @@ void KVTCtrlLoading::LoadingOpenForce() {
   SetContent(1);
   gameObject()->SetActive(true);
   m_bEnableData = true;
-  StartRoutine(LoadingUpdateForce(), "LoadingUpdateForce");
+  StartLoadingUpdateForce();
 }
 
 void KVTCtrlLoading::LoadingCloseForce() { m_bEnableData = false; }
 
-engine::Routine KVTCtrlLoading::LoadingUpdateForce() {
-  float clock = 0;
-  for (;;) {
-    if (!m_bEnableData) {
-      gameObject()->SetActive(false);
-      co_return;
-    }
-    if (clock >= m_fSpeed) {
-      RotateIcon();
-      clock = 0;
-    } else {
-      clock += world().time().deltaTime;
-    }
-    co_await engine::WaitFrame{};
-  }
+void KVTCtrlLoading::StartLoadingUpdateForce() {
+  KVTTurningIcon::Steps steps = TurnSteps();
+  steps.keepGoing = [this] {
+    if (m_bEnableData) return true;
+    gameObject()->SetActive(false);
+    return false;
+  };
+  StartRoutine(KVTTurningIcon::Turn(KVTTurningIcon::eClock::CheckThenAdd, std::move(steps)), "LoadingUpdateForce");
 }

@@ -16,6 +16,7 @@
 #include "engine/ui/UISprite.h"
 #include "server/KVTWebServerMessage.h"
 #include "shell/KVTCtrl.h"
+#include "shell/KVTTurningIcon.h"
 
 class KVTCtrlLoading : public KVTCtrl {
  public:
@@ -57,8 +58,10 @@ class KVTCtrlLoading : public KVTCtrl {
   const tWebServerMessage* GetHeldRequest() const { return m_updateLoading.IsRunning() ? &m_held : nullptr; }
 
  private:
-  engine::Routine UpdateLoading();
-  engine::Routine LoadingUpdateForce();
+  KVTTurningIcon::Steps TurnSteps();  // the icon's part of both waiting routines
+  void StartUpdateLoading();          // the counted routine "UpdateLoading"
+  void WatchTimeout(float dt);        // its time-out and text, once per frame
+  void StartLoadingUpdateForce();     // the uncounted routine "LoadingUpdateForce"
   void SetContent(int number);
 
   engine::RoutineHandle m_updateLoading;

@@ -7,6 +7,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "shell/KVTRefreshFlag.h"
 #include "shell/eKVTBGM.h"
 
 class KVTPanel : public engine::Component {
@@ -18,8 +19,8 @@ class KVTPanel : public engine::Component {
   };
 
   bool m_bInit = false;         // just shown; screens test and clear it in their refresh
-  bool m_bUpdatePanel = false;  // refresh-panel flag
-  bool m_bUpdateCard = false;   // refresh-cards flag
+  KVTRefreshFlag m_bUpdatePanel;  // refresh-panel flag
+  KVTRefreshFlag m_bUpdateCard;   // refresh-cards flag
   sMsgComp m_Msg;
   Kavetor::eKVTBGM m_BGM = Kavetor::eKVTBGM::NONE;  // the screen's music track
   engine::Color m_BgColor = engine::Color::White();  // background colour while shown
@@ -42,20 +43,13 @@ class KVTPanel : public engine::Component {
   virtual void SetGuideEnter(int /*category*/) {}
 
   // ---- flag properties: writing sets the flag (to the value), reading returns and clears it ----
-  bool bUpdatePanel() { return Take(m_bUpdatePanel); }
-  void bUpdatePanel(bool value) { m_bUpdatePanel = value; }
-  bool bUpdateCard() { return Take(m_bUpdateCard); }
-  void bUpdateCard(bool value) { m_bUpdateCard = value; }
+  bool bUpdatePanel() { return m_bUpdatePanel.Take(); }
+  void bUpdatePanel(bool value) { m_bUpdatePanel.Set(value); }
+  bool bUpdateCard() { return m_bUpdateCard.Take(); }
+  void bUpdateCard(bool value) { m_bUpdateCard.Set(value); }
 
   // ---- tab toggles (over the toolkit's list of enabled toggles) ----
   void InitToggle();                       // "btnTab1" on in every group
   void InitToggle(int group);              // "btnTab1" on in that group
   void SetToggle(int group, int index);    // "btnTab{index}" on in that group
-
- private:
-  static bool Take(bool& flag) {
-    bool v = flag;
-    flag = false;
-    return v;
-  }
 };

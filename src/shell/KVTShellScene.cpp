@@ -19,6 +19,7 @@
 #include "shell/KVTCtrlPopupTip.h"
 #include "shell/KVTCtrlStateBar.h"
 #include "shell/KVTCtrlSystemMsg.h"
+#include "shell/KVTGridController.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
 #include "shell/KVTSceneRegistry.h"
@@ -338,6 +339,8 @@ void BuildGameSceneShell(engine::World& world) {
   world.CreateObject(Kavetor::KVTAudioManager::kTypeName)->AddComponent<Kavetor::KVTAudioManager>();
   BuildPanelManager(world);
   BuildCtrlManager(world);
+  // Applies the scroll positions the lists record.
+  world.CreateObject(Kavetor::KVTGridController::kTypeName)->AddComponent<Kavetor::KVTGridController>();
 }
 
 }  // namespace kvt::shell

@@ -1,0 +1,86 @@
+#pragma once
+// The small companions of the list control: progress pips, the end-of-list cover flash, the
+// nation list box of the chat, its option rows and the drag forwarder of row parts.
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Ref.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UISprite.h"
+#include "shell/KVTCtrl.h"
+#include "shell/KVTGridExtention.h"
+
+// Background pips with one fill pip each.
+class KVTCtrlProgressIcon : public KVTCtrl {
+ public:
+  std::vector<engine::Ref<engine::ui::UISprite>> m_sprProgressBack;
+  std::vector<engine::Ref<engine::ui::UISprite>> m_sprProgress;
+
+  // Background pip i shown when i < max, fill pip i when i < curProgress; -1 hides all.
+  void SetProgress(int max, int curProgress);
+};
+
+// Flashes a cover over the end of a vertical list the view rests at; the flash fades by 0.05
+// per frame and repeats each time it has faded out.
+class KVTCtrlScrollCover : public KVTCtrl {
+ public:
+  engine::Ref<engine::ui::UISprite> m_sprCoverUpper;
+  engine::Ref<engine::ui::UISprite> m_sprCoverLower;
+  engine::Ref<engine::ui::UIScrollView> m_scroll;  // on the own object, taken at creation
+
+  void OnCreate() override { m_scroll = gameObject()->GetComponent<engine::ui::UIScrollView>(); }
+  void Tick() override;
+};
+
+// The index and code a nation row of the list box keeps.
+class KVTCtrlItemChatNation : public engine::Component {
+ public:
+  int index = 0;
+  std::string code;
+};
+
+// A list of nation rows that shows its end each time it is shown.
+class KVTCtrlListBox : public KVTCtrl {
+ public:
+  engine::Ref<engine::ui::UIGrid> m_grdOutput;
+  KVTRowTemplate m_trmItemPrefab;
+
+  void OnShow() override;
+  void InsertNation(int index, const std::string& szCode, const std::u16string& szText);
+};
+
+namespace Kavetor {
+
+// One option row of a list box: its text and background.
+class KVTListboxOption : public engine::Component {
+ public:
+  int m_iID = 0;
+  engine::Ref<engine::ui::UILabel> m_lblText;         // child "lblText"
+  engine::Ref<engine::ui::UISprite> m_sprBackground;  // child "sprBackground"
+
+  KVTListboxOption();
+  void OnCreate() override;
+
+  std::u16string lblText() const;
+  void lblText(const std::u16string& text);
+  float fAlpha() const;
+  void fAlpha(float alpha);
+
+ private:
+  void OnClick();
+};
+
+}  // namespace Kavetor
+
+// On a part of a row: forwards presses and drags to the row (the parent object).
+class KVTCtrlDragable : public engine::Component {
+ public:
+  KVTCtrlDragable();
+
+ private:
+  void OnPress(bool pressed);
+  void OnDrag(engine::Vector2 delta);
+};
