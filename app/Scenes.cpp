@@ -18,7 +18,7 @@ class OpeningLoader : public engine::Component {
   void Start() override { op_ = world().scenes().LoadSceneAsync(kGameScene); }
 
  private:
-  std::shared_ptr<engine::AsyncOperation> op_;
+  std::shared_ptr<engine::LoadProgress> op_;
 };
 
 void BuildOpening(engine::World& world) {

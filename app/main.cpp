@@ -129,8 +129,8 @@ int main(int argc, char** argv) {
   }
   world.assets().SetRoot(opt.assets);
   // On a desktop the data folder is the parent of the application's data folder.
-  world.app().dataPath = opt.dataDir / "app";
-  world.app().persistentDataPath = opt.dataDir / "app";
+  world.app().appDataDir = opt.dataDir / "app";
+  world.app().persistentDataDir = opt.dataDir / "app";
   kvt::app::RegisterScenes(world);
   world.scenes().LoadScene(kvt::app::kOpeningScene);
 

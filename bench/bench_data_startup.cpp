@@ -58,8 +58,8 @@ const DataSet& Data() {
 std::unique_ptr<engine::World> MakeWorld() {
   auto world = std::make_unique<engine::World>();
   world->assets().SetRoot(Data().root / "assets");
-  world->app().dataPath = Data().root / "data" / "app";
-  world->app().persistentDataPath = Data().root / "data" / "app";
+  world->app().appDataDir = Data().root / "data" / "app";
+  world->app().persistentDataDir = Data().root / "data" / "app";
   return world;
 }
 

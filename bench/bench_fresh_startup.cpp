@@ -83,8 +83,8 @@ void Report(bool ok, int64_t workNs, long baseKB) {
 int ChildStartUp(const fs::path& assets, const fs::path& data) {
   engine::World world;
   world.assets().SetRoot(assets);
-  world.app().dataPath = data;
-  world.app().persistentDataPath = data;
+  world.app().appDataDir = data;
+  world.app().persistentDataDir = data;
   const long base = StatusKB("VmRSS");
   const int64_t start = NowNs();
   KVTDataManager* dm = KVTDataManager::inst();

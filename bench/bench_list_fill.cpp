@@ -17,12 +17,12 @@ namespace {
 
 constexpr int kRows = 500;
 
-engine::GameObject* MakeRow(engine::GameObject* parent) {
-  engine::GameObject* row = parent->world().CreateObject("row", parent);
-  auto* sprite = row->AddComponent<engine::ui::UISprite>();
+engine::SceneObject* MakeRow(engine::SceneObject* parent) {
+  engine::SceneObject* row = parent->world().CreateObject("row", parent);
+  auto* sprite = row->AddComponent<engine::ui::SheetImage>();
   sprite->width = 400;
   sprite->height = 100;
-  row->AddComponent<engine::ui::BoxCollider>();
+  row->AddComponent<engine::ui::HitBox>();
   return row;
 }
 
@@ -36,7 +36,7 @@ void Report(benchmark::State& state, const std::string& name, double seconds) {
 
 void BM_BareObjects(benchmark::State& state) {
   engine::World world;
-  engine::GameObject* parent = world.CreateObject("Parent");
+  engine::SceneObject* parent = world.CreateObject("Parent");
   double total = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -59,7 +59,7 @@ void BM_ListFillAndArrange(benchmark::State& state) {
     world.CreateObject(Kavetor::KVTGridController::kTypeName)->AddComponent<Kavetor::KVTGridController>();
     list = kvt::shell::BuildList(nullptr, "List");
   });
-  const KVTRowTemplate row = [](engine::GameObject* parent) { return MakeRow(parent); };
+  const KVTRowTemplate row = [](engine::SceneObject* parent) { return MakeRow(parent); };
   double total = 0;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();

@@ -11,12 +11,12 @@ void Activity::DeliverPending(engine::World& world) {
   std::deque<ActivityAnswer> now;
   now.swap(pending_);
   for (ActivityAnswer& a : now) {
-    engine::GameObject* target = world.FindObject(a.object);
+    engine::SceneObject* target = world.FindObject(a.object);
     if (!target) {
       engine::Log::Warning("activity answer " + a.callback + " has no receiver " + a.object);
       continue;
     }
-    target->SendMessage(a.callback, engine::CallArg(std::move(a.text)), false);
+    target->Send(a.callback, engine::CallArg(std::move(a.text)), false);
   }
 }
 

@@ -9,7 +9,7 @@ void Application::OpenURL(const std::string& url) {
   Log::Info("OpenURL: " + url);
 }
 
-void Application::PlayFullScreenMovie(const std::string& name, Color background, bool cancelOnInput) {
+void Application::PlayMovie(const std::string& name, Color background, bool cancelOnInput) {
   movies_.push_back({name, background, cancelOnInput});
 }
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-enum class RuntimePlatform { Android, IPhonePlayer, Other };
+enum class Platform { Android, IOS, Other };
 
 struct Screen {
   int width = 1280;
@@ -29,10 +29,10 @@ struct MovieRequest {
 
 class Application {
  public:
-  RuntimePlatform platform = RuntimePlatform::Other;
+  Platform platform = Platform::Other;
   bool isDebugBuild = false;
-  std::filesystem::path persistentDataPath;  // the platform's persistent-data folder
-  std::filesystem::path dataPath;            // the application's data folder
+  std::filesystem::path persistentDataDir;   // the platform's persistent-data folder
+  std::filesystem::path appDataDir;          // the application's data folder
   std::string version = "2.4.7";
 
   // Ends the run: the world sends OnQuit to every component at the end of the frame.
@@ -45,7 +45,7 @@ class Application {
   const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
 
   // Full-screen movie: returns at once; recorded for tests.
-  void PlayFullScreenMovie(const std::string& name, Color background, bool cancelOnInput);
+  void PlayMovie(const std::string& name, Color background, bool cancelOnInput);
   const std::vector<MovieRequest>& Movies() const { return movies_; }
 
  private:

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <unordered_map>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 namespace engine {

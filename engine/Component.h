@@ -1,5 +1,5 @@
 #pragma once
-// Component: behaviour attached to a GameObject. The lifecycle virtuals are empty hooks; the
+// Component: behaviour attached to a SceneObject. The lifecycle virtuals are empty hooks; the
 // engine keeps its own bookkeeping, so an override never needs to call the base.
 //
 // Order (fixed in World): OnCreate once, inside the call that first shows the object, enabled
@@ -24,7 +24,7 @@
 
 namespace engine {
 
-class GameObject;
+class SceneObject;
 class World;
 struct Transform;
 
@@ -33,7 +33,7 @@ class Component : public Object {
   Component() = default;
   ~Component() override = default;
 
-  GameObject* gameObject() const { return object_; }
+  SceneObject* sceneObject() const { return object_; }
   World& world() const;
   Transform& transform() const;
 
@@ -102,10 +102,10 @@ class Component : public Object {
 
  private:
   friend class World;
-  friend class GameObject;
+  friend class SceneObject;
   [[noreturn]] static void BadArgument(const std::string& name);
 
-  GameObject* object_ = nullptr;
+  SceneObject* object_ = nullptr;
   bool enabled_ = true;
   bool created_ = false;   // OnCreate has run
   bool shownState_ = false;  // OnShow delivered, OnHide pending

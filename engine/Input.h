@@ -22,9 +22,9 @@ class Input {
   void QueueTouch() { touchQueued_ = true; }  // any pointer press (movie cancel, taps)
 
   // ---- read during the frame ----
-  bool GetKeyDown(KeyCode k) const { return down_.count(k) != 0; }
-  bool GetKeyUp(KeyCode k) const { return up_.count(k) != 0; }
-  bool GetKey(KeyCode k) const { return held_.count(k) != 0; }
+  bool WasPressed(KeyCode k) const { return down_.count(k) != 0; }
+  bool WasReleased(KeyCode k) const { return up_.count(k) != 0; }
+  bool IsHeld(KeyCode k) const { return held_.count(k) != 0; }
   bool AnyInputDown() const { return !down_.empty() || touched_; }
 
   void Latch();  // frame phase 1

@@ -46,11 +46,11 @@ struct WaitSeconds {  // game time, summed frame times
   explicit WaitSeconds(T&&) = delete;  // a number only: build what it comes from before the wait
   float seconds = 0;
 };
-struct WaitSecondsRealtime {  // unscaled time
-  constexpr WaitSecondsRealtime() = default;
-  constexpr WaitSecondsRealtime(float s) : seconds(s) {}
-  template <detail::NotSeconds<WaitSecondsRealtime> T>
-  explicit WaitSecondsRealtime(T&&) = delete;  // a number only: build what it comes from before the wait
+struct WaitUnscaledSeconds {  // unscaled time
+  constexpr WaitUnscaledSeconds() = default;
+  constexpr WaitUnscaledSeconds(float s) : seconds(s) {}
+  template <detail::NotSeconds<WaitUnscaledSeconds> T>
+  explicit WaitUnscaledSeconds(T&&) = delete;  // a number only: build what it comes from before the wait
   float seconds = 0;
 };
 
@@ -115,7 +115,7 @@ struct WaitRoutine {  // until the routine of the named handle ended
 };
 
 namespace detail {
-using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitSecondsRealtime, WaitUntil, WaitWhile,
+using Wait = std::variant<std::monostate, WaitFrame, WaitSeconds, WaitUnscaledSeconds, WaitUntil, WaitWhile,
                           WaitRoutine>;
 template <class W, class... Alternatives>
 constexpr bool IsOneOf(std::variant<Alternatives...>*) {

@@ -6,45 +6,45 @@
 
 namespace engine {
 
-void SceneManager::Register(int index, std::string name, Builder builder) {
+void SceneLoader::Register(int index, std::string name, Builder builder) {
   std::erase_if(scenes_, [index](const Entry& e) { return e.index == index; });
   scenes_.push_back({index, std::move(name), std::move(builder)});
 }
 
-const SceneManager::Entry* SceneManager::FindIndex(int index) const {
+const SceneLoader::Entry* SceneLoader::FindIndex(int index) const {
   for (auto& e : scenes_)
     if (e.index == index) return &e;
   return nullptr;
 }
 
-std::string SceneManager::ActiveSceneName() const {
+std::string SceneLoader::ActiveSceneName() const {
   const Entry* e = FindIndex(active_);
   return e ? e->name : std::string();
 }
 
-void SceneManager::LoadScene(int index) {
+void SceneLoader::LoadScene(int index) {
   if (!FindIndex(index)) {
     Log::Error("LoadScene: no scene with index " + std::to_string(index));
     return;
   }
   pending_ = index;
   framesLeft_ = 0;
-  op_ = std::make_shared<AsyncOperation>();
+  op_ = std::make_shared<LoadProgress>();
 }
 
-void SceneManager::LoadScene(const std::string& name) {
+void SceneLoader::LoadScene(const std::string& name) {
   for (auto& e : scenes_)
     if (e.name == name) return LoadScene(e.index);
   Log::Error("LoadScene: no scene named " + name);
 }
 
-std::shared_ptr<AsyncOperation> SceneManager::LoadSceneAsync(int index) {
+std::shared_ptr<LoadProgress> SceneLoader::LoadSceneAsync(int index) {
   LoadScene(index);
   if (pending_ == index) framesLeft_ = kAsyncFrames;
-  return op_ ? op_ : std::make_shared<AsyncOperation>();
+  return op_ ? op_ : std::make_shared<LoadProgress>();
 }
 
-void SceneManager::Advance() {
+void SceneLoader::Advance() {
   if (pending_ < 0) return;
   if (framesLeft_ > 0) {
     --framesLeft_;
@@ -62,13 +62,13 @@ void SceneManager::Advance() {
   }
 }
 
-void SceneManager::Activate(const Entry& e) {
+void SceneLoader::Activate(const Entry& e) {
   // Roots of the old scene die now, except those kept across loads.
-  std::vector<Ref<GameObject>> doomed;
+  std::vector<Ref<SceneObject>> doomed;
   for (auto& r : world_.roots_)
     if (!r->keptAcrossLoads()) doomed.emplace_back(r.get());
   for (auto& d : doomed)
-    if (GameObject* o = d.Get()) world_.DestroyNow(o);
+    if (SceneObject* o = d.Get()) world_.DestroyNow(o);
   active_ = e.index;
   Builder builder = e.builder;
   world_.Build([&] { builder(world_); });

@@ -13,21 +13,21 @@ namespace engine {
 
 class World;
 
-struct AsyncOperation {
+struct LoadProgress {
   float progress = 0;  // 0..0.9 while loading, 1 when done
   bool isDone = false;
 };
 
-class SceneManager {
+class SceneLoader {
  public:
   using Builder = std::function<void(World&)>;
 
-  explicit SceneManager(World& world) : world_(world) {}
+  explicit SceneLoader(World& world) : world_(world) {}
   void Register(int index, std::string name, Builder builder);
 
   void LoadScene(int index);
   void LoadScene(const std::string& name);
-  std::shared_ptr<AsyncOperation> LoadSceneAsync(int index);
+  std::shared_ptr<LoadProgress> LoadSceneAsync(int index);
 
   int ActiveSceneIndex() const { return active_; }
   std::string ActiveSceneName() const;
@@ -52,7 +52,7 @@ class SceneManager {
   int active_ = -1;
   int pending_ = -1;
   int framesLeft_ = 0;
-  std::shared_ptr<AsyncOperation> op_;
+  std::shared_ptr<LoadProgress> op_;
 };
 
 }  // namespace engine

@@ -47,27 +47,27 @@ World* World::Current() { return g_current; }
 
 // ---------------------------------------------------------------- objects
 
-GameObject* World::CreateObject(std::string name, GameObject* parent, bool active) {
-  auto obj = std::make_unique<GameObject>(*this, std::move(name));
-  GameObject* raw = obj.get();
+SceneObject* World::CreateObject(std::string name, SceneObject* parent, bool active) {
+  auto obj = std::make_unique<SceneObject>(*this, std::move(name));
+  SceneObject* raw = obj.get();
   raw->active_ = active;
   raw->parent_ = parent;
   (parent ? parent->children_ : roots_).push_back(std::move(obj));
   return raw;
 }
 
-void World::Destroy(GameObject* obj) {
+void World::Destroy(SceneObject* obj) {
   if (!obj || obj->markedForDestroy_) return;
   obj->markedForDestroy_ = true;
   destroyQueue_.emplace_back(obj);
 }
 
-void World::DestroyImmediate(GameObject* obj) {
+void World::DestroyAtOnce(SceneObject* obj) {
   if (!obj) return;
   // Freeing an object whose callback is still on the stack would leave that callback, and the
   // engine code around it, on freed memory.
   if (InCallbackOf(obj)) {
-    Log::Warning("DestroyImmediate: " + obj->Path() +
+    Log::Warning("DestroyAtOnce: " + obj->Path() +
                  " is running a callback (its own or a child's); it is destroyed at the end of the frame "
                  "instead (use Destroy)");
     Destroy(obj);
@@ -76,25 +76,25 @@ void World::DestroyImmediate(GameObject* obj) {
   DestroyNow(obj);
 }
 
-bool World::InCallbackOf(const GameObject* subtreeRoot) const {
-  for (const GameObject* o : inCallback_)
+bool World::InCallbackOf(const SceneObject* subtreeRoot) const {
+  for (const SceneObject* o : inCallback_)
     if (o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
   return false;
 }
 
-void World::DontDestroyOnLoad(GameObject* obj) {
+void World::KeepAcrossLoads(SceneObject* obj) {
   if (!obj) return;
   while (obj->parent_) obj = obj->parent_;
   obj->keep_ = true;
 }
 
-GameObject* World::FindObject(std::string_view path) const {
+SceneObject* World::FindObject(std::string_view path) const {
   size_t slash = path.find('/');
   std::string_view head = path.substr(0, slash);
   for (auto& r : roots_) {
     if (r->name() != head) continue;
     if (slash == std::string_view::npos) return r.get();
-    if (GameObject* found = r->Find(path.substr(slash + 1))) return found;
+    if (SceneObject* found = r->Find(path.substr(slash + 1))) return found;
   }
   return nullptr;
 }
@@ -116,7 +116,7 @@ void World::Register(Component* c) {
   registry_.emplace_back(c);
 }
 
-void World::CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const {
+void World::CollectComponents(SceneObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const {
   if (!childrenFirst)
     for (auto& c : obj->components_) out.emplace_back(c.get());
   for (auto& ch : obj->children_) CollectComponents(ch.get(), out, childrenFirst);
@@ -124,10 +124,10 @@ void World::CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out,
     for (auto& c : obj->components_) out.emplace_back(c.get());
 }
 
-void World::Reconcile(GameObject* subtreeRoot) {
+void World::Reconcile(SceneObject* subtreeRoot) {
   // Hides run children first, shows parent first; each component is checked again right
   // before its call, since an earlier callback may have changed the tree.
-  Ref<GameObject> root(subtreeRoot);
+  Ref<SceneObject> root(subtreeRoot);
   std::vector<Ref<Component>> list;
   CollectComponents(subtreeRoot, list, true);
   for (auto& r : list) {
@@ -170,8 +170,8 @@ void World::HideComponent(Component* c) {
   Guard("OnHide", c, [c] { c->OnHide(); });
 }
 
-void World::DestroyNow(GameObject* obj) {
-  Ref<GameObject> ref(obj);
+void World::DestroyNow(SceneObject* obj) {
+  Ref<SceneObject> ref(obj);
   if (obj->IsShown() && obj->active_) {
     obj->active_ = false;  // hide the subtree first
     Reconcile(obj);
@@ -190,7 +190,7 @@ void World::DestroyNow(GameObject* obj) {
   auto& from = obj->parent_ ? obj->parent_->children_ : roots_;
   auto it = std::find_if(from.begin(), from.end(), [obj](auto& p) { return p.get() == obj; });
   if (it == from.end()) return;
-  std::unique_ptr<GameObject> doomed = std::move(*it);
+  std::unique_ptr<SceneObject> doomed = std::move(*it);
   from.erase(it);
   doomed.reset();
 }
@@ -198,7 +198,7 @@ void World::DestroyNow(GameObject* obj) {
 void World::DestroyMarked() {
   // Objects marked during this phase (by OnDestroy) are destroyed in the same pass.
   for (size_t i = 0; i < destroyQueue_.size(); ++i)
-    if (GameObject* o = destroyQueue_[i].Get()) DestroyNow(o);
+    if (SceneObject* o = destroyQueue_[i].Get()) DestroyNow(o);
   destroyQueue_.clear();
 }
 
@@ -216,13 +216,13 @@ void World::SetPaused(bool paused) {
 }
 
 World::CallbackScope::CallbackScope(World& world, const Component* who)
-    : CallbackScope(world, who ? who->gameObject() : nullptr) {
+    : CallbackScope(world, who ? who->sceneObject() : nullptr) {
   if (!who) return;
   type_ = &who->CachedTypeName();
   named_ = true;
 }
 
-World::CallbackScope::CallbackScope(World& world, const GameObject* who) : world_(world) {
+World::CallbackScope::CallbackScope(World& world, const SceneObject* who) : world_(world) {
   if (!who) return;
   named_ = true;
   pathSize_ = who->WritePath(path_, kPathCapacity);
@@ -275,9 +275,9 @@ void World::RemoveHook(HookId id) {
 RoutineHandle World::StartRoutine(Component* host, Routine routine, std::string name) {
   auto state = std::make_shared<detail::RoutineState>();
   // The host's object must be shown; a disabled host component may still run routines.
-  if (!host || host->destroyed_ || !host->gameObject() || !host->gameObject()->IsShown()) {
+  if (!host || host->destroyed_ || !host->sceneObject() || !host->sceneObject()->IsShown()) {
     Log::Error("Routine " + name + " couldn't be started because its host is not shown" +
-               (host && host->gameObject() ? " (" + host->gameObject()->Path() + ")" : std::string()));
+               (host && host->sceneObject() ? " (" + host->sceneObject()->Path() + ")" : std::string()));
     state->done = true;
     return RoutineHandle(state);
   }
@@ -350,9 +350,9 @@ bool World::RoutineReady(RoutineEntry& e) {
     e.elapsed += time_.deltaTime;
     return e.elapsed >= std::get<WaitSeconds>(wait).seconds - 1e-6;
   }
-  if (std::holds_alternative<WaitSecondsRealtime>(wait)) {
+  if (std::holds_alternative<WaitUnscaledSeconds>(wait)) {
     e.elapsed += time_.unscaledDeltaTime;
-    return e.elapsed >= std::get<WaitSecondsRealtime>(wait).seconds - 1e-6;
+    return e.elapsed >= std::get<WaitUnscaledSeconds>(wait).seconds - 1e-6;
   }
   const std::function<bool()>* condition = nullptr;
   bool resumeWhen = true;

@@ -16,11 +16,11 @@
 #include "engine/Application.h"
 #include "engine/Assets.h"
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 #include "engine/Scenes.h"
 #include "engine/Time.h"
 
@@ -41,33 +41,33 @@ class World {
   Application& app() { return app_; }
   Screen& screen() { return screen_; }
   Assets& assets() { return assets_; }
-  SceneManager& scenes() { return scenes_; }
+  SceneLoader& scenes() { return scenes_; }
   Http& http() { return http_; }  // pumped in phase 1
 
   // ---- objects ----
-  GameObject* CreateObject(std::string name, GameObject* parent = nullptr, bool active = true);
-  void Destroy(GameObject* obj);           // at the end of this frame
+  SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
+  void Destroy(SceneObject* obj);          // at the end of this frame
   // Now; but from inside a callback of the object or of anything below it (a lifecycle step,
   // Tick, a routine step, a call by name, a UI event) it becomes Destroy, with a warning.
-  void DestroyImmediate(GameObject* obj);
-  void DontDestroyOnLoad(GameObject* obj); // keeps the object's root across scene loads
-  const std::vector<std::unique_ptr<GameObject>>& Roots() const { return roots_; }
-  GameObject* FindObject(std::string_view path) const;  // "root/child" from a root
+  void DestroyAtOnce(SceneObject* obj);
+  void KeepAcrossLoads(SceneObject* obj);  // keeps the object's root across scene loads
+  const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return roots_; }
+  SceneObject* FindObject(std::string_view path) const;  // "root/child" from a root
 
   // First shown component of type T in creation order.
   template <class T>
-  T* FindObjectOfType() const {
+  T* FindFirstShown() const {
     for (auto& r : registry_)
       if (Component* c = r.Get())
-        if (auto* t = dynamic_cast<T*>(c); t && c->gameObject()->IsShown()) return t;
+        if (auto* t = dynamic_cast<T*>(c); t && c->sceneObject()->IsShown()) return t;
     return nullptr;
   }
   template <class T>
-  std::vector<T*> FindObjectsOfType(bool includeHidden = false) const {
+  std::vector<T*> FindAllOfType(bool includeHidden = false) const {
     std::vector<T*> out;
     for (auto& r : registry_)
       if (Component* c = r.Get())
-        if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->gameObject()->IsShown())) out.push_back(t);
+        if (auto* t = dynamic_cast<T*>(c); t && (includeHidden || c->sceneObject()->IsShown())) out.push_back(t);
     return out;
   }
 
@@ -109,9 +109,9 @@ class World {
   size_t RoutineCount() const;  // routines not yet ended
 
  private:
-  friend class GameObject;
+  friend class SceneObject;
   friend class Component;
-  friend class SceneManager;
+  friend class SceneLoader;
 
   struct RoutineEntry;
 
@@ -121,7 +121,7 @@ class World {
   class CallbackScope {
    public:
     CallbackScope(World& world, const Component* who);
-    CallbackScope(World& world, const GameObject* who);
+    CallbackScope(World& world, const SceneObject* who);
     CallbackScope(World& world, std::nullptr_t) : world_(world) {}
     ~CallbackScope();
     CallbackScope(const CallbackScope&) = delete;
@@ -137,17 +137,17 @@ class World {
     bool named_ = false;
     bool marked_ = false;
   };
-  bool InCallbackOf(const GameObject* subtreeRoot) const;  // a callback of it or of a descendant is running
+  bool InCallbackOf(const SceneObject* subtreeRoot) const;  // a callback of it or of a descendant is running
   void ReportException(std::string_view what, std::string_view where, std::string_view message);
 
   // Lifecycle bookkeeping, in one place.
   void Register(Component* c);
-  void Reconcile(GameObject* subtreeRoot);  // bring every component of the subtree to its shown state
+  void Reconcile(SceneObject* subtreeRoot);  // bring every component of the subtree to its shown state
   static bool NeedsShow(const Component* c);  // its object is shown and a creation or show step is due
   void ShowComponent(Component* c);           // the due creation and show steps
   void HideComponent(Component* c);
-  void CollectComponents(GameObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const;
-  void DestroyNow(GameObject* obj);
+  void CollectComponents(SceneObject* obj, std::vector<Ref<Component>>& out, bool childrenFirst) const;
+  void DestroyNow(SceneObject* obj);
   void DestroyMarked();
   void RunQuit();
 
@@ -165,16 +165,16 @@ class World {
   Application app_;
   Screen screen_;
   Assets assets_;
-  SceneManager scenes_;
+  SceneLoader scenes_;
   Http http_;
 
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order
   uint64_t nextOrder_ = 0;
-  std::vector<Ref<GameObject>> destroyQueue_;
+  std::vector<Ref<SceneObject>> destroyQueue_;
   // Objects whose callbacks are running, innermost last. None is freed while listed (their
   // immediate destroys are deferred); should one be, its destructor clears its entry.
-  std::vector<const GameObject*> inCallback_;
+  std::vector<const SceneObject*> inCallback_;
   int buildDepth_ = 0;
   bool destroying_ = false;
   double fixedAccumulator_ = 0;

@@ -181,7 +181,7 @@ bool EqualsIgnoreCaseAscii(std::u16string_view s, std::string_view ascii) {
 }
 
 template <class F>
-bool ParseSymbol(std::u16string_view s, F& out) {
+bool MarkupLengthAt(std::u16string_view s, F& out) {
   size_t b = 0, e = s.size();
   while (b < e && IsNumberWhite(s[b])) ++b;
   while (e > b && (IsNumberWhite(s[e - 1]) || s[e - 1] == u'\0')) --e;
@@ -227,7 +227,7 @@ bool ParseReal(std::u16string_view s, F& out) {
       break;
     }
   }
-  if (intDigits.empty() && fracDigits.empty()) return ParseSymbol(s, out);
+  if (intDigits.empty() && fracDigits.empty()) return MarkupLengthAt(s, out);
   long exponent = 0;
   if (i < n && (s[i] == u'e' || s[i] == u'E')) {
     size_t j = i + 1;
@@ -244,7 +244,7 @@ bool ParseReal(std::u16string_view s, F& out) {
   }
   while (i < n && IsNumberWhite(s[i])) ++i;
   while (i < n && s[i] == u'\0') ++i;
-  if (i != n) return ParseSymbol(s, out);
+  if (i != n) return MarkupLengthAt(s, out);
 
   std::string text = intDigits.empty() ? "0" : intDigits;
   if (!fracDigits.empty()) {

@@ -36,7 +36,7 @@ float ParseFloatOr(std::u16string_view s, float fallback = 0.0f);
 
 // ---- rounding ----
 double RoundHalfEven(double v);                     // Math.Round(double): ties to even
-int32_t RoundToInt(float v);                        // Mathf.RoundToInt: ties to even
+int32_t RoundToInt(float v);                        // nearest int, ties to even
 
 // ---- number to text (invariant culture) ----
 std::u16string ToString(int64_t v);

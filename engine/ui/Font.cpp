@@ -36,7 +36,7 @@ Font* Font::Create(const std::string& name, std::vector<std::string> names) {
 
 Font* Font::Default() { return Get("Default"); }
 
-void Font::RequestCharactersInTexture(std::u16string_view, int, FontStyle) { ++requests_; }
+void Font::RequestGlyphs(std::u16string_view, int, FontStyle) { ++requests_; }
 
 bool Font::HasCharacter(char16_t c) const {
   if (c < 0x20 || (c >= 0x7F && c <= 0x9F)) return false;
@@ -51,7 +51,7 @@ float Font::Advance(char16_t c, int size) const {
   return size * 0.6f;
 }
 
-bool Font::GetCharacterInfo(char16_t c, CharacterInfo& info, int size, FontStyle style) const {
+bool Font::GetGlyphInfo(char16_t c, GlyphInfo& info, int size, FontStyle style) const {
   if (!HasCharacter(c)) return false;
   info.index = c;
   info.size = size;

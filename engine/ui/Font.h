@@ -23,7 +23,7 @@ namespace engine::ui {
 
 enum class FontStyle { Normal, Bold, Italic, BoldAndItalic };
 
-struct CharacterInfo {
+struct GlyphInfo {
   char16_t index = 0;
   int size = 0;
   FontStyle style = FontStyle::Normal;
@@ -44,12 +44,12 @@ class Font {
 
   // Asks the font to render the glyphs of `text` at that size and style. Measuring works
   // without it; the requests are counted for inspection.
-  void RequestCharactersInTexture(std::u16string_view text, int size, FontStyle style = FontStyle::Normal);
+  void RequestGlyphs(std::u16string_view text, int size, FontStyle style = FontStyle::Normal);
   int requestCount() const { return requests_; }
 
   bool HasCharacter(char16_t ch) const;
   // False (info untouched) when the font has no glyph for ch.
-  bool GetCharacterInfo(char16_t ch, CharacterInfo& info, int size, FontStyle style = FontStyle::Normal) const;
+  bool GetGlyphInfo(char16_t ch, GlyphInfo& info, int size, FontStyle style = FontStyle::Normal) const;
   float Advance(char16_t ch, int size) const;  // 0 without a glyph
 
   explicit Font(std::string name) : fontNames{name}, name_(std::move(name)) {}

@@ -2,7 +2,7 @@
 
 #include "data/KVTLocal.h"
 #include "data/MirrelString.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 const std::array<std::array<std::u16string, 3>, kDataStringCount> KVTDataManager::m_strLangList = {{
     {u"KOR", u"1", u"1"},
@@ -55,7 +55,7 @@ void KVTDataManager::SetCurrentLang(eDataString eType) {
 // A failure (a repeated table key) ends the step where it happens: the readers after it do
 // not run, the children stay hidden and the loaded mark stays false.
 void KVTDataManager::OnCreate() {
-  world().DontDestroyOnLoad(gameObject());              // 1
+  world().KeepAcrossLoads(sceneObject());               // 1
   ReadOptionFile();                                      // 2
   ReadTutorialFile();                                    // 3
   ReadString();                                          // 4
@@ -70,8 +70,8 @@ void KVTDataManager::OnCreate() {
   MirrelString::AddValidateDataRange(4352, 4607);
   MirrelString::AddValidateDataRange(12592, 12687);
   MirrelString::AddValidateDataRange(44032, 55215);
-  std::vector<engine::Ref<engine::GameObject>> children;  // 12
-  for (auto& c : gameObject()->children()) children.emplace_back(c.get());
+  std::vector<engine::Ref<engine::SceneObject>> children;  // 12
+  for (auto& c : sceneObject()->children()) children.emplace_back(c.get());
   for (auto& c : children)
     if (c) c->SetActive(true);
   binitial = true;                                       // 13

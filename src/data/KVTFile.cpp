@@ -26,11 +26,11 @@ std::filesystem::path DataFolder() {
   if (!world) return {};
   const engine::Application& app = world->app();
   switch (app.platform) {
-    case engine::RuntimePlatform::Android: return ParentOf(app.persistentDataPath);
-    case engine::RuntimePlatform::IPhonePlayer: return std::filesystem::path(ParentOf(app.persistentDataPath)) / "Documents";
-    case engine::RuntimePlatform::Other: break;
+    case engine::Platform::Android: return ParentOf(app.persistentDataDir);
+    case engine::Platform::IOS: return std::filesystem::path(ParentOf(app.persistentDataDir)) / "Documents";
+    case engine::Platform::Other: break;
   }
-  return ParentOf(app.dataPath);
+  return ParentOf(app.appDataDir);
 }
 
 bool WriteAll(int fd, const std::string& bytes) {

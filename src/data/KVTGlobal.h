@@ -16,7 +16,7 @@
 #include <string>
 
 namespace engine::ui {
-class UIGrid;
+class CellGrid;
 }
 
 // The build's addresses: the store page, the support mail and the community page.
@@ -201,7 +201,7 @@ class KVTGlobal {
   // ================================ [LAYOUT] ================================
   // Whether nVisibleChildCount cells of the grid fit the clip area of the scroll view on the
   // grid's parent, along its axis; true when there is no scroll view.
-  static bool IsGridAreaCompareListCount(engine::ui::UIGrid* uiGrid, int nVisibleChildCount);
+  static bool IsGridAreaCompareListCount(engine::ui::CellGrid* uiGrid, int nVisibleChildCount);
   // Keeps the first screen height in orignalHeight and sets 1280 x (h / w x 1280), full screen.
   static void SetRatioResolution();
   // With the UI toolkit's current text settings: the index at which the longest end part of

@@ -3,25 +3,25 @@
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
+#include "engine/ui/CellGrid.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UIText.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/TextLayout.h"
 
-using engine::ui::UIScrollView;
-using engine::ui::UIText;
+using engine::ui::ScrollArea;
+using engine::ui::TextLayout;
 
-bool KVTGlobal::IsGridAreaCompareListCount(engine::ui::UIGrid* uiGrid, int nVisibleChildCount) {
+bool KVTGlobal::IsGridAreaCompareListCount(engine::ui::CellGrid* uiGrid, int nVisibleChildCount) {
   if (!uiGrid) return true;
-  engine::GameObject* parent = uiGrid->gameObject()->parent();
-  UIScrollView* scroll = parent ? parent->GetComponent<UIScrollView>() : nullptr;
+  engine::SceneObject* parent = uiGrid->sceneObject()->parent();
+  ScrollArea* scroll = parent ? parent->GetComponent<ScrollArea>() : nullptr;
   if (!scroll || !scroll->panel()) return true;
   const engine::ui::Rect clip = scroll->panel()->finalClipRegion();
   const float count = static_cast<float>(nVisibleChildCount);
   switch (scroll->movement) {
-    case UIScrollView::Movement::Horizontal: return !(clip.width() < count * uiGrid->cellWidth);
-    case UIScrollView::Movement::Vertical: return !(clip.height() < count * uiGrid->cellHeight);
-    case UIScrollView::Movement::Unrestricted: break;
+    case ScrollArea::Movement::Horizontal: return !(clip.width() < count * uiGrid->cellWidth);
+    case ScrollArea::Movement::Vertical: return !(clip.height() < count * uiGrid->cellHeight);
+    case ScrollArea::Movement::Unrestricted: break;
   }
   return true;
 }
@@ -39,13 +39,13 @@ void KVTGlobal::SetRatioResolution() {
 }
 
 int KVTGlobal::CalculateOffsetToFit(const std::u16string& text, int offset) {
-  if (text.empty() || UIText::lineWidth < 1.0f) return 0;
+  if (text.empty() || TextLayout::lineWidth < 1.0f) return 0;
   KVTDataManager* dm = KVTDataManager::inst();
   const std::string fontName = dm ? dm->GetLocalFont() : std::string();
   engine::ui::Font* font = fontName.empty() ? engine::ui::Font::Default() : engine::ui::Font::Get(fontName);
-  const int size = UIText::finalSize;
-  font->RequestCharactersInTexture(text, size, UIText::fontStyle);
-  float remaining = UIText::finalLineWidth;
+  const int size = TextLayout::finalSize;
+  font->RequestGlyphs(text, size, TextLayout::fontStyle);
+  float remaining = TextLayout::finalLineWidth;
   const float limit = static_cast<float>(offset);
   const int n = static_cast<int>(text.size());
 
@@ -59,8 +59,8 @@ int KVTGlobal::CalculateOffsetToFit(const std::u16string& text, int offset) {
       if (offset == 0 && (skipping || ch == u'[')) {
         skipping = !(skipping && ch == u']');
       } else {
-        engine::ui::CharacterInfo info;
-        if (font->GetCharacterInfo(ch, info, size, UIText::fontStyle)) remaining -= info.advance;
+        engine::ui::GlyphInfo info;
+        if (font->GetGlyphInfo(ch, info, size, TextLayout::fontStyle)) remaining -= info.advance;
       }
       if (remaining <= limit || i == 0) break;
     }

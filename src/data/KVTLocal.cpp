@@ -2,8 +2,8 @@
 
 #include "data/KVTDataManager.h"
 #include "data/KVTLocalLabel.h"
-#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 void KVTLocal::OnCreate() {
   TakeWidget();
@@ -19,38 +19,38 @@ int KVTLocal::LanguageIndex(size_t size) {
 
 // ---- KVTLocalList ----
 
-void KVTLocalList::TakeWidget() { popupList = gameObject()->GetComponent<engine::ui::UIPopupList>(); }
+void KVTLocalList::TakeWidget() { popupList = sceneObject()->GetComponent<engine::ui::DropDownList>(); }
 
 void KVTLocalList::UpdateLocal() {
-  engine::ui::UIPopupList* list = popupList.Get();
+  engine::ui::DropDownList* list = popupList.Get();
   if (!list) return;
   KVTDataManager* dm = KVTDataManager::inst();
   if (!szCategory.empty() && dm) {
     list->Clear();
     for (const std::u16string& key : szKey) list->AddItem(dm->GetString(szCategory, key));
     if (szKey.empty()) {
-      engine::Log::Warning("KVTLocalList: category without keys on " + gameObject()->Path());
+      engine::Log::Warning("KVTLocalList: category without keys on " + sceneObject()->Path());
     } else {
       list->SetValue(dm->GetString(szCategory, szKey.front()));
     }
   }
-  if (dm) KVTLocalLabel::ApplyLocalFont(list->trueTypeFont, *dm);
+  if (dm) KVTLocalLabel::ApplyLocalFont(list->customFont, *dm);
 }
 
 // ---- KVTLocalSprite ----
 
-void KVTLocalSprite::TakeWidget() { sprite = gameObject()->GetComponent<engine::ui::UISprite>(); }
+void KVTLocalSprite::TakeWidget() { sprite = sceneObject()->GetComponent<engine::ui::SheetImage>(); }
 
 void KVTLocalSprite::UpdateLocal() {
-  engine::ui::UISprite* s = sprite.Get();
+  engine::ui::SheetImage* s = sprite.Get();
   if (!s) return;
   const int i = LanguageIndex(m_szName.size());
   const std::string name = i < 0 ? std::string() : m_szName[static_cast<size_t>(i)];
   if (name.empty()) {
-    s->gameObject()->SetActive(false);
+    s->sceneObject()->SetActive(false);
     return;
   }
-  s->gameObject()->SetActive(true);
+  s->sceneObject()->SetActive(true);
   s->spriteName = name;
 }
 
@@ -58,12 +58,12 @@ void KVTLocalSprite::UpdateLocal() {
 
 void KVTLocalEnable::UpdateLocal() {
   const int i = LanguageIndex(enable.size());
-  gameObject()->SetActive(i >= 0 && enable[static_cast<size_t>(i)]);
+  sceneObject()->SetActive(i >= 0 && enable[static_cast<size_t>(i)]);
 }
 
 // ---- KVTLocalFunction ----
 
 void KVTLocalFunction::UpdateLocal() {
-  engine::GameObject* receiver = eventReceiver.Get();
-  if (receiver && !functionName.empty()) receiver->SendMessage(functionName, {}, false);
+  engine::SceneObject* receiver = eventReceiver.Get();
+  if (receiver && !functionName.empty()) receiver->Send(functionName, {}, false);
 }

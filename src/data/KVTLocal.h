@@ -10,8 +10,8 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/ui/UIPopupList.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/DropDownList.h"
+#include "engine/ui/SheetImage.h"
 
 class KVTLocal : public engine::Component {
  public:
@@ -32,7 +32,7 @@ class KVTLocalList : public KVTLocal {
  public:
   std::u16string szCategory;
   std::vector<std::u16string> szKey;
-  engine::Ref<engine::ui::UIPopupList> popupList;  // on the same object
+  engine::Ref<engine::ui::DropDownList> popupList;  // on the same object
 
   void UpdateLocal() override;
 
@@ -44,7 +44,7 @@ class KVTLocalList : public KVTLocal {
 class KVTLocalSprite : public KVTLocal {
  public:
   std::vector<std::string> m_szName;
-  engine::Ref<engine::ui::UISprite> sprite;  // on the same object
+  engine::Ref<engine::ui::SheetImage> sprite;  // on the same object
 
   void UpdateLocal() override;
 
@@ -63,7 +63,7 @@ class KVTLocalEnable : public KVTLocal {
 // Sends functionName to eventReceiver at every refresh (no answer required).
 class KVTLocalFunction : public KVTLocal {
  public:
-  engine::Ref<engine::GameObject> eventReceiver;
+  engine::Ref<engine::SceneObject> eventReceiver;
   std::string functionName = "OnSelectionChange";
 
   void UpdateLocal() override;

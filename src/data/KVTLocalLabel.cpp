@@ -4,7 +4,7 @@
 
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ Pivot Mirrored(Pivot p, bool toRight) {
 
 }  // namespace
 
-void KVTLocalLabel::TakeWidget() { label = gameObject()->GetComponent<engine::ui::UILabel>(); }
+void KVTLocalLabel::TakeWidget() { label = sceneObject()->GetComponent<engine::ui::TextLabel>(); }
 
 void KVTLocalLabel::ApplyLocalFont(engine::ui::Font*& font, const KVTDataManager& dm) {
   if (!font || KVTDataManager::GetCurrentLang() == eDataString::IRI || font->fontNames.size() <= 1) {
@@ -44,7 +44,7 @@ void KVTLocalLabel::ApplyLocalFont(engine::ui::Font*& font, const KVTDataManager
 }
 
 void KVTLocalLabel::UpdateLocal() {
-  engine::ui::UILabel* l = label.Get();
+  engine::ui::TextLabel* l = label.Get();
   KVTDataManager* dm = KVTDataManager::inst();
   if (!l || !dm) return;
   if (!m_LanguageKey.empty()) {
@@ -53,11 +53,11 @@ void KVTLocalLabel::UpdateLocal() {
     l->text = t;
     if (originText != l->text) originText = l->text;
   }
-  ApplyLocalFont(l->trueTypeFont, *dm);
+  ApplyLocalFont(l->customFont, *dm);
 }
 
 void KVTLocalLabel::UpdateAlignRight(bool bAlign) {
-  engine::ui::UILabel* l = label.Get();
+  engine::ui::TextLabel* l = label.Get();
   if (!l) return;
   const bool rtl = KVTDataManager::GetCurrentLang() == eDataString::IRI;
   if (bAlign) l->pivot = Mirrored(l->pivot, rtl);

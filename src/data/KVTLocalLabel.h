@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/KVTLocal.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/TextLabel.h"
 
 class KVTDataManager;
 
@@ -14,7 +14,7 @@ class KVTLocalLabel : public KVTLocal {
  public:
   std::u16string m_LanguageCategory = u"label";
   std::u16string m_LanguageKey;
-  engine::Ref<engine::ui::UILabel> label;   // on the same object
+  engine::Ref<engine::ui::TextLabel> label;  // on the same object
   std::u16string originText;
 
   void UpdateLocal() override;

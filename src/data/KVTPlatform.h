@@ -1,11 +1,11 @@
 #pragma once
 // Shows the messenger-platform title object in place of the normal one.
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 class KVTPlatform : public engine::Component {
  public:
-  engine::Ref<engine::GameObject> m_trmNormal;  // set in the scene
-  engine::Ref<engine::GameObject> m_trmPomel;   // set in the scene
+  engine::Ref<engine::SceneObject> m_trmNormal;  // set in the scene
+  engine::Ref<engine::SceneObject> m_trmPomel;  // set in the scene
 
   void OnCreate() override {
     if (m_trmNormal) m_trmNormal->SetActive(false);

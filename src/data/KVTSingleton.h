@@ -14,13 +14,13 @@ class KVTSingleton : public engine::Component {
     if (ms_Instance) return ms_Instance.Get();
     engine::World* world = engine::World::Current();
     if (!world) return nullptr;
-    if (T* found = world->FindObjectOfType<T>()) {
+    if (T* found = world->FindFirstShown<T>()) {
       ms_Instance = found;
       return found;
     }
     // Created hidden and held before it is shown, so that its creation step can already
     // reach itself through the accessor.
-    engine::GameObject* obj = world->CreateObject(T::kTypeName, nullptr, false);
+    engine::SceneObject* obj = world->CreateObject(T::kTypeName, nullptr, false);
     ms_Instance = obj->AddComponent<T>();
     obj->SetActive(true);
     return ms_Instance.Get();

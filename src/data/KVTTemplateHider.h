@@ -1,8 +1,8 @@
 #pragma once
 // Hides its own object: a template that stays in the scene only to be copied.
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 class KVTTemplateHider : public engine::Component {
  public:
-  void OnCreate() override { gameObject()->SetActive(false); }
+  void OnCreate() override { sceneObject()->SetActive(false); }
 };

@@ -4,6 +4,6 @@
 #include "shell/KVTCtrlManager.h"
 
 void KVTPanelLive::OnClickGiveup() {
-  KVTCtrlManager::inst()->ActivePopup(0, gameObject(), ePopupType::Confirm,
+  KVTCtrlManager::inst()->ActivePopup(0, sceneObject(), ePopupType::Confirm,
                                       KVTDataManager::inst()->GetPopupMessage(u"giveup"));
 }

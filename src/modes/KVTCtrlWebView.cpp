@@ -1,7 +1,7 @@
 #include "modes/KVTCtrlWebView.h"
 
 #include "data/KVTDataManager.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 void KVTCtrlWebView::OpenWebView(eWebViewType type, int param) {
   KVTDataManager* dm = KVTDataManager::inst();
@@ -19,5 +19,5 @@ void KVTCtrlWebView::OpenWebView(eWebViewType type, int param) {
     case eWebViewType::Event:
       return;
   }
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 }

@@ -47,7 +47,7 @@ void KVTAdsManager::OnAdsShow(bool bAvailable) {
   }
   KVTDataManager* dm = KVTDataManager::inst();
   const std::u16string text = dm ? dm->GetPopupMessage(m_bIsFreeCard ? u"viewADS_Free" : u"viewADS") : std::u16string{};
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ActivePopup(0, gameObject(), ePopupType::Confirm, text);
+  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ActivePopup(0, sceneObject(), ePopupType::Confirm, text);
 }
 
 void KVTAdsManager::OnPopupOK(int handle) {

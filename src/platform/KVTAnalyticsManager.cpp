@@ -17,7 +17,7 @@ const char* const KVTAnalyticsManager::kCompanyId = KVT_ANALYTICS_COMPANY_ID;
 KVTAnalyticsManager* KVTAnalyticsManager::Existing() {
   if (HasInstance()) return inst();
   engine::World* world = engine::World::Current();
-  return world ? world->FindObjectOfType<KVTAnalyticsManager>() : nullptr;
+  return world ? world->FindFirstShown<KVTAnalyticsManager>() : nullptr;
 }
 
 void KVTAnalyticsManager::OnCreate() {

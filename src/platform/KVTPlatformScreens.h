@@ -10,7 +10,7 @@ template <class T>
 T* Screen(eKVTPanel panel) {
   engine::World* world = engine::World::Current();
   KVTPanelManager* pm = KVTPanelManager::HasInstance() ? KVTPanelManager::inst()
-                        : world                        ? world->FindObjectOfType<KVTPanelManager>()
+                        : world                        ? world->FindFirstShown<KVTPanelManager>()
                                                        : nullptr;
   return pm ? pm->GetPanel<T>(panel) : nullptr;
 }

@@ -52,7 +52,7 @@ class KVTReply {
   template <class T = KVTCtrl>
   static T* PopupIfShown(eCtrl ctrl) {
     T* c = Popup<T>(ctrl);
-    return c && c->gameObject()->IsShown() ? c : nullptr;
+    return c && c->sceneObject()->IsShown() ? c : nullptr;
   }
 
   // The toast of the result code (code + result); a code without a text shows nothing.

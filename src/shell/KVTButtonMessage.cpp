@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/InputRouter.h"
 
 namespace Kavetor {
 
@@ -15,7 +15,7 @@ KVTButtonMessage::KVTButtonMessage() {
 }
 
 void KVTButtonMessage::OnShow() {
-  if (mStarted && mHighlighted) OnHover(engine::ui::UICamera::IsHighlighted(gameObject()));
+  if (mStarted && mHighlighted) OnHover(engine::ui::InputRouter::IsHighlighted(sceneObject()));
   m_bCooldown = false;
 }
 
@@ -42,27 +42,27 @@ void KVTButtonMessage::Send() { StartRoutine(SendDelayed(), "SendDelayed"); }
 
 engine::Routine KVTButtonMessage::SendDelayed() {
   if (m_bCooldown || functionName.empty()) co_return;
-  if (!target) target = gameObject();
-  if (engine::GameObject* t = target.Get()) {
+  if (!target) target = sceneObject();
+  if (engine::SceneObject* t = target.Get()) {
     if (includeChildren) {
       // Every shown object of the target's subtree, gathered before any receiver runs.
-      std::vector<engine::Ref<engine::GameObject>> receivers;
-      std::vector<engine::GameObject*> stack{t};
+      std::vector<engine::Ref<engine::SceneObject>> receivers;
+      std::vector<engine::SceneObject*> stack{t};
       while (!stack.empty()) {
-        engine::GameObject* o = stack.back();
+        engine::SceneObject* o = stack.back();
         stack.pop_back();
         if (!o->IsShown()) continue;
         receivers.emplace_back(o);
         for (size_t i = o->ChildCount(); i-- > 0;) stack.push_back(o->Child(i));
       }
       for (auto& r : receivers)
-        if (engine::GameObject* o = r.Get()) o->SendMessage(functionName, parameter, false);
+        if (engine::SceneObject* o = r.Get()) o->Send(functionName, parameter, false);
     } else {
-      t->SendMessage(functionName, parameter, false);
+      t->Send(functionName, parameter, false);
     }
   }
   // The receiver may have hidden this button: then no cool-down runs.
-  if (!gameObject()->IsShown()) co_return;
+  if (!sceneObject()->IsShown()) co_return;
   engine::RoutineHandle cooling = StartRoutine(CoolDown(), "CoolDown");
   co_await engine::WaitRoutine{cooling};
 }

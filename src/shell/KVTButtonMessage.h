@@ -7,9 +7,9 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/SceneObject.h"
 
 namespace Kavetor {
 
@@ -17,7 +17,7 @@ class KVTButtonMessage : public engine::Component {
  public:
   enum class Trigger { OnClick = 0, OnMouseOver = 1, OnMouseOut = 2, OnPress = 3, OnRelease = 4, OnDoubleClick = 5 };
 
-  engine::Ref<engine::GameObject> target;  // none: the own object (filled in at the first send)
+  engine::Ref<engine::SceneObject> target;  // none: the own object (filled in at the first send)
   std::string functionName;                // empty: nothing is sent
   int parameter = 0;
   Trigger trigger = Trigger::OnClick;

@@ -1,9 +1,9 @@
 #include "shell/KVTCheckbox.h"
 
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/ToggleSwitch.h"
 #include "shell/KVTCheckboxOption.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 KVTCheckbox::KVTCheckbox() {
   // The group's own pointer events select nothing.
@@ -13,14 +13,14 @@ KVTCheckbox::KVTCheckbox() {
 }
 
 void KVTCheckbox::Init(int a_iOption) {
-  if (!gameObject()->IsShown()) m_bChanged = true;
+  if (!sceneObject()->IsShown()) m_bChanged = true;
   m_iSelected = a_iOption;
   m_kSelected = nullptr;
-  for (KVTCheckboxOption* option : gameObject()->GetComponentsInChildren<KVTCheckboxOption>()) {
+  for (KVTCheckboxOption* option : sceneObject()->GetComponentsBelow<KVTCheckboxOption>()) {
     const bool chosen = option->m_iID == a_iOption;
     if (chosen) m_kSelected = option;
     option->TurnCheckMark(chosen);
-    if (auto* toggle = option->gameObject()->GetComponent<engine::ui::UIToggle>()) toggle->SetValue(chosen);
+    if (auto* toggle = option->sceneObject()->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(chosen);
   }
 }
 
@@ -29,8 +29,8 @@ void KVTCheckbox::OnChecked(int a_iID, KVTCheckboxOption* a_kOption, int /*a_iIn
     if (KVTCheckboxOption* old = m_kSelected.Get()) old->TurnCheckMark(false);
     if (a_kOption) a_kOption->TurnCheckMark(true);
     if (!m_szOnChangeFunctionName.empty()) {
-      if (!m_kTarget) m_kTarget = gameObject();
-      if (GameObject* target = m_kTarget.Get()) target->SendMessage(m_szOnChangeFunctionName, a_iID, false);
+      if (!m_kTarget) m_kTarget = sceneObject();
+      if (SceneObject* target = m_kTarget.Get()) target->Send(m_szOnChangeFunctionName, a_iID, false);
     }
   } else if (a_kOption) {
     a_kOption->TurnCheckMark(true);
@@ -43,12 +43,12 @@ void KVTCheckbox::ClearSelected() {
   if (KVTCheckboxOption* option = m_kSelected.Get()) option->TurnCheckMark(false);
 }
 
-GameObject* KVTCheckbox::kSelected() const {
+SceneObject* KVTCheckbox::kSelected() const {
   KVTCheckboxOption* option = m_kSelected.Get();
-  return option ? option->gameObject() : nullptr;
+  return option ? option->sceneObject() : nullptr;
 }
 
-void KVTCheckbox::kSelected(GameObject* obj) { m_kSelected = obj ? obj->GetComponent<KVTCheckboxOption>() : nullptr; }
+void KVTCheckbox::kSelected(SceneObject* obj) { m_kSelected = obj ? obj->GetComponent<KVTCheckboxOption>() : nullptr; }
 
 void KVTCheckbox::Tick() {
   if (!m_bChanged) return;

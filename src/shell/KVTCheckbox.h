@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 
 class KVTCheckboxOption;
 
@@ -16,7 +16,7 @@ class KVTCheckbox : public engine::Component {
   bool m_bChanged = false;                    // an Init is pending for the next shown frame
   int m_iSelected = 0;                        // id of the selected option
   engine::Ref<KVTCheckboxOption> m_kSelected; // the selected option, or none
-  engine::Ref<engine::GameObject> m_kTarget;  // receiver of the change; none: the own object
+  engine::Ref<engine::SceneObject> m_kTarget;  // receiver of the change; none: the own object
   std::string m_szOnChangeFunctionName;       // empty: no message
 
   KVTCheckbox();
@@ -31,9 +31,9 @@ class KVTCheckbox : public engine::Component {
 
   int iSelected() const { return m_iSelected; }
   void iSelected(int value) { m_iSelected = value; }
-  engine::GameObject* kSelected() const;
+  engine::SceneObject* kSelected() const;
   // Stores the option on obj as the selection (none for none); marks, id and message untouched.
-  void kSelected(engine::GameObject* obj);
+  void kSelected(engine::SceneObject* obj);
 
   void Tick() override;
 };

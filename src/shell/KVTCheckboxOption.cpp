@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/Log.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/InputRouter.h"
 #include "shell/KVTCheckbox.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 KVTCheckboxOption::KVTCheckboxOption() {
   Handle("OnClick", &KVTCheckboxOption::OnClick);
@@ -15,9 +15,9 @@ KVTCheckboxOption::KVTCheckboxOption() {
 }
 
 void KVTCheckboxOption::OnClick() {
-  if (!engine::ui::UICamera::IsPrimaryButton()) {
-    engine::Log::Info("KVTCheckboxOption: button " + std::to_string(engine::ui::UICamera::currentTouchID()) +
-                      " released on " + gameObject()->name());
+  if (!engine::ui::InputRouter::IsPrimaryButton()) {
+    engine::Log::Info("KVTCheckboxOption: button " + std::to_string(engine::ui::InputRouter::currentPointerId()) +
+                      " released on " + sceneObject()->name());
     return;
   }
   if (KVTCheckbox* group = m_listRoot.Get()) group->OnChecked(m_iID, this);
@@ -27,14 +27,14 @@ void KVTCheckboxOption::OnActivateCheckMark() {
   if (KVTCheckbox* group = m_listRoot.Get())
     group->OnChecked(m_iID, this);
   else
-    engine::Log::Warning("KVTCheckboxOption: no group for " + gameObject()->Path());
+    engine::Log::Warning("KVTCheckboxOption: no group for " + sceneObject()->Path());
 }
 
 void KVTCheckboxOption::TurnCheckMark(bool a_bSwitch) {
-  if (GameObject* mark = m_trmCheckmark.Get()) mark->SetActive(a_bSwitch);
+  if (SceneObject* mark = m_trmCheckmark.Get()) mark->SetActive(a_bSwitch);
 }
 
 bool KVTCheckboxOption::IsCheckMarkShown() const {
-  GameObject* mark = m_trmCheckmark.Get();
-  return mark && mark->activeSelf();
+  SceneObject* mark = m_trmCheckmark.Get();
+  return mark && mark->IsActive();
 }

@@ -2,15 +2,15 @@
 // KVTCheckboxOption: one option of a KVTCheckbox radio group. A primary-button click selects
 // it through its group; the rows that bind an option set its group and its id.
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 
 class KVTCheckbox;
 
 class KVTCheckboxOption : public engine::Component {
  public:
   engine::Ref<KVTCheckbox> m_listRoot;             // its group
-  engine::Ref<engine::GameObject> m_trmCheckmark;  // the check mark, hidden at creation
+  engine::Ref<engine::SceneObject> m_trmCheckmark;  // the check mark, hidden at creation
   int m_iID = 0;
 
   KVTCheckboxOption();

@@ -4,14 +4,14 @@
 
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "shell/KVTPanelManager.h"
 
 void KVTCtrlAuto::SetAutoEnable(bool enable) {
   StopRoutine("LoadingUpdateForce");
-  gameObject()->SetActive(enable);
+  sceneObject()->SetActive(enable);
   if (enable) StartLoadingUpdateForce();
 }
 

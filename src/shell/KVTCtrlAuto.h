@@ -6,19 +6,19 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTTurningIcon.h"
 #include "shell/eKVTPanel.h"
 
 class KVTCtrlAuto : public KVTCtrl {
  public:
-  std::array<engine::Ref<engine::ui::UISprite>, 2> m_sprLoading;  // the turning icons
-  std::array<engine::Ref<engine::ui::UILabel>, 2> m_lblCount;     // 1: the arcade count
+  std::array<engine::Ref<engine::ui::SheetImage>, 2> m_sprLoading;  // the turning icons
+  std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblCount;   // 1: the arcade count
   int m_iDegree = 45;     // step angle
   float m_fSpeed = 0.1f;  // step interval, seconds
-  std::array<engine::Ref<engine::GameObject>, 2> m_objMode;  // 0 outside the arcade screen, 1 on it
+  std::array<engine::Ref<engine::SceneObject>, 2> m_objMode;  // 0 outside the arcade screen, 1 on it
   float m_fRotate = 0;    // current angle, degrees
 
   // Shows or hides the overlay; at most one turning routine runs.

@@ -4,7 +4,7 @@
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTLocalLabel.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
@@ -37,11 +37,11 @@ void KVTCtrlBackButton::UpdateBackButton(eKVTPanel entered) {
   }
 
   const bool titled = entered != eKVTPanel::Home;
-  if (engine::GameObject* o = m_btnBack.Get()) o->SetActive(titled);
-  if (engine::GameObject* o = m_rootTitle.Get()) o->SetActive(titled);
-  if (engine::ui::UILabel* title = m_lblTitle.Get()) {
+  if (engine::SceneObject* o = m_btnBack.Get()) o->SetActive(titled);
+  if (engine::SceneObject* o = m_rootTitle.Get()) o->SetActive(titled);
+  if (engine::ui::TextLabel* title = m_lblTitle.Get()) {
     title->text = KVTDataManager::inst()->GetString(u"panel", static_cast<int>(entered));
-    if (auto* local = title->gameObject()->GetComponent<KVTLocalLabel>()) local->UpdateLocal();
+    if (auto* local = title->sceneObject()->GetComponent<KVTLocalLabel>()) local->UpdateLocal();
   }
 
   m_bPushHistory = true;
@@ -57,7 +57,7 @@ void KVTCtrlBackButton::Back() {
 
 void KVTCtrlBackButton::OnClickBack() {
   if (m_eOldPanel == eKVTPanel::Home) {
-    KVTCtrlManager::inst()->ActivePopup(2, gameObject(), ePopupType::Confirm,
+    KVTCtrlManager::inst()->ActivePopup(2, sceneObject(), ePopupType::Confirm,
                                         KVTDataManager::inst()->GetPopupMessage(u"endGameOK"));
     return;
   }
@@ -65,7 +65,7 @@ void KVTCtrlBackButton::OnClickBack() {
   // closes its tactics or set-piece view.
   if (KVTPanel* screen = KVTPanelManager::inst()->GetPanel(m_eOldPanel); screen && screen->OnBackAction()) return;
   if (m_eOldPanel == eKVTPanel::Squad && KVTCardManager::m_bChangedLineup) {
-    KVTCtrlManager::inst()->ActivePopup(4, gameObject(), ePopupType::Confirm,
+    KVTCtrlManager::inst()->ActivePopup(4, sceneObject(), ePopupType::Confirm,
                                         KVTDataManager::inst()->GetPopupMessage(u"saveOK"));
     return;
   }
@@ -75,7 +75,7 @@ void KVTCtrlBackButton::OnClickBack() {
 void KVTCtrlBackButton::OnPopupOK(int handle) {
   if (handle == 4) {
     if (KVTPanel* squad = KVTPanelManager::inst()->GetPanel(eKVTPanel::Squad))
-      squad->gameObject()->SendMessage("OnClickSaveSquadAll");
+      squad->sceneObject()->Send("OnClickSaveSquadAll");
     Back();
   } else if (handle == 2) {
     world().app().Quit();

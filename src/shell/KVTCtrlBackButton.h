@@ -7,15 +7,15 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 #include "shell/eKVTPanel.h"
 
 class KVTCtrlBackButton : public KVTCtrl {
  public:
-  engine::Ref<engine::GameObject> m_btnBack;    // the back arrow
-  engine::Ref<engine::GameObject> m_rootTitle;  // the title root
-  engine::Ref<engine::ui::UILabel> m_lblTitle;
+  engine::Ref<engine::SceneObject> m_btnBack;   // the back arrow
+  engine::Ref<engine::SceneObject> m_rootTitle;  // the title root
+  engine::Ref<engine::ui::TextLabel> m_lblTitle;
 
   std::optional<std::vector<eKVTPanel>> m_listHistory;  // made on first use as [Home]
   eKVTPanel m_eOldPanel = eKVTPanel::None;             // the screen last entered

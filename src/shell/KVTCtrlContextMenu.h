@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "engine/Ref.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlContextMenu : public KVTCtrl {
  public:
   // Badges of new content: mail, cabinet, friend, mission, shop.
-  std::vector<engine::Ref<engine::ui::UISprite>> m_sprNewAlarm;
+  std::vector<engine::Ref<engine::ui::SheetImage>> m_sprNewAlarm;
 
   KVTCtrlContextMenu();
 

@@ -6,7 +6,7 @@
 void KVTCtrlLevel::SetControl() {
   const KVTClubManager* club = KVTClubManager::inst();
   if (!club) return;
-  if (engine::ui::UILabel* name = m_lblID.Get()) name->text = engine::text::Format(u"{0}", club->GetClubName());
-  if (engine::ui::UILabel* level = m_lblLv.Get())
+  if (engine::ui::TextLabel* name = m_lblID.Get()) name->text = engine::text::Format(u"{0}", club->GetClubName());
+  if (engine::ui::TextLabel* level = m_lblLv.Get())
     level->text = engine::text::Format(u"[030303]Lv.[-]{0}", club->GetClubLevel());
 }

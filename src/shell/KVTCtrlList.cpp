@@ -1,18 +1,18 @@
 #include "shell/KVTCtrlList.h"
 
 #include "data/KVTGlobal.h"
-#include "engine/GameObject.h"
-#include "engine/ui/UIDragScrollView.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/DragToScroll.h"
+#include "engine/ui/ScrollArea.h"
 #include "shell/KVTGridController.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 void KVTCtrlList::Lookup() {
-  engine::ui::UIGrid* grid = m_grid.Get();
+  engine::ui::CellGrid* grid = m_grid.Get();
   if (!grid) return;
-  m_gridEx = grid->gameObject()->GetComponent<KVTGridExtention>();
-  m_checkbox = grid->gameObject()->GetComponent<KVTCheckbox>();
+  m_gridEx = grid->sceneObject()->GetComponent<KVTGridExtention>();
+  m_checkbox = grid->sceneObject()->GetComponent<KVTCheckbox>();
 }
 
 void KVTCtrlList::Tick() {
@@ -20,10 +20,10 @@ void KVTCtrlList::Tick() {
   const int n = GetVisibleChildCount();
   const bool fits = KVTGlobal::IsGridAreaCompareListCount(m_grid.Get(), n);
   if (KVTGridExtention* ex = m_gridEx.Get())
-    if (GameObject* parent = ex->gameObject()->parent())
-      if (auto* sv = parent->GetComponent<engine::ui::UIScrollView>()) {
-        if (auto* bar = sv->horizontalScrollBar()) bar->gameObject()->SetActive(!fits);
-        if (auto* bar = sv->verticalScrollBar()) bar->gameObject()->SetActive(!fits);
+    if (SceneObject* parent = ex->sceneObject()->parent())
+      if (auto* sv = parent->GetComponent<engine::ui::ScrollArea>()) {
+        if (auto* bar = sv->horizontalScrollBar()) bar->sceneObject()->SetActive(!fits);
+        if (auto* bar = sv->verticalScrollBar()) bar->sceneObject()->SetActive(!fits);
       }
   if (m_bInitPos) {
     Kavetor::KVTGridController::ArrangeGrid(m_grid.Get(), fits);
@@ -32,52 +32,52 @@ void KVTCtrlList::Tick() {
   m_bScrollLock = false;
 }
 
-GameObject* KVTCtrlList::GetGridRoot() const {
-  engine::ui::UIGrid* grid = m_grid.Get();
-  return grid ? grid->gameObject() : nullptr;
+SceneObject* KVTCtrlList::GetGridRoot() const {
+  engine::ui::CellGrid* grid = m_grid.Get();
+  return grid ? grid->sceneObject() : nullptr;
 }
 
 int KVTCtrlList::GetChildCount() const {
-  GameObject* root = GetGridRoot();
+  SceneObject* root = GetGridRoot();
   return root ? static_cast<int>(root->ChildCount()) : 0;
 }
 
-GameObject* KVTCtrlList::GetChild(int index) const {
-  GameObject* root = GetGridRoot();
+SceneObject* KVTCtrlList::GetChild(int index) const {
+  SceneObject* root = GetGridRoot();
   if (!root || index < 0 || static_cast<size_t>(index) >= root->ChildCount()) return nullptr;
   return root->Child(static_cast<size_t>(index));
 }
 
 int KVTCtrlList::GetVisibleChildCount() const {
-  GameObject* root = GetGridRoot();
+  SceneObject* root = GetGridRoot();
   if (!root) return 0;
   int n = 0;
-  for (const auto& child : root->children()) n += child->activeSelf() && !KVTGridExtention::IsRemoved(child.get());
+  for (const auto& child : root->children()) n += child->IsActive() && !KVTGridExtention::IsRemoved(child.get());
   return n;
 }
 
-GameObject* KVTCtrlList::GetVisibleChild(int id) const {
-  GameObject* root = GetGridRoot();
+SceneObject* KVTCtrlList::GetVisibleChild(int id) const {
+  SceneObject* root = GetGridRoot();
   if (!root || id < 0 || static_cast<size_t>(id) >= root->ChildCount()) return nullptr;
   for (size_t i = static_cast<size_t>(id); i < root->ChildCount(); ++i)
     if (!KVTGridExtention::IsRemoved(root->Child(i))) return root->Child(i);
   return root->Child(root->ChildCount() - 1);
 }
 
-GameObject* KVTCtrlList::GetListItem(int idx) const { return GetListItem(std::to_string(idx)); }
+SceneObject* KVTCtrlList::GetListItem(int idx) const { return GetListItem(std::to_string(idx)); }
 
-GameObject* KVTCtrlList::GetListItem(const std::string& itemName) const {
-  GameObject* root = GetGridRoot();
+SceneObject* KVTCtrlList::GetListItem(const std::string& itemName) const {
+  SceneObject* root = GetGridRoot();
   return root ? root->FindChild(itemName) : nullptr;
 }
 
-GameObject* KVTCtrlList::AddItem(const KVTRowTemplate& rowTemplate) {
+SceneObject* KVTCtrlList::AddItem(const KVTRowTemplate& rowTemplate) {
   KVTGridExtention* ex = m_gridEx.Get();
   if (!ex) return nullptr;
-  GameObject* row = ex->AddItem(rowTemplate);
+  SceneObject* row = ex->AddItem(rowTemplate);
   if (row)
-    if (auto* dragger = row->GetComponent<engine::ui::UIDragScrollView>())
-      if (GameObject* parent = ex->gameObject()->parent()) dragger->scrollView = parent->GetComponent<engine::ui::UIScrollView>();
+    if (auto* dragger = row->GetComponent<engine::ui::DragToScroll>())
+      if (SceneObject* parent = ex->sceneObject()->parent()) dragger->scrollView = parent->GetComponent<engine::ui::ScrollArea>();
   m_bScrollLock = true;
   return row;
 }
@@ -86,7 +86,7 @@ void KVTCtrlList::BeginAdd() {
   if (KVTGridExtention* ex = m_gridEx.Get()) ex->Begin();
 }
 
-GameObject* KVTCtrlList::Adding(const KVTRowTemplate& rowTemplate) {
+SceneObject* KVTCtrlList::Adding(const KVTRowTemplate& rowTemplate) {
   KVTGridExtention* ex = m_gridEx.Get();
   m_bScrollLock = true;
   return ex ? ex->Add(rowTemplate) : nullptr;
@@ -102,14 +102,14 @@ void KVTCtrlList::DeleteAllItem() {
 }
 
 void KVTCtrlList::DeleteItem(int idx) {
-  if (GameObject* row = GetListItem(idx))
+  if (SceneObject* row = GetListItem(idx))
     if (KVTGridExtention* ex = m_gridEx.Get()) ex->DeleteItem(row);
   m_bInitPos = true;
   m_bScrollLock = true;
 }
 
 void KVTCtrlList::HideListItem(int idx) {
-  if (GameObject* row = GetListItem(idx)) row->SetActive(false);
+  if (SceneObject* row = GetListItem(idx)) row->SetActive(false);
   m_bInitPos = true;
   m_bScrollLock = true;
 }

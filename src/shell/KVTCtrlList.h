@@ -13,14 +13,14 @@
 #include <string>
 
 #include "engine/Ref.h"
-#include "engine/ui/UIGrid.h"
+#include "engine/ui/CellGrid.h"
 #include "shell/KVTCheckbox.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTGridExtention.h"
 
 class KVTCtrlList : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::UIGrid> m_grid;        // set in the scene
+  engine::Ref<engine::ui::CellGrid> m_grid;      // set in the scene
   engine::Ref<KVTGridExtention> m_gridEx;        // on the grid's object
   engine::Ref<KVTCheckbox> m_checkbox;           // the radio group on the grid's object, or none
   bool m_bInitPos = false;                       // re-arrange request
@@ -31,19 +31,19 @@ class KVTCtrlList : public KVTCtrl {
   void OnShow() override { Lookup(); }
   void Tick() override;
 
-  engine::GameObject* GetGridRoot() const;
+  engine::SceneObject* GetGridRoot() const;
   int GetChildCount() const;                      // every child, removed and hidden ones too
-  engine::GameObject* GetChild(int index) const;  // raw order; none out of range
+  engine::SceneObject* GetChild(int index) const;  // raw order; none out of range
   int GetVisibleChildCount() const;               // shown and not removed
   // The first child at index or later that is not removed; the last child when all from
   // index on are; none out of range.
-  engine::GameObject* GetVisibleChild(int id) const;
-  engine::GameObject* GetListItem(int idx) const;  // the row named by the decimal text
-  engine::GameObject* GetListItem(const std::string& itemName) const;
+  engine::SceneObject* GetVisibleChild(int id) const;
+  engine::SceneObject* GetListItem(int idx) const;  // the row named by the decimal text
+  engine::SceneObject* GetListItem(const std::string& itemName) const;
 
-  engine::GameObject* AddItem(const KVTRowTemplate& rowTemplate);  // outside a batch
+  engine::SceneObject* AddItem(const KVTRowTemplate& rowTemplate);  // outside a batch
   void BeginAdd();
-  engine::GameObject* Adding(const KVTRowTemplate& rowTemplate);
+  engine::SceneObject* Adding(const KVTRowTemplate& rowTemplate);
   void EndAdd();
   void DeleteAllItem();
   void DeleteItem(int idx);

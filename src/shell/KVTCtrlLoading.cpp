@@ -4,7 +4,7 @@
 
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "server/KVTWebServer.h"
@@ -42,7 +42,7 @@ KVTTurningIcon::Steps KVTCtrlLoading::TurnSteps() {
 }
 
 void KVTCtrlLoading::SetContent(int number) {
-  engine::ui::UILabel* label = m_lblContent.Get();
+  engine::ui::TextLabel* label = m_lblContent.Get();
   const KVTDataManager* dm = KVTDataManager::inst();
   if (!label || !dm) return;
   const std::u16string text = dm->GetString(u"loading", number);
@@ -54,8 +54,8 @@ void KVTCtrlLoading::SetContent(int number) {
 void KVTCtrlLoading::LoadingOpen(eKVTMessage kind, const std::u16string& url, const KVTForm& form) {
   if (!CheckMessage(kind)) return;
   ++loadingCnt;
-  if (gameObject()->IsShown()) return;  // the running routine keeps the request it holds
-  gameObject()->SetActive(true);
+  if (sceneObject()->IsShown()) return;  // the running routine keeps the request it holds
+  sceneObject()->SetActive(true);
   m_held = tWebServerMessage{kind, url, form};
   StartUpdateLoading();
 }
@@ -63,12 +63,12 @@ void KVTCtrlLoading::LoadingOpen(eKVTMessage kind, const std::u16string& url, co
 void KVTCtrlLoading::LoadingClose(eKVTMessage kind) {
   if (!CheckMessage(kind)) return;
   loadingCnt = loadingCnt - 1 > 0 ? loadingCnt - 1 : 0;
-  if (loadingCnt == 0) gameObject()->SetActive(false);  // ends the waiting routine
+  if (loadingCnt == 0) sceneObject()->SetActive(false);  // ends the waiting routine
 }
 
 void KVTCtrlLoading::LoadingCloseAll() {
   loadingCnt = 0;
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
 void KVTCtrlLoading::StartUpdateLoading() {
@@ -99,9 +99,9 @@ void KVTCtrlLoading::WatchTimeout(float dt) {
 // ---------------------------------------------------------------- uncounted mode
 
 void KVTCtrlLoading::LoadingOpenForce() {
-  if (gameObject()->IsShown()) return;
+  if (sceneObject()->IsShown()) return;
   SetContent(1);
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   m_bEnableData = true;
   StartLoadingUpdateForce();
 }
@@ -112,7 +112,7 @@ void KVTCtrlLoading::StartLoadingUpdateForce() {
   KVTTurningIcon::Steps steps = TurnSteps();
   steps.keepGoing = [this] {
     if (m_bEnableData) return true;
-    gameObject()->SetActive(false);
+    sceneObject()->SetActive(false);
     return false;
   };
   StartRoutine(KVTTurningIcon::Turn(KVTTurningIcon::eClock::CheckThenAdd, std::move(steps)), "LoadingUpdateForce");

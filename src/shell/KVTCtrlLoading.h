@@ -12,16 +12,16 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
 #include "server/KVTWebServerMessage.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTTurningIcon.h"
 
 class KVTCtrlLoading : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::UISprite> m_sprLoading;  // the turning icon
-  engine::Ref<engine::ui::UILabel> m_lblContent;   // the text under it
+  engine::Ref<engine::ui::SheetImage> m_sprLoading;  // the turning icon
+  engine::Ref<engine::ui::TextLabel> m_lblContent;  // the text under it
   int m_iDegree = 45;                              // degrees per rotation step
   float m_fSpeed = 0.1f;                           // seconds between rotation steps
   float m_fRotate = 0;                             // current angle

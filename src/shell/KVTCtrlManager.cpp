@@ -6,10 +6,10 @@
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "engine/ui/UIButtonMessage.h"
+#include "engine/ui/ClickRelay.h"
 #include "shell/KVTChatTicker.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlBackground.h"
@@ -38,16 +38,16 @@ std::string LookName(ePopupType look) {
 // back key swallowed.
 class ColliderRelease : public engine::Component {
  public:
-  ColliderRelease(KVTCtrlManager* manager, engine::GameObject* popup) : manager_(manager), popup_(popup) {}
+  ColliderRelease(KVTCtrlManager* manager, engine::SceneObject* popup) : manager_(manager), popup_(popup) {}
   void OnHide() override {
     KVTCtrlManager* manager = manager_.Get();
-    engine::GameObject* popup = popup_.Get();
+    engine::SceneObject* popup = popup_.Get();
     if (manager && popup) manager->ReleaseCollider(popup);
   }
 
  private:
   engine::Ref<KVTCtrlManager> manager_;
-  engine::Ref<engine::GameObject> popup_;
+  engine::Ref<engine::SceneObject> popup_;
 };
 
 }  // namespace
@@ -57,7 +57,7 @@ KVTCtrlManager::KVTCtrlManager() { Handle("OnPopupOK", &KVTCtrlManager::OnPopupO
 void KVTCtrlManager::OnCreate() {
   for (int i = 0; i < kCtrlCount; ++i) SetShown(static_cast<eCtrl>(i), false);
   m_mapCollider.Clear();
-  if (engine::GameObject* t = m_collider.Get()) t->SetActive(false);
+  if (engine::SceneObject* t = m_collider.Get()) t->SetActive(false);
 }
 
 // ---------------------------------------------------------------- controls
@@ -68,15 +68,15 @@ KVTCtrl* KVTCtrlManager::GetCtrl(eCtrl ctrl) const {
 
 bool KVTCtrlManager::IsShown(eCtrl ctrl) const {
   KVTCtrl* c = GetCtrl(ctrl);
-  return c && c->gameObject()->IsShown();
+  return c && c->sceneObject()->IsShown();
 }
 
 void KVTCtrlManager::SetShown(eCtrl ctrl, bool shown) {
-  if (KVTCtrl* c = GetCtrl(ctrl)) c->gameObject()->SetActive(shown);
+  if (KVTCtrl* c = GetCtrl(ctrl)) c->sceneObject()->SetActive(shown);
 }
 
 void KVTCtrlManager::ToggleCtrl(eCtrl ctrl) {
-  if (KVTCtrl* c = GetCtrl(ctrl)) c->gameObject()->SetActive(!c->gameObject()->activeSelf());
+  if (KVTCtrl* c = GetCtrl(ctrl)) c->sceneObject()->SetActive(!c->sceneObject()->IsActive());
 }
 
 void KVTCtrlManager::UpdateCtrl(eKVTPanel screen) {
@@ -94,7 +94,7 @@ void KVTCtrlManager::UpdateCtrl(eKVTPanel screen) {
 
 void KVTCtrlManager::UpdateVisible() {
   for (auto& ref : m_ctrlList)
-    if (KVTCtrl* c = ref.Get(); c && c->gameObject()->IsShown()) c->bUpdateCtrl(true);
+    if (KVTCtrl* c = ref.Get(); c && c->sceneObject()->IsShown()) c->bUpdateCtrl(true);
   Debug::Log(engine::text::Format(u"Update Controls : {0}", kCtrlCount));
 }
 
@@ -104,14 +104,14 @@ void KVTCtrlManager::SetBackgroundColor(engine::Color color) {
 
 // ---------------------------------------------------------------- message popup and toast
 
-void KVTCtrlManager::ActivePopup(int handle, engine::GameObject* receiver, ePopupType look,
+void KVTCtrlManager::ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look,
                                  const std::u16string& text) {
   KVTShellTrace::Write("popup " + LookName(look) + " handle " + std::to_string(handle) + ": " +
                        engine::text::ToUtf8(text));
   if (auto* popup = GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg)) popup->ActivePopup(handle, receiver, look, text);
 }
 
-void KVTCtrlManager::ActivePopup(int handle, engine::GameObject* receiver, ePopupType look,
+void KVTCtrlManager::ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look,
                                  const std::u16string& text, const std::u16string& title) {
   ActivePopup(handle, receiver, look, text);
   if (auto* popup = GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg))
@@ -141,12 +141,12 @@ bool KVTCtrlManager::IsEnableBack() {
   }
   const auto* last = m_mapCollider.Last();
   if (!last) return true;
-  engine::GameObject* blocker = last->second.Get();
+  engine::SceneObject* blocker = last->second.Get();
   if (blocker && blocker->IsShown()) {
-    engine::GameObject* popup = blocker->parent();
+    engine::SceneObject* popup = blocker->parent();
     auto is = [this, popup](eCtrl c) {
       KVTCtrl* ctrl = GetCtrl(c);
-      return ctrl && ctrl->gameObject() == popup;
+      return ctrl && ctrl->sceneObject() == popup;
     };
     if (popup && !is(eCtrl::PopupCardGet) && !is(eCtrl::PopupEquipGet) && !is(eCtrl::PopupEquipUpgrade)) {
       popup->SetActive(false);  // the popup's own exit operation does not run
@@ -156,34 +156,34 @@ bool KVTCtrlManager::IsEnableBack() {
   return false;
 }
 
-int32_t KVTCtrlManager::ColliderKey(const engine::GameObject* popup) {
+int32_t KVTCtrlManager::ColliderKey(const engine::SceneObject* popup) {
   return engine::text::StringHash(engine::text::FromUtf8(popup->name()));
 }
 
-void KVTCtrlManager::SetCollider(engine::GameObject* popup) {
+void KVTCtrlManager::SetCollider(engine::SceneObject* popup) {
   if (!popup || !m_colliderPrefab) return;
   const int32_t key = ColliderKey(popup);
   if (m_mapCollider.ContainsKey(key)) return;
-  engine::GameObject* blocker = m_colliderPrefab(popup);
+  engine::SceneObject* blocker = m_colliderPrefab(popup);
   if (!blocker) return;
   blocker->transform() = engine::Transform{};
-  if (auto* msg = blocker->GetComponent<engine::ui::UIButtonMessage>()) msg->target = popup;
+  if (auto* msg = blocker->GetComponent<engine::ui::ClickRelay>()) msg->target = popup;
   m_mapCollider.Add(key, blocker);
   blocker->AddComponent<ColliderRelease>(this, popup);
   blocker->SetActive(true);
 }
 
-void KVTCtrlManager::ReleaseCollider(engine::GameObject* popup) {
+void KVTCtrlManager::ReleaseCollider(engine::SceneObject* popup) {
   if (!popup) return;
   const int32_t key = ColliderKey(popup);
-  engine::Ref<engine::GameObject>* entry = m_mapCollider.Find(key);
+  engine::Ref<engine::SceneObject>* entry = m_mapCollider.Find(key);
   if (!entry) return;
   // Gone from the map, then from the screen (hiding it comes back here and finds no entry);
   // the object itself goes at the end of the frame, since this may run inside the blocker's
   // own click.
-  const engine::Ref<engine::GameObject> blocker = *entry;
+  const engine::Ref<engine::SceneObject> blocker = *entry;
   m_mapCollider.Remove(key);
-  if (engine::GameObject* o = blocker.Get()) {
+  if (engine::SceneObject* o = blocker.Get()) {
     o->SetActive(false);
     world().Destroy(o);
   }
@@ -195,7 +195,7 @@ void KVTCtrlManager::HideAllPopups() {
   for (auto& ref : m_ctrlList) {
     KVTCtrl* c = ref.Get();
     if (!c) continue;
-    engine::GameObject* obj = c->gameObject();
+    engine::SceneObject* obj = c->sceneObject();
     if (obj->name().find("Popup") == std::string::npos) continue;
     obj->SetActive(false);  // its own exit does not run; a shown blocker goes with it
     ReleaseCollider(obj);   // and so does the entry of one that was not shown

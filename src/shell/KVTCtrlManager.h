@@ -26,13 +26,13 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
 
   // Makes one blocker: a fresh copy of the blocker template as a child of `popup`, hidden,
   // whose button message is still to be aimed.
-  using ColliderPrefab = std::function<engine::GameObject*(engine::GameObject* popup)>;
+  using ColliderPrefab = std::function<engine::SceneObject*(engine::SceneObject* popup)>;
 
   std::array<engine::Ref<KVTCtrl>, kCtrlCount> m_ctrlList;  // indexed by eCtrl; a slot may be empty
-  engine::Ref<engine::GameObject> m_collider;               // the blocker template (hidden)
+  engine::Ref<engine::SceneObject> m_collider;              // the blocker template (hidden)
   ColliderPrefab m_colliderPrefab;                          // copies the template
   // Popup object's name (string hash) -> its blocker, enumerated by slot (see KVTSlotMap).
-  KVTSlotMap<int32_t, engine::Ref<engine::GameObject>> m_mapCollider;
+  KVTSlotMap<int32_t, engine::Ref<engine::SceneObject>> m_mapCollider;
 
   KVTCtrlManager();
 
@@ -55,8 +55,8 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   // Opens the message popup; the answer reaches `receiver` (the control manager when none)
   // as OnPopupOK(handle) or OnPopupCancel(handle) in the frame of the click. An open popup is
   // replaced and its receiver gets no answer.
-  void ActivePopup(int handle, engine::GameObject* receiver, ePopupType look, const std::u16string& text);
-  void ActivePopup(int handle, engine::GameObject* receiver, ePopupType look, const std::u16string& text,
+  void ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look, const std::u16string& text);
+  void ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look, const std::u16string& text,
                    const std::u16string& title);
   bool IsActivePopup() const;
   void ActiveMessage(const std::u16string& text);
@@ -68,8 +68,8 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   bool IsEnableBack();
   // Once per popup; a second call does nothing. The blocker lives until ReleaseCollider or
   // until the popup is hidden, by whatever path.
-  void SetCollider(engine::GameObject* popup);
-  void ReleaseCollider(engine::GameObject* popup);  // nothing when it has no blocker
+  void SetCollider(engine::SceneObject* popup);
+  void ReleaseCollider(engine::SceneObject* popup);  // nothing when it has no blocker
 
   // Answer of the message popups opened without a receiver: 10000 and 30000 to 60000 quit,
   // 20000 opens the store page and quits, 101 to 103 close every popup and open the shop on
@@ -84,7 +84,7 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   void AddSystemChatList(const std::u16string& text);  // "(SYS) " + text, grey
 
  private:
-  static int32_t ColliderKey(const engine::GameObject* popup);
+  static int32_t ColliderKey(const engine::SceneObject* popup);
   void HideAllPopups();  // every control whose object name holds "Popup", with its blocker
   KVTChatTicker* ChatTicker() const;
 };

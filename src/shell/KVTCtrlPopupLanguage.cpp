@@ -3,7 +3,7 @@
 #include <string>
 
 #include "data/KVTDataManager.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
@@ -17,23 +17,23 @@ KVTCtrlPopupLanguage::KVTCtrlPopupLanguage() {
 }
 
 void KVTCtrlPopupLanguage::OnCreate() {
-  if (engine::GameObject* row = m_prefab.Get()) row->SetActive(false);
+  if (engine::SceneObject* row = m_prefab.Get()) row->SetActive(false);
 }
 
 void KVTCtrlPopupLanguage::UpdateControl() {
-  if (ui::UIImageButton* apply = m_btnSelect.Get()) apply->SetIsEnabled(false);
-  KVTCtrlManager::inst()->SetCollider(gameObject());
+  if (ui::ImageSwapButton* apply = m_btnSelect.Get()) apply->SetIsEnabled(false);
+  KVTCtrlManager::inst()->SetCollider(sceneObject());
   m_iCurNation = static_cast<int>(KVTDataManager::GetCurrentLang());
-  ui::UIGrid* grid = m_ctrlView.Get();
+  ui::CellGrid* grid = m_ctrlView.Get();
   KVTDataManager* dm = KVTDataManager::inst();
   if (!grid || !dm || !m_rowPrefab) return;
-  engine::GameObject* view = grid->gameObject();
+  engine::SceneObject* view = grid->sceneObject();
   for (auto& row : view->children()) world().Destroy(row.get());
 
   for (int e = 0; e < kDataStringCount; ++e) {
     const auto& lang = KVTDataManager::m_strLangList[static_cast<size_t>(e)];
     if (lang[2] != u"1") continue;
-    engine::GameObject* row = m_rowPrefab(view);
+    engine::SceneObject* row = m_rowPrefab(view);
     if (!row) continue;
     const bool current = e == m_iCurNation;
     row->SetName(current ? "0" : std::to_string(e + 1));
@@ -42,23 +42,23 @@ void KVTCtrlPopupLanguage::UpdateControl() {
     if (!button) button = row->AddComponent<Row>();
     button->language = e;
     button->popup = this;
-    if (engine::GameObject* flag = row->FindChild("sprFlag"))
-      if (auto* sprite = flag->GetComponent<ui::UISprite>()) sprite->spriteName = engine::text::ToUtf8(lang[1]);
-    if (engine::GameObject* title = row->FindChild("lblTitle"))
-      if (auto* label = title->GetComponent<ui::UILabel>())
+    if (engine::SceneObject* flag = row->FindChild("sprFlag"))
+      if (auto* sprite = flag->GetComponent<ui::SheetImage>()) sprite->spriteName = engine::text::ToUtf8(lang[1]);
+    if (engine::SceneObject* title = row->FindChild("lblTitle"))
+      if (auto* label = title->GetComponent<ui::TextLabel>())
         label->text = dm->GetString(static_cast<eDataString>(e), u"language", u"Title");
     if (current) {
-      if (auto* toggle = row->GetComponent<ui::UIToggle>()) toggle->SetValue(true);
+      if (auto* toggle = row->GetComponent<ui::ToggleSwitch>()) toggle->SetValue(true);
       OnClickLanguage(e);
     }
   }
   grid->Reposition();
-  if (auto* scroll = view->GetComponentInParent<ui::UIScrollView>()) scroll->ResetPosition();
+  if (auto* scroll = view->GetComponentAbove<ui::ScrollArea>()) scroll->ResetPosition();
 }
 
 void KVTCtrlPopupLanguage::OnClickLanguage(int idx) {
   m_iSelectedNation = idx;
-  if (ui::UIImageButton* apply = m_btnSelect.Get()) apply->SetIsEnabled(true);
+  if (ui::ImageSwapButton* apply = m_btnSelect.Get()) apply->SetIsEnabled(true);
 }
 
 void KVTCtrlPopupLanguage::OnClickApply() {
@@ -66,22 +66,22 @@ void KVTCtrlPopupLanguage::OnClickApply() {
   KVTDataManager::SetCurrentLang(static_cast<eDataString>(m_iSelectedNation));
   if (KVTDataManager* dm = KVTDataManager::inst()) dm->WriteOptionFile();
   m_bChanged = true;
-  gameObject()->SetActive(false);
-  KVTCtrlManager::inst()->ReleaseCollider(gameObject());
+  sceneObject()->SetActive(false);
+  KVTCtrlManager::inst()->ReleaseCollider(sceneObject());
 }
 
 namespace {
 
-engine::GameObject* MakeRow(engine::GameObject* parent, bool active) {
+engine::SceneObject* MakeRow(engine::SceneObject* parent, bool active) {
   engine::World& world = parent->world();
-  engine::GameObject* row = world.CreateObject("objRow", parent, active);
-  row->AddComponent<ui::BoxCollider>()->size = {400, 70, 0};
-  row->AddComponent<ui::UIToggle>()->group = 66;
+  engine::SceneObject* row = world.CreateObject("objRow", parent, active);
+  row->AddComponent<ui::HitBox>()->size = {400, 70, 0};
+  row->AddComponent<ui::ToggleSwitch>()->group = 66;
   row->AddComponent<KVTCtrlPopupLanguage::Row>();
-  auto* flag = world.CreateObject("sprFlag", row)->AddComponent<ui::UISprite>();
+  auto* flag = world.CreateObject("sprFlag", row)->AddComponent<ui::SheetImage>();
   flag->transform().localPosition = {-150, 0, 0};
   flag->width = flag->height = 48;
-  auto* title = world.CreateObject("lblTitle", row)->AddComponent<ui::UILabel>();
+  auto* title = world.CreateObject("lblTitle", row)->AddComponent<ui::TextLabel>();
   title->width = 260;
   title->height = 40;
   return row;
@@ -89,31 +89,31 @@ engine::GameObject* MakeRow(engine::GameObject* parent, bool active) {
 
 }  // namespace
 
-KVTCtrl* KVTCtrlPopupLanguage::Build(engine::GameObject* root) {
-  if (auto* panel = root->GetComponent<ui::UIPanel>()) panel->depth = 35;
+KVTCtrl* KVTCtrlPopupLanguage::Build(engine::SceneObject* root) {
+  if (auto* panel = root->GetComponent<ui::WidgetLayer>()) panel->depth = 35;
   auto* popup = root->AddComponent<KVTCtrlPopupLanguage>();
   engine::World& world = root->world();
   popup->m_prefab = MakeRow(root, false);
-  popup->m_rowPrefab = [](engine::GameObject* parent) { return MakeRow(parent, true); };
-  engine::GameObject* scroll = world.CreateObject("scrLanguage", root);
+  popup->m_rowPrefab = [](engine::SceneObject* parent) { return MakeRow(parent, true); };
+  engine::SceneObject* scroll = world.CreateObject("scrLanguage", root);
   scroll->transform().localPosition = {0, 150, 0};
-  scroll->AddComponent<ui::UIPanel>();
-  scroll->AddComponent<ui::UIScrollView>();
-  auto* grid = world.CreateObject("grdLanguage", scroll)->AddComponent<ui::UIGrid>();
-  grid->arrangement = ui::UIGrid::Arrangement::Horizontal;
-  grid->maxPerLine = 1;
+  scroll->AddComponent<ui::WidgetLayer>();
+  scroll->AddComponent<ui::ScrollArea>();
+  auto* grid = world.CreateObject("grdLanguage", scroll)->AddComponent<ui::CellGrid>();
+  grid->arrangement = ui::CellGrid::Arrangement::Horizontal;
+  grid->cellsPerLine = 1;
   grid->cellWidth = 400;
   grid->cellHeight = 72;
-  grid->sorting = ui::UIGrid::Sorting::Alphabetic;
+  grid->sorting = ui::CellGrid::Sorting::Alphabetic;
   popup->m_ctrlView = grid;
-  engine::GameObject* apply = world.CreateObject("btnApply", root);
+  engine::SceneObject* apply = world.CreateObject("btnApply", root);
   apply->transform().localPosition = {0, -250, 0};
-  apply->AddComponent<ui::BoxCollider>()->size = {160, 60, 0};
-  auto* look = apply->AddComponent<ui::UISprite>();
+  apply->AddComponent<ui::HitBox>()->size = {160, 60, 0};
+  auto* look = apply->AddComponent<ui::SheetImage>();
   look->width = 160;
   look->height = 60;
-  popup->m_btnSelect = apply->AddComponent<ui::UIImageButton>();
-  auto* msg = apply->AddComponent<ui::UIButtonMessage>();
+  popup->m_btnSelect = apply->AddComponent<ui::ImageSwapButton>();
+  auto* msg = apply->AddComponent<ui::ClickRelay>();
   msg->target = root;
   msg->functionName = "OnClickApply";
   return popup;

@@ -8,20 +8,20 @@
 #include <functional>
 
 #include "engine/Ref.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UIImageButton.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/ui/CellGrid.h"
+#include "engine/ui/ImageSwapButton.h"
+#include "engine/ui/ScrollArea.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlPopupLanguage : public KVTCtrl {
  public:
   // Copies the row template under `parent`.
-  using RowPrefab = std::function<engine::GameObject*(engine::GameObject* parent)>;
+  using RowPrefab = std::function<engine::SceneObject*(engine::SceneObject* parent)>;
 
-  engine::Ref<engine::GameObject> m_prefab;          // the row template, hidden at creation
+  engine::Ref<engine::SceneObject> m_prefab;         // the row template, hidden at creation
   RowPrefab m_rowPrefab;
-  engine::Ref<engine::ui::UIImageButton> m_btnSelect;  // Apply
-  engine::Ref<engine::ui::UIGrid> m_ctrlView;        // the rows, laid out by name
+  engine::Ref<engine::ui::ImageSwapButton> m_btnSelect;  // Apply
+  engine::Ref<engine::ui::CellGrid> m_ctrlView;      // the rows, laid out by name
   int m_iSelectedNation = -1;
   int m_iCurNation = -1;
   bool m_bChanged = false;
@@ -49,5 +49,5 @@ class KVTCtrlPopupLanguage : public KVTCtrl {
   // The popup's objects under `root` (the slot's object): the row template "objRow" (with
   // "sprFlag", "lblTitle" and a toggle), the grid "grdLanguage" in a scroll view, and the Apply
   // button "btnApply".
-  static KVTCtrl* Build(engine::GameObject* root);
+  static KVTCtrl* Build(engine::SceneObject* root);
 };

@@ -4,7 +4,7 @@
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "data/KVTLocalLabel.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/text/Text.h"
 #include "shell/KVTCtrlManager.h"
 
@@ -46,22 +46,22 @@ void KVTCtrlPopupMsg::ApplyLook(ePopupType look) {
   if (auto* picture = m_sprPicture.Get()) picture->spriteName = l.picture;
 }
 
-void KVTCtrlPopupMsg::ActivePopup(int handle, engine::GameObject* receiver, ePopupType look,
+void KVTCtrlPopupMsg::ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look,
                                   const std::u16string& text) {
   if (auto* a = anim.Get()) a->setDisable();
-  gameObject()->SetActive(false);  // ends the waiting routine of a popup still open
-  m_objRecive = receiver ? receiver : KVTCtrlManager::inst()->gameObject();
+  sceneObject()->SetActive(false);  // ends the waiting routine of a popup still open
+  m_objRecive = receiver ? receiver : KVTCtrlManager::inst()->sceneObject();
   m_handle = handle;
   ApplyLook(look);
   m_eResult = ePopupResult::Wait;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
 
   const size_t shown = KVTDataManager::IsAlignRight() ? 1 : 0;
-  if (auto* other = m_lblContent[1 - shown].Get()) other->gameObject()->SetActive(false);
+  if (auto* other = m_lblContent[1 - shown].Get()) other->sceneObject()->SetActive(false);
   if (auto* content = m_lblContent[shown].Get()) {
-    content->gameObject()->SetActive(true);
+    content->sceneObject()->SetActive(true);
     content->text = text;
-    if (auto* local = content->gameObject()->GetComponent<KVTLocalLabel>()) local->UpdateAlignRight(false);
+    if (auto* local = content->sceneObject()->GetComponent<KVTLocalLabel>()) local->UpdateAlignRight(false);
   }
   StartRoutine(OnPopup(handle), "OnPopup");
 }
@@ -71,10 +71,10 @@ engine::Routine KVTCtrlPopupMsg::OnPopup(int handle) {
   for (;;) {
     switch (m_eResult) {
       case ePopupResult::OK:
-        if (engine::GameObject* r = m_objRecive.Get()) r->SendMessage("OnPopupOK", handle, true);
+        if (engine::SceneObject* r = m_objRecive.Get()) r->Send("OnPopupOK", handle, true);
         co_return;
       case ePopupResult::Cancel:
-        if (engine::GameObject* r = m_objRecive.Get()) r->SendMessage("OnPopupCancel", handle, false);
+        if (engine::SceneObject* r = m_objRecive.Get()) r->Send("OnPopupCancel", handle, false);
         co_return;
       case ePopupResult::Wait:
         co_await engine::WaitFrame{};
@@ -88,5 +88,5 @@ engine::Routine KVTCtrlPopupMsg::OnPopup(int handle) {
 void KVTCtrlPopupMsg::OnClickLink() { KVTGlobal::GoCummunity(); }
 
 void KVTCtrlPopupMsg::FixedTick() {
-  if (m_eResult != ePopupResult::Wait && gameObject()->IsShown()) gameObject()->SetActive(false);
+  if (m_eResult != ePopupResult::Wait && sceneObject()->IsShown()) sceneObject()->SetActive(false);
 }

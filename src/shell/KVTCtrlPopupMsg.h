@@ -10,29 +10,29 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTScaleAnimation.h"
 #include "shell/ePopupType.h"
 
 class KVTCtrlPopupMsg : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::UILabel> m_lblTitle;
-  std::array<engine::Ref<engine::ui::UILabel>, 2> m_lblContent;  // 0 left to right, 1 right to left
-  engine::Ref<engine::GameObject> m_btnOK;  // always shown
-  engine::Ref<engine::GameObject> m_btnCancel;
-  engine::Ref<engine::GameObject> m_btnLink;
-  engine::Ref<engine::ui::UISprite> m_sprPicture;
+  engine::Ref<engine::ui::TextLabel> m_lblTitle;
+  std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblContent;  // 0 left to right, 1 right to left
+  engine::Ref<engine::SceneObject> m_btnOK;  // always shown
+  engine::Ref<engine::SceneObject> m_btnCancel;
+  engine::Ref<engine::SceneObject> m_btnLink;
+  engine::Ref<engine::ui::SheetImage> m_sprPicture;
   ePopupResult m_eResult = ePopupResult::Wait;
-  engine::Ref<engine::GameObject> m_objRecive;  // receives the answer
+  engine::Ref<engine::SceneObject> m_objRecive;  // receives the answer
   int m_handle = 0;
   engine::Ref<KVTScaleAnimation> anim;
 
   KVTCtrlPopupMsg();
 
   // `receiver` none: the control manager's object answers by handle.
-  void ActivePopup(int handle, engine::GameObject* receiver, ePopupType look, const std::u16string& text);
+  void ActivePopup(int handle, engine::SceneObject* receiver, ePopupType look, const std::u16string& text);
 
   // ---- buttons (bound in the scene) ----
   void OnClickOK() { m_eResult = ePopupResult::OK; }

@@ -11,7 +11,7 @@ KVTCtrlPopupTip::KVTCtrlPopupTip() {
 }
 
 void KVTCtrlPopupTip::OnCreate() {
-  engine::GameObject* root = m_trmTipRoot.Get();
+  engine::SceneObject* root = m_trmTipRoot.Get();
   if (!root) return;
   for (const auto& child : root->children()) {
     const std::string& name = child->name();
@@ -28,19 +28,19 @@ void KVTCtrlPopupTip::OnCreate() {
 }
 
 void KVTCtrlPopupTip::SetPopup(int number) {
-  gameObject()->SetActive(true);
-  engine::GameObject* tip = GetTipTransform(number);
+  sceneObject()->SetActive(true);
+  engine::SceneObject* tip = GetTipTransform(number);
   selected = tip;
   if (tip) tip->SetActive(true);
 }
 
 void KVTCtrlPopupTip::OnClickExit() {
-  if (engine::GameObject* tip = selected.Get()) tip->SetActive(false);
+  if (engine::SceneObject* tip = selected.Get()) tip->SetActive(false);
   selected.Reset();
-  gameObject()->SetActive(false);
+  sceneObject()->SetActive(false);
 }
 
-engine::GameObject* KVTCtrlPopupTip::GetTipTransform(int number) const {
+engine::SceneObject* KVTCtrlPopupTip::GetTipTransform(int number) const {
   const auto it = m_mapTip.find(number);
   return it == m_mapTip.end() ? nullptr : it->second.Get();
 }

@@ -5,20 +5,20 @@
 // popup empty.
 #include <map>
 
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
+#include "engine/SceneObject.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlPopupTip : public KVTCtrl {
  public:
-  engine::Ref<engine::GameObject> m_trmTipRoot;  // the tips are its children
-  engine::Ref<engine::GameObject> selected;      // the tip shown now, or none
-  std::map<int, engine::Ref<engine::GameObject>> m_mapTip;
+  engine::Ref<engine::SceneObject> m_trmTipRoot;  // the tips are its children
+  engine::Ref<engine::SceneObject> selected;     // the tip shown now, or none
+  std::map<int, engine::Ref<engine::SceneObject>> m_mapTip;
 
   KVTCtrlPopupTip();
 
   void OnCreate() override;
   void SetPopup(int number);
   void OnClickExit();
-  engine::GameObject* GetTipTransform(int number) const;  // none without a tip of that number
+  engine::SceneObject* GetTipTransform(int number) const;  // none without a tip of that number
 };

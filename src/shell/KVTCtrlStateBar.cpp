@@ -17,13 +17,13 @@ constexpr float kCurrencyStep = 0.03f;  // seconds between GP, SP and TP steps (
 constexpr float kPointStep = 0.02f;     // seconds before MP and CP start moving (more than)
 constexpr int kLargeGapDivisor = 10;
 
-void Show(const engine::Ref<engine::ui::UILabel>& label, std::u16string text) {
-  if (engine::ui::UILabel* l = label.Get()) l->text = std::move(text);
+void Show(const engine::Ref<engine::ui::TextLabel>& label, std::u16string text) {
+  if (engine::ui::TextLabel* l = label.Get()) l->text = std::move(text);
 }
 std::u16string Grouped(int value) { return engine::text::Format(u"{0:n0}", value); }
 std::u16string Plain(int value) { return engine::text::Format(u"{0}", value); }
-void SetVisible(const engine::Ref<engine::ui::UILabel>& label, bool visible) {
-  if (engine::ui::UILabel* l = label.Get()) l->gameObject()->SetActive(visible);
+void SetVisible(const engine::Ref<engine::ui::TextLabel>& label, bool visible) {
+  if (engine::ui::TextLabel* l = label.Get()) l->sceneObject()->SetActive(visible);
 }
 }  // namespace
 
@@ -75,7 +75,7 @@ void KVTCtrlStateBar::RestartEffects() {
     const char* name;
     int* shown;
     const int* target;
-    engine::Ref<engine::ui::UILabel> label;
+    engine::Ref<engine::ui::TextLabel> label;
     bool currency;
   };
   const Effect effects[] = {
@@ -103,7 +103,7 @@ void KVTCtrlStateBar::Tick() {
   if (server && cpOut) server->RequestWebServerMyClubState();
 }
 
-bool KVTCtrlStateBar::StepCountdown(float& seconds, const engine::Ref<engine::ui::UILabel>& label, float dt) {
+bool KVTCtrlStateBar::StepCountdown(float& seconds, const engine::Ref<engine::ui::TextLabel>& label, float dt) {
   if (seconds == 0) return false;
   seconds = std::max(0.0f, seconds - dt);
   // Whole seconds rounded up: a 90 s countdown reads 1:30 until a full second has passed and
@@ -114,7 +114,7 @@ bool KVTCtrlStateBar::StepCountdown(float& seconds, const engine::Ref<engine::ui
 }
 
 engine::Routine KVTCtrlStateBar::BeginEffectCurrency(int& shown, const int& target,
-                                                     engine::Ref<engine::ui::UILabel> label) {
+                                                     engine::Ref<engine::ui::TextLabel> label) {
   float clock = 0;
   while (shown != target) {
     if (clock > kCurrencyStep) {
@@ -130,7 +130,7 @@ engine::Routine KVTCtrlStateBar::BeginEffectCurrency(int& shown, const int& targ
 }
 
 engine::Routine KVTCtrlStateBar::BeginEffectPoint(int& shown, const int& target,
-                                                  engine::Ref<engine::ui::UILabel> label) {
+                                                  engine::Ref<engine::ui::TextLabel> label) {
   float clock = 0;
   while (shown != target) {
     if (clock > kPointStep) {

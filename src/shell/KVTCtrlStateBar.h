@@ -8,22 +8,22 @@
 // 0 asks the server for the club state once, and the reply's club record refreshes the bar.
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlStateBar : public KVTCtrl {
  public:
   static constexpr int kCPMax = 100;
 
-  engine::Ref<engine::ui::UILabel> m_lblMPoint;
-  engine::Ref<engine::ui::UILabel> m_lblCPoint;
-  engine::Ref<engine::ui::UILabel> m_lblMPointMax;
-  engine::Ref<engine::ui::UILabel> m_lblCPointMax;
-  engine::Ref<engine::ui::UILabel> m_lblGPoint;
-  engine::Ref<engine::ui::UILabel> m_lblSPoint;
-  engine::Ref<engine::ui::UILabel> m_lblTPoint;
-  engine::Ref<engine::ui::UILabel> m_lblMPCool;
-  engine::Ref<engine::ui::UILabel> m_lblCPCool;
+  engine::Ref<engine::ui::TextLabel> m_lblMPoint;
+  engine::Ref<engine::ui::TextLabel> m_lblCPoint;
+  engine::Ref<engine::ui::TextLabel> m_lblMPointMax;
+  engine::Ref<engine::ui::TextLabel> m_lblCPointMax;
+  engine::Ref<engine::ui::TextLabel> m_lblGPoint;
+  engine::Ref<engine::ui::TextLabel> m_lblSPoint;
+  engine::Ref<engine::ui::TextLabel> m_lblTPoint;
+  engine::Ref<engine::ui::TextLabel> m_lblMPCool;
+  engine::Ref<engine::ui::TextLabel> m_lblCPCool;
   float m_fMPSec = 0;  // seconds to the next match-point refill
   float m_fCPSec = 0;  // seconds to the next condition-point refill
   // Targets last read from the club record.
@@ -41,12 +41,12 @@ class KVTCtrlStateBar : public KVTCtrl {
 
  private:
   // Counts `shown` towards `target` on `label`: a tenth of the remaining gap per step.
-  engine::Routine BeginEffectCurrency(int& shown, const int& target, engine::Ref<engine::ui::UILabel> label);
+  engine::Routine BeginEffectCurrency(int& shown, const int& target, engine::Ref<engine::ui::TextLabel> label);
   // Counts `shown` towards `target` on `label`: one unit per frame after the first 0.02 s.
-  engine::Routine BeginEffectPoint(int& shown, const int& target, engine::Ref<engine::ui::UILabel> label);
+  engine::Routine BeginEffectPoint(int& shown, const int& target, engine::Ref<engine::ui::TextLabel> label);
   void RestartEffects();
   // One frame of a countdown: the label shows the time left; true when it has just run out.
-  bool StepCountdown(float& seconds, const engine::Ref<engine::ui::UILabel>& label, float dt);
+  bool StepCountdown(float& seconds, const engine::Ref<engine::ui::TextLabel>& label, float dt);
 };
 
 // A status bar item that opens the tip popup on its tip number when tapped.

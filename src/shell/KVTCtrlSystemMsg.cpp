@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/ui/TweenEvent.h"
+#include "engine/ui/NamedTween.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
 
@@ -12,7 +12,7 @@ void KVTCtrlSystemMsg::OnCreate() {
   if (auto* panel = m_MyPanel.Get()) panel->alpha = 0;
   ClearLines();
   for (size_t i = 0; i < m_lblMessage.size(); ++i)
-    if (auto* line = m_lblMessage[i].Get()) m_originPos[i] = line->gameObject()->transform().localPosition;
+    if (auto* line = m_lblMessage[i].Get()) m_originPos[i] = line->sceneObject()->transform().localPosition;
 }
 
 void KVTCtrlSystemMsg::ClearLines() {
@@ -22,7 +22,7 @@ void KVTCtrlSystemMsg::ClearLines() {
 
 void KVTCtrlSystemMsg::ActiveMessage(const std::u16string& text) {
   if (text.empty()) return;
-  gameObject()->SetActive(true);
+  sceneObject()->SetActive(true);
   StartRoutine(BeginActiveMessage(text), "BeginActiveMessage");
 }
 
@@ -45,18 +45,18 @@ engine::Routine KVTCtrlSystemMsg::BeginActiveMessage(std::u16string text) {
   if (line1 && line0) line1->text = line0->text;
   if (line0) {
     line0->text = text;
-    engine::GameObject* o = line0->gameObject();
-    engine::ui::TweenEvent::StopEvent(o, "Focus");
+    engine::SceneObject* o = line0->sceneObject();
+    engine::ui::NamedTween::StopEvent(o, "Focus");
     o->transform().localScale = engine::Vector3::One();
-    engine::ui::TweenEvent::PlayEvent(o, "Focus");
+    engine::ui::NamedTween::PlayEvent(o, "Focus");
   }
   for (size_t i = 1; i < m_lblMessage.size(); ++i) {
     auto* line = m_lblMessage[i].Get();
     if (!line) continue;
-    engine::GameObject* o = line->gameObject();
-    engine::ui::TweenEvent::StopEvent(o, "Move");
+    engine::SceneObject* o = line->sceneObject();
+    engine::ui::NamedTween::StopEvent(o, "Move");
     o->transform().localPosition = m_originPos[i];
-    engine::ui::TweenEvent::PlayEvent(o, "Move");
+    engine::ui::NamedTween::PlayEvent(o, "Move");
   }
 }
 
@@ -69,7 +69,7 @@ void KVTCtrlSystemMsg::Tick() {
   const float alpha = t <= 1.0f ? 1.0f : std::max(0.0f, 1.0f - (t - 0.5f) * 0.33333334f);
   if (auto* panel = m_MyPanel.Get()) panel->alpha = alpha;
   if (alpha == 0.0f) {
-    gameObject()->SetActive(false);  // ends every waiting line's routine
+    sceneObject()->SetActive(false);  // ends every waiting line's routine
     m_bUpdateMsg = false;
     ClearLines();
     waitCount = 0;

@@ -10,14 +10,14 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/WidgetLayer.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlSystemMsg : public KVTCtrl {
  public:
-  std::array<engine::Ref<engine::ui::UILabel>, 3> m_lblMessage;  // line 0 newest
-  engine::Ref<engine::ui::UIPanel> m_MyPanel;                    // its alpha fades all lines
+  std::array<engine::Ref<engine::ui::TextLabel>, 3> m_lblMessage;  // line 0 newest
+  engine::Ref<engine::ui::WidgetLayer> m_MyPanel;                // its alpha fades all lines
   std::array<engine::Vector3, 3> m_originPos{};                  // the lines' starting positions
   float m_fUpdateTime = -1;   // seconds since the newest line was shown
   bool m_bUpdateMsg = false;  // a line is shown and not yet faded out

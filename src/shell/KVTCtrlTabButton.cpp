@@ -1,19 +1,19 @@
 #include "shell/KVTCtrlTabButton.h"
 
-#include "engine/GameObject.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/HitBox.h"
+#include "engine/ui/ToggleSwitch.h"
 
 void KVTCtrlTabButton::OnCreate() {
   if (auto* s = m_sprNormal.Get()) {
-    s->gameObject()->SetActive(true);
+    s->sceneObject()->SetActive(true);
     normalAlpha = s->alpha();
   }
   if (auto* s = m_sprSelected.Get()) {
-    s->gameObject()->SetActive(true);
+    s->sceneObject()->SetActive(true);
     selectedAlpha = s->alpha();
   }
-  if (auto* toggle = gameObject()->GetComponent<engine::ui::UIToggle>()) {
+  if (auto* toggle = sceneObject()->GetComponent<engine::ui::ToggleSwitch>()) {
     engine::Ref<KVTCtrlTabButton> self(this);
     toggle->onChange.Add([self] {
       if (KVTCtrlTabButton* tab = self.Get()) tab->SetButton();
@@ -23,7 +23,7 @@ void KVTCtrlTabButton::OnCreate() {
 }
 
 void KVTCtrlTabButton::SetButton() {
-  auto* toggle = gameObject()->GetComponent<engine::ui::UIToggle>();
+  auto* toggle = sceneObject()->GetComponent<engine::ui::ToggleSwitch>();
   const bool selected = toggle && toggle->value();
   if (auto* s = m_sprNormal.Get()) s->SetAlpha(selected ? 0 : normalAlpha);
   if (auto* s = m_sprSelected.Get()) s->SetAlpha(selected ? selectedAlpha : 0);
@@ -35,11 +35,11 @@ void KVTCtrlTabButton::SetButton() {
 void KVTCtrlTabButton::SetEnable(bool bEnable) {
   enable = bEnable;
   if (bEnable) {
-    if (auto* s = m_sprLock.Get()) s->gameObject()->SetActive(false);
+    if (auto* s = m_sprLock.Get()) s->sceneObject()->SetActive(false);
     SetButton();
   } else {
-    if (auto* s = m_sprLock.Get()) s->gameObject()->SetActive(true);
+    if (auto* s = m_sprLock.Get()) s->sceneObject()->SetActive(true);
     if (auto* l = m_lblTitle.Get()) l->color = {0.5f, 0.5f, 0.5f, 1};
   }
-  if (auto* box = gameObject()->GetComponent<engine::ui::BoxCollider>()) box->SetEnabled(bEnable);
+  if (auto* box = sceneObject()->GetComponent<engine::ui::HitBox>()) box->SetEnabled(bEnable);
 }

@@ -5,16 +5,16 @@
 #include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
 
 class KVTCtrlTabButton : public engine::Component {
  public:
-  engine::Ref<engine::ui::UILabel> m_lblTitle;
-  engine::Ref<engine::ui::UISprite> m_sprIcon;
-  engine::Ref<engine::ui::UISprite> m_sprLock;
-  engine::Ref<engine::ui::UISprite> m_sprNormal;    // the unselected look
-  engine::Ref<engine::ui::UISprite> m_sprSelected;  // the selected look
+  engine::Ref<engine::ui::TextLabel> m_lblTitle;
+  engine::Ref<engine::ui::SheetImage> m_sprIcon;
+  engine::Ref<engine::ui::SheetImage> m_sprLock;
+  engine::Ref<engine::ui::SheetImage> m_sprNormal;  // the unselected look
+  engine::Ref<engine::ui::SheetImage> m_sprSelected;  // the selected look
   engine::Color m_clrNormal{1, 1, 1, 1};
   engine::Color m_clrSelected{0, 1, 0, 1};
   float normalAlpha = 1;    // the sprites' alphas as the scene set them, read at creation

@@ -1,31 +1,31 @@
 #include "shell/KVTEffectUI.h"
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 
 void KVTEffectUI::OnCreate() {
-  if (engine::GameObject* e = effect.Get()) e->SetActive(false);
+  if (engine::SceneObject* e = effect.Get()) e->SetActive(false);
 }
 
 void KVTEffectUI::ReadyEffect() {
   if (instance) return;
-  engine::GameObject* e = effect.Get();
+  engine::SceneObject* e = effect.Get();
   if (!e || !effectPrefab) return;
-  engine::GameObject* copy = effectPrefab(gameObject());
+  engine::SceneObject* copy = effectPrefab(sceneObject());
   if (!copy) return;
-  if (copy->parent() != gameObject()) copy->SetParent(gameObject());
+  if (copy->parent() != sceneObject()) copy->SetParent(sceneObject());
   copy->transform().localPosition = e->transform().localPosition;
-  copy->transform().localEulerAngles = e->transform().localEulerAngles;
+  copy->transform().localAngles = e->transform().localAngles;
   copy->transform().localScale = engine::Vector3::One();
   instance = copy;
 }
 
 void KVTEffectUI::PlayEffect() {
   if (!instance) ReadyEffect();
-  if (engine::GameObject* i = instance.Get()) i->SetActive(true);
+  if (engine::SceneObject* i = instance.Get()) i->SetActive(true);
 }
 
 void KVTEffectUI::EndEffect() {
-  if (engine::GameObject* i = instance.Get()) world().Destroy(i);
+  if (engine::SceneObject* i = instance.Get()) world().Destroy(i);
   instance.Reset();
 }

@@ -11,13 +11,13 @@
 class KVTEffectUI : public engine::Component {
  public:
   // Copies the template under `parent` (set by the scene with the template).
-  using EffectPrefab = std::function<engine::GameObject*(engine::GameObject* parent)>;
+  using EffectPrefab = std::function<engine::SceneObject*(engine::SceneObject* parent)>;
 
   float lifeTime = 0;  // read by the popups that time their steps on the effect
   bool loof = false;   // set in the scene; nothing depends on it
-  engine::Ref<engine::GameObject> effect;
+  engine::Ref<engine::SceneObject> effect;
   EffectPrefab effectPrefab;
-  engine::Ref<engine::GameObject> instance;
+  engine::Ref<engine::SceneObject> instance;
 
   void ReadyEffect();
   void PlayEffect();

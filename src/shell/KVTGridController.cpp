@@ -1,74 +1,74 @@
 #include "shell/KVTGridController.h"
 
 #include "data/KVTGlobal.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/WidgetLayer.h"
 #include "shell/KVTCtrlList.h"
 
 namespace Kavetor {
 
-using engine::GameObject;
-using engine::ui::UIGrid;
-using engine::ui::UIPanel;
-using engine::ui::UIScrollView;
+using engine::SceneObject;
+using engine::ui::CellGrid;
+using engine::ui::WidgetLayer;
+using engine::ui::ScrollArea;
 
 namespace {
-UIPanel* ParentPanel(const GameObject* node) {
-  GameObject* parent = node ? node->parent() : nullptr;
-  return parent ? parent->GetComponent<UIPanel>() : nullptr;
+WidgetLayer* ParentPanel(const SceneObject* node) {
+  SceneObject* parent = node ? node->parent() : nullptr;
+  return parent ? parent->GetComponent<WidgetLayer>() : nullptr;
 }
 }  // namespace
 
-void KVTGridController::Reposition(UIGrid* grid) {
+void KVTGridController::Reposition(CellGrid* grid) {
   if (!grid) return;
-  if (!ParentPanel(grid->gameObject())) {
+  if (!ParentPanel(grid->sceneObject())) {
     grid->Reposition();
     return;
   }
-  const bool flag = LockPanel(grid->gameObject());
+  const bool flag = LockPanel(grid->sceneObject());
   grid->Reposition();
-  UnlockPanel(grid->gameObject(), flag);
+  UnlockPanel(grid->sceneObject(), flag);
 }
 
-UIScrollView* KVTGridController::GetDraggablePanel(UIGrid* grid) {
-  GameObject* parent = grid ? grid->gameObject()->parent() : nullptr;
-  return parent ? parent->GetComponent<UIScrollView>() : nullptr;
+ScrollArea* KVTGridController::GetDraggablePanel(CellGrid* grid) {
+  SceneObject* parent = grid ? grid->sceneObject()->parent() : nullptr;
+  return parent ? parent->GetComponent<ScrollArea>() : nullptr;
 }
 
-bool KVTGridController::LockPanel(GameObject* node) {
-  UIPanel* panel = ParentPanel(node);
+bool KVTGridController::LockPanel(SceneObject* node) {
+  WidgetLayer* panel = ParentPanel(node);
   if (!panel) return false;
-  const bool flag = panel->widgetsAreStatic;
-  panel->widgetsAreStatic = false;
+  const bool flag = panel->staticWidgets;
+  panel->staticWidgets = false;
   return flag;
 }
 
-void KVTGridController::UnlockPanel(GameObject* node, bool flag) {
-  UIPanel* panel = ParentPanel(node);
+void KVTGridController::UnlockPanel(SceneObject* node, bool flag) {
+  WidgetLayer* panel = ParentPanel(node);
   if (!panel) return;
   panel->Refresh();
-  panel->widgetsAreStatic = flag;
+  panel->staticWidgets = flag;
 }
 
-void KVTGridController::ArrangeGrid(UIGrid* grid, bool bInitPos) {
+void KVTGridController::ArrangeGrid(CellGrid* grid, bool bInitPos) {
   if (!grid) return;
   Reposition(grid);
-  UIScrollView* drag = GetDraggablePanel(grid);
+  ScrollArea* drag = GetDraggablePanel(grid);
   if (!drag) return;
   float x = 0, y = 0;
   if (!bInitPos) {
     if (auto* bar = drag->horizontalScrollBar()) x = bar->value();
     if (auto* bar = drag->verticalScrollBar()) y = bar->value();
   }
-  engine::Vector3& pos = drag->gameObject()->transform().localPosition;
+  engine::Vector3& pos = drag->sceneObject()->transform().localPosition;
   if (drag->horizontalScrollBar()) pos = {pos.x, 0, 0};
   if (drag->verticalScrollBar()) pos = {0, pos.y, 0};
   m_listGrid.push_back({drag, x, y});
 }
 
-void KVTGridController::ArrangeGrid(UIGrid* grid, float x, float y, float fThreshold) {
+void KVTGridController::ArrangeGrid(CellGrid* grid, float x, float y, float fThreshold) {
   if (!grid) return;
   Reposition(grid);
-  UIScrollView* drag = GetDraggablePanel(grid);
+  ScrollArea* drag = GetDraggablePanel(grid);
   if (!drag) return;
   if (y < fThreshold) y = 0;
   if (y > 1 - fThreshold) y = 1;
@@ -77,18 +77,18 @@ void KVTGridController::ArrangeGrid(UIGrid* grid, float x, float y, float fThres
   m_listGrid.push_back({drag, x, y});
 }
 
-void KVTGridController::ArrangeAndPositioningGrid(KVTCtrlList* ctrlView, GameObject* target, float fThreshold) {
+void KVTGridController::ArrangeAndPositioningGrid(KVTCtrlList* ctrlView, SceneObject* target, float fThreshold) {
   if (!ctrlView) return;
-  UIGrid* grid = ctrlView->m_grid.Get();
+  CellGrid* grid = ctrlView->m_grid.Get();
   if (!target || !grid) {
     ArrangeGrid(grid, true);
     return;
   }
   int count = 0;
-  for (const auto& child : grid->gameObject()->children()) {
-    if (child->activeSelf()) ++count;
+  for (const auto& child : grid->sceneObject()->children()) {
+    if (child->IsActive()) ++count;
     if (child.get() == target) {
-      if (!target->activeSelf()) count = 0;
+      if (!target->IsActive()) count = 0;
       break;
     }
   }
@@ -104,7 +104,7 @@ void KVTGridController::Tick() {
   std::vector<sGrid> pending;
   pending.swap(m_listGrid);
   for (const sGrid& entry : pending)
-    if (UIScrollView* drag = entry.drag.Get()) drag->SetDragAmount(entry.x, entry.y, false);
+    if (ScrollArea* drag = entry.drag.Get()) drag->SetNormalizedPosition(entry.x, entry.y, false);
 }
 
 }  // namespace Kavetor

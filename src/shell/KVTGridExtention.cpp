@@ -2,30 +2,30 @@
 
 #include "engine/Log.h"
 #include "engine/World.h"
-#include "engine/ui/SpringPanel.h"
+#include "engine/ui/SpringSlide.h"
 
-using engine::GameObject;
+using engine::SceneObject;
 
 void KVTGridExtention::Bind() {
-  GameObject* self = gameObject();
-  if (!grid) grid = self->GetComponent<engine::ui::UIGrid>();
-  if (!panel) panel = self->GetComponentInParent<engine::ui::UIPanel>();
-  if (!draggablePanel) draggablePanel = self->GetComponentInParent<engine::ui::UIScrollView>();
+  SceneObject* self = sceneObject();
+  if (!grid) grid = self->GetComponent<engine::ui::CellGrid>();
+  if (!panel) panel = self->GetComponentAbove<engine::ui::WidgetLayer>();
+  if (!draggablePanel) draggablePanel = self->GetComponentAbove<engine::ui::ScrollArea>();
 }
 
-GameObject* KVTGridExtention::MakeRow(const KVTRowTemplate& rowTemplate) {
+SceneObject* KVTGridExtention::MakeRow(const KVTRowTemplate& rowTemplate) {
   if (!rowTemplate) {
-    engine::Log::Warning("KVTGridExtention: no row template (" + gameObject()->Path() + ")");
+    engine::Log::Warning("KVTGridExtention: no row template (" + sceneObject()->Path() + ")");
     return nullptr;
   }
-  GameObject* self = gameObject();
+  SceneObject* self = sceneObject();
   // The template builds the row under a hidden holder, so that the row's components start
   // once it is whole, when it moves under the grid (and only its own components are visited).
   if (!m_staging) {
     m_staging = world().FindObject(kStagingName);
     if (!m_staging) m_staging = world().CreateObject(kStagingName, nullptr, false);
   }
-  GameObject* row = rowTemplate(m_staging.Get());
+  SceneObject* row = rowTemplate(m_staging.Get());
   if (row) {
     row->SetActive(true);
     row->SetParent(self);
@@ -35,28 +35,28 @@ GameObject* KVTGridExtention::MakeRow(const KVTRowTemplate& rowTemplate) {
 }
 
 bool KVTGridExtention::SaveAndClearStatic() {
-  engine::ui::UIPanel* p = panel.Get();
+  engine::ui::WidgetLayer* p = panel.Get();
   if (!p) return false;
-  const bool saved = p->widgetsAreStatic;
-  p->widgetsAreStatic = false;
+  const bool saved = p->staticWidgets;
+  p->staticWidgets = false;
   return saved;
 }
 
 void KVTGridExtention::SetStatic(bool value) {
-  if (engine::ui::UIPanel* p = panel.Get()) p->widgetsAreStatic = value;
+  if (engine::ui::WidgetLayer* p = panel.Get()) p->staticWidgets = value;
 }
 
 void KVTGridExtention::RestrictNow() {
-  if (engine::ui::UIScrollView* sv = draggablePanel.Get()) sv->RestrictWithinBounds(true);
+  if (engine::ui::ScrollArea* sv = draggablePanel.Get()) sv->RestrictToView(true);
 }
 
 void KVTGridExtention::ResetSpring() {
-  engine::ui::UIPanel* p = panel.Get();
+  engine::ui::WidgetLayer* p = panel.Get();
   if (!p) return;
-  if (auto* spring = p->gameObject()->GetComponent<engine::ui::SpringPanel>()) spring->target = {};
+  if (auto* spring = p->sceneObject()->GetComponent<engine::ui::SpringSlide>()) spring->target = {};
 }
 
-void KVTGridExtention::Remove(GameObject* row) {
+void KVTGridExtention::Remove(SceneObject* row) {
   if (!row) return;
   row->SetName(kRemovedName);
   row->SetActive(false);
@@ -64,16 +64,16 @@ void KVTGridExtention::Remove(GameObject* row) {
 }
 
 void KVTGridExtention::RemoveAllChildren() {
-  GameObject* self = gameObject();
+  SceneObject* self = sceneObject();
   for (size_t i = self->ChildCount(); i-- > 0;) Remove(self->Child(i));
 }
 
-GameObject* KVTGridExtention::AddItem(const KVTRowTemplate& rowTemplate) {
+SceneObject* KVTGridExtention::AddItem(const KVTRowTemplate& rowTemplate) {
   Bind();
   const bool saved = SaveAndClearStatic();
-  GameObject* row = MakeRow(rowTemplate);
-  if (engine::ui::UIGrid* g = grid.Get()) g->Reposition();
-  if (engine::ui::UIPanel* p = panel.Get()) p->Refresh();
+  SceneObject* row = MakeRow(rowTemplate);
+  if (engine::ui::CellGrid* g = grid.Get()) g->Reposition();
+  if (engine::ui::WidgetLayer* p = panel.Get()) p->Refresh();
   SetStatic(saved);
   if (row) row->SetActive(true);
   return row;
@@ -81,17 +81,17 @@ GameObject* KVTGridExtention::AddItem(const KVTRowTemplate& rowTemplate) {
 
 void KVTGridExtention::Begin() {
   Bind();
-  if (gameObject()->ChildCount() == 0) return;
+  if (sceneObject()->ChildCount() == 0) return;
   if (panel) m_widgetsAreStatic = SaveAndClearStatic();
   RemoveAllChildren();
 }
 
-GameObject* KVTGridExtention::Add(const KVTRowTemplate& rowTemplate) { return MakeRow(rowTemplate); }
+SceneObject* KVTGridExtention::Add(const KVTRowTemplate& rowTemplate) { return MakeRow(rowTemplate); }
 
 void KVTGridExtention::End() {
   Bind();
-  if (engine::ui::UIGrid* g = grid.Get()) g->Reposition();
-  if (engine::ui::UIPanel* p = panel.Get()) p->Refresh();
+  if (engine::ui::CellGrid* g = grid.Get()) g->Reposition();
+  if (engine::ui::WidgetLayer* p = panel.Get()) p->Refresh();
   RestrictNow();
   ResetSpring();
   SetStatic(m_widgetsAreStatic);
@@ -99,7 +99,7 @@ void KVTGridExtention::End() {
 
 void KVTGridExtention::DeleteAllItem() {
   Bind();
-  if (gameObject()->ChildCount() == 0) return;
+  if (sceneObject()->ChildCount() == 0) return;
   const bool saved = SaveAndClearStatic();
   RemoveAllChildren();
   RestrictNow();
@@ -108,18 +108,18 @@ void KVTGridExtention::DeleteAllItem() {
 }
 
 void KVTGridExtention::DeleteItem(int index) {
-  if (index < 0 || static_cast<size_t>(index) >= gameObject()->ChildCount()) return;
-  Remove(gameObject()->Child(static_cast<size_t>(index)));
+  if (index < 0 || static_cast<size_t>(index) >= sceneObject()->ChildCount()) return;
+  Remove(sceneObject()->Child(static_cast<size_t>(index)));
   RestrictNow();
 }
 
-void KVTGridExtention::DeleteItem(GameObject* row) {
+void KVTGridExtention::DeleteItem(SceneObject* row) {
   Remove(row);
   RestrictNow();
 }
 
 void KVTGridExtention::DeleteFirstItem(int limitCount) {
-  GameObject* self = gameObject();
+  SceneObject* self = sceneObject();
   const int n = static_cast<int>(self->ChildCount());
   if (n < limitCount) return;
   for (int i = 0; i <= n - limitCount && i < n; ++i) Remove(self->Child(static_cast<size_t>(i)));

@@ -9,23 +9,23 @@
 #include <functional>
 
 #include "engine/Component.h"
-#include "engine/GameObject.h"
 #include "engine/Ref.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/CellGrid.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/WidgetLayer.h"
 
 // A row template: builds one row under `parent` and returns it (a scene asset of each list).
-using KVTRowTemplate = std::function<engine::GameObject*(engine::GameObject* parent)>;
+using KVTRowTemplate = std::function<engine::SceneObject*(engine::SceneObject* parent)>;
 
 class KVTGridExtention : public engine::Component {
  public:
   static constexpr const char* kRemovedName = "remove";
   static constexpr const char* kStagingName = "KVTGridExtention.Staging";  // hidden root, one per world
 
-  engine::Ref<engine::ui::UIGrid> grid;                  // on the same object
-  engine::Ref<engine::ui::UIPanel> panel;                // the first on the object or above it
-  engine::Ref<engine::ui::UIScrollView> draggablePanel;  // the first on the object or above it
+  engine::Ref<engine::ui::CellGrid> grid;                // on the same object
+  engine::Ref<engine::ui::WidgetLayer> panel;            // the first on the object or above it
+  engine::Ref<engine::ui::ScrollArea> draggablePanel;    // the first on the object or above it
   bool m_widgetsAreStatic = false;                       // the panel's flag as Begin saved it
 
   void OnCreate() override { Bind(); }
@@ -33,28 +33,28 @@ class KVTGridExtention : public engine::Component {
   void Bind();
 
   // One row outside a batch: added, shown, the grid re-laid out and the panel refreshed.
-  engine::GameObject* AddItem(const KVTRowTemplate& rowTemplate);
+  engine::SceneObject* AddItem(const KVTRowTemplate& rowTemplate);
   // A batch: Begin empties the grid, Add appends without re-layout, End re-lays out once.
   void Begin();
-  engine::GameObject* Add(const KVTRowTemplate& rowTemplate);
+  engine::SceneObject* Add(const KVTRowTemplate& rowTemplate);
   void End();
 
   void DeleteAllItem();
   void DeleteItem(int index);  // a position at or beyond the child count is ignored
-  void DeleteItem(engine::GameObject* row);
+  void DeleteItem(engine::SceneObject* row);
   // Removes the oldest rows so that fewer than limitCount stay (nothing while fewer are there).
   void DeleteFirstItem(int limitCount);
 
   // Marks a row as gone now and has it destroyed at the end of the frame.
-  static void Remove(engine::GameObject* row);
-  static bool IsRemoved(const engine::GameObject* row) { return row && row->name() == kRemovedName; }
+  static void Remove(engine::SceneObject* row);
+  static bool IsRemoved(const engine::SceneObject* row) { return row && row->name() == kRemovedName; }
 
  private:
-  engine::GameObject* MakeRow(const KVTRowTemplate& rowTemplate);
+  engine::SceneObject* MakeRow(const KVTRowTemplate& rowTemplate);
   bool SaveAndClearStatic();  // false without a panel
   void SetStatic(bool value);
   void RemoveAllChildren();
   void RestrictNow();
   void ResetSpring();
-  engine::Ref<engine::GameObject> m_staging;  // the hidden holder the templates build rows under
+  engine::Ref<engine::SceneObject> m_staging;  // the hidden holder the templates build rows under
 };

@@ -2,10 +2,10 @@
 
 #include "data/KVTDataManager.h"
 #include "data/KVTLocalLabel.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 void KVTLabelAnim::OnCreate() {
-  if (!NGUILabel) NGUILabel = gameObject()->GetComponent<engine::ui::UILabel>();
+  if (!NGUILabel) NGUILabel = sceneObject()->GetComponent<engine::ui::TextLabel>();
 }
 
 void KVTLabelAnim::OnShow() {
@@ -13,7 +13,7 @@ void KVTLabelAnim::OnShow() {
 }
 
 void KVTLabelAnim::Antimation() {
-  engine::ui::UILabel* label = NGUILabel.Get();
+  engine::ui::TextLabel* label = NGUILabel.Get();
   if (!label) return;
   Text = label->text;
   if (KVTDataManager::IsAlignRight()) {
@@ -30,7 +30,7 @@ engine::Routine KVTLabelAnim::AnimateTextTayping() { return Typing(false); }
 engine::Routine KVTLabelAnim::AnimateTextTaypingReverse() { return Typing(true); }
 
 engine::Routine KVTLabelAnim::Typing(bool reverse) {
-  engine::ui::UILabel* label = NGUILabel.Get();
+  engine::ui::TextLabel* label = NGUILabel.Get();
   label->text.clear();
   currentLength = 0;
   if (Text.empty()) co_return;
@@ -58,6 +58,6 @@ engine::Routine KVTLabelAnim::Typing(bool reverse) {
   }
   if (EventTarget && EventDelayTime != 0) {
     co_await engine::WaitSeconds{EventDelayTime};
-    if (engine::GameObject* target = EventTarget.Get()) target->SendMessage(FunctionName);
+    if (engine::SceneObject* target = EventTarget.Get()) target->Send(FunctionName);
   }
 }

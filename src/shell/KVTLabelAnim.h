@@ -10,16 +10,16 @@
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/TextLabel.h"
 
 class KVTLabelAnim : public engine::Component {
  public:
   float CharPerSecond = 1;                       // stored only: the speed is one character per frame
-  engine::Ref<engine::ui::UILabel> NGUILabel;    // none: the label on the same object
+  engine::Ref<engine::ui::TextLabel> NGUILabel;  // none: the label on the same object
   std::u16string Text;                           // the full text, taken when the typing starts
   int currentLength = 0;                         // characters shown, or the start of the shown tail
   bool isStartAnimation = true;
-  engine::Ref<engine::GameObject> EventTarget;
+  engine::Ref<engine::SceneObject> EventTarget;
   std::string FunctionName;
   float EventDelayTime = 0;
 

@@ -5,9 +5,9 @@
 // beside the view. Call inside a build scope; the rows come later from the screen's template.
 #include <string>
 
-#include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "engine/ui/UIScrollView.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/ScrollArea.h"
 #include "shell/KVTCtrlList.h"
 
 namespace kvt::shell {
@@ -15,11 +15,11 @@ namespace kvt::shell {
 struct ListLayout {
   engine::Vector2 viewSize{400, 300};  // the clip region
   engine::Vector2 cellSize{400, 100};
-  engine::ui::UIScrollView::Movement movement = engine::ui::UIScrollView::Movement::Vertical;
-  int maxPerLine = 1;                  // cells per line across the movement (0: one line)
+  engine::ui::ScrollArea::Movement movement = engine::ui::ScrollArea::Movement::Vertical;
+  int cellsPerLine = 1;                // cells per line across the movement (0: one line)
   bool scrollBar = true;
 };
 
-KVTCtrlList* BuildList(engine::GameObject* parent, const std::string& name, const ListLayout& layout = {});
+KVTCtrlList* BuildList(engine::SceneObject* parent, const std::string& name, const ListLayout& layout = {});
 
 }  // namespace kvt::shell

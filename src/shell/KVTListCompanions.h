@@ -6,18 +6,18 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/CellGrid.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTGridExtention.h"
 
 // Background pips with one fill pip each.
 class KVTCtrlProgressIcon : public KVTCtrl {
  public:
-  std::vector<engine::Ref<engine::ui::UISprite>> m_sprProgressBack;
-  std::vector<engine::Ref<engine::ui::UISprite>> m_sprProgress;
+  std::vector<engine::Ref<engine::ui::SheetImage>> m_sprProgressBack;
+  std::vector<engine::Ref<engine::ui::SheetImage>> m_sprProgress;
 
   // Background pip i shown when i < max, fill pip i when i < curProgress; -1 hides all.
   void SetProgress(int max, int curProgress);
@@ -27,11 +27,11 @@ class KVTCtrlProgressIcon : public KVTCtrl {
 // per frame and repeats each time it has faded out.
 class KVTCtrlScrollCover : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::UISprite> m_sprCoverUpper;
-  engine::Ref<engine::ui::UISprite> m_sprCoverLower;
-  engine::Ref<engine::ui::UIScrollView> m_scroll;  // on the own object, taken at creation
+  engine::Ref<engine::ui::SheetImage> m_sprCoverUpper;
+  engine::Ref<engine::ui::SheetImage> m_sprCoverLower;
+  engine::Ref<engine::ui::ScrollArea> m_scroll;    // on the own object, taken at creation
 
-  void OnCreate() override { m_scroll = gameObject()->GetComponent<engine::ui::UIScrollView>(); }
+  void OnCreate() override { m_scroll = sceneObject()->GetComponent<engine::ui::ScrollArea>(); }
   void Tick() override;
 };
 
@@ -45,7 +45,7 @@ class KVTCtrlItemChatNation : public engine::Component {
 // A list of nation rows that shows its end each time it is shown.
 class KVTCtrlListBox : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::UIGrid> m_grdOutput;
+  engine::Ref<engine::ui::CellGrid> m_grdOutput;
   KVTRowTemplate m_trmItemPrefab;
 
   void OnShow() override;
@@ -58,8 +58,8 @@ namespace Kavetor {
 class KVTListboxOption : public engine::Component {
  public:
   int m_iID = 0;
-  engine::Ref<engine::ui::UILabel> m_lblText;         // child "lblText"
-  engine::Ref<engine::ui::UISprite> m_sprBackground;  // child "sprBackground"
+  engine::Ref<engine::ui::TextLabel> m_lblText;       // child "lblText"
+  engine::Ref<engine::ui::SheetImage> m_sprBackground;  // child "sprBackground"
 
   KVTListboxOption();
   void OnCreate() override;

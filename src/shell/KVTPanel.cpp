@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/Debug.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/text/Text.h"
-#include "engine/ui/UIToggle.h"
+#include "engine/ui/ToggleSwitch.h"
 #include "shell/KVTCtrlManager.h"
 
 void KVTPanel::OnCreate() { m_Msg = {0, -1}; }
@@ -29,31 +29,31 @@ namespace {
 // toolkit switches the others of its group off.
 template <class Pick>
 void SwitchOnToggles(Pick pick) {
-  std::vector<engine::Ref<engine::ui::UIToggle>> toggles;
-  for (engine::ui::UIToggle* t : engine::ui::UIToggle::list()) toggles.emplace_back(t);
+  std::vector<engine::Ref<engine::ui::ToggleSwitch>> toggles;
+  for (engine::ui::ToggleSwitch* t : engine::ui::ToggleSwitch::list()) toggles.emplace_back(t);
   for (auto& ref : toggles) {
-    engine::ui::UIToggle* toggle = ref.Get();  // a change callback may have removed it
+    engine::ui::ToggleSwitch* toggle = ref.Get();  // a change callback may have removed it
     if (!toggle || !pick(*toggle)) continue;
-    engine::ui::UIToggle::current = toggle;
+    engine::ui::ToggleSwitch::current = toggle;
     toggle->SetValue(true);
-    Debug::Log(engine::text::Format(u"{0} : {1}", engine::text::FromUtf8(toggle->gameObject()->name()),
+    Debug::Log(engine::text::Format(u"{0} : {1}", engine::text::FromUtf8(toggle->sceneObject()->name()),
                                     toggle->value()));
   }
 }
 
-bool IsNamed(const engine::ui::UIToggle& t, const std::string& name) { return t.gameObject()->name() == name; }
+bool IsNamed(const engine::ui::ToggleSwitch& t, const std::string& name) { return t.sceneObject()->name() == name; }
 
 }  // namespace
 
 void KVTPanel::InitToggle() {
-  SwitchOnToggles([](const engine::ui::UIToggle& t) { return IsNamed(t, "btnTab1"); });
+  SwitchOnToggles([](const engine::ui::ToggleSwitch& t) { return IsNamed(t, "btnTab1"); });
 }
 
 void KVTPanel::InitToggle(int group) {
-  SwitchOnToggles([group](const engine::ui::UIToggle& t) { return t.group == group && IsNamed(t, "btnTab1"); });
+  SwitchOnToggles([group](const engine::ui::ToggleSwitch& t) { return t.group == group && IsNamed(t, "btnTab1"); });
 }
 
 void KVTPanel::SetToggle(int group, int index) {
   const std::string name = "btnTab" + std::to_string(index);
-  SwitchOnToggles([group, &name](const engine::ui::UIToggle& t) { return t.group == group && IsNamed(t, name); });
+  SwitchOnToggles([group, &name](const engine::ui::ToggleSwitch& t) { return t.group == group && IsNamed(t, name); });
 }

@@ -7,9 +7,9 @@
 #include "club/KVTClubManager.h"
 #include "data/Debug.h"
 #include "data/KVTGlobal.h"
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
-#include "engine/ui/UIPanel.h"
+#include "engine/ui/WidgetLayer.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
@@ -19,8 +19,8 @@
 KVTPanelManager::KVTPanelManager() { Handle("OnClickHelp", &KVTPanelManager::OnClickHelp); }
 
 void KVTPanelManager::OnCreate() {
-  std::vector<engine::Ref<engine::GameObject>> children;
-  for (auto& c : gameObject()->children()) children.emplace_back(c.get());
+  std::vector<engine::Ref<engine::SceneObject>> children;
+  for (auto& c : sceneObject()->children()) children.emplace_back(c.get());
   for (auto& c : children)
     if (c) c->SetActive(false);
   m_eCurPanel = eKVTPanel::Login;
@@ -41,7 +41,7 @@ KVTPanel* KVTPanelManager::GetPanel(eKVTPanel panel) const {
 
 KVTPanel* KVTPanelManager::GetEnablePanel(eKVTPanel panel) const {
   KVTPanel* p = GetPanel(panel);
-  return p && p->gameObject()->IsShown() ? p : nullptr;
+  return p && p->sceneObject()->IsShown() ? p : nullptr;
 }
 
 void KVTPanelManager::ReserveUpdateCard() {
@@ -65,7 +65,7 @@ engine::Routine KVTPanelManager::Panel_Setpieces() {
   for (;;) {
     co_await engine::WaitFrame{};
     if (KVTPanel* squad = GetEnablePanel(eKVTPanel::Squad)) {
-      squad->gameObject()->SendMessage("OnClickSetPieces");
+      squad->sceneObject()->Send("OnClickSetPieces");
       co_return;
     }
   }
@@ -76,19 +76,19 @@ void KVTPanelManager::Tick() {
   if (KVTClubManager* club = KVTClubManager::inst(); club && club->m_cMyClubInfo.GetDirty()) ReserveUpdatePanel();
 
   // 2. The back key: the back button's action, or the give-up question during a match.
-  if (world().input().GetKeyUp(engine::KeyCode::Escape) && KVTCtrlManager::inst()->IsEnableBack()) {
+  if (world().input().WasReleased(engine::KeyCode::Escape) && KVTCtrlManager::inst()->IsEnableBack()) {
     auto* back = KVTCtrlManager::inst()->GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton);
-    if (back && back->gameObject()->IsShown()) {
+    if (back && back->sceneObject()->IsShown()) {
       back->OnClickBack();
     } else if (m_eCurPanel == eKVTPanel::Live) {
-      if (KVTPanel* live = GetEnablePanel(eKVTPanel::Live)) live->gameObject()->SendMessage("OnClickGiveup");
+      if (KVTPanel* live = GetEnablePanel(eKVTPanel::Live)) live->sceneObject()->Send("OnClickGiveup");
     }
   }
 
   // 3. Fade-in of the current screen's shown panels (also those a screen dimmed itself).
   if (KVTPanel* cur = GetPanel(m_eCurPanel)) {
     const float step = world().time().deltaTime * kFadeInRate;
-    for (engine::ui::UIPanel* panel : cur->gameObject()->GetComponentsInChildren<engine::ui::UIPanel>())
+    for (engine::ui::WidgetLayer* panel : cur->sceneObject()->GetComponentsBelow<engine::ui::WidgetLayer>())
       if (panel->alpha < 1.0f) panel->alpha = std::min(1.0f, panel->alpha + step);
   }
 
@@ -99,14 +99,14 @@ void KVTPanelManager::Tick() {
 void KVTPanelManager::SwitchPanel() {
   KVTShellTrace::Write("screen " + std::string(PanelName(m_ePrevPanel)) + " -> " + std::string(PanelName(m_eCurPanel)));
   for (auto& ref : m_pnlList)
-    if (KVTPanel* p = ref.Get()) p->gameObject()->SetActive(false);
+    if (KVTPanel* p = ref.Get()) p->sceneObject()->SetActive(false);
 
   const eKVTPanel cur = m_eCurPanel;
   if (KVTPanel* p = GetPanel(cur)) {
-    p->gameObject()->SetActive(true);  // creation (first time) and show steps run here
+    p->sceneObject()->SetActive(true);  // creation (first time) and show steps run here
     p->EnableControl(true);
     if (cur >= eKVTPanel::CreateClub && m_ePrevPanel != eKVTPanel::Live)
-      for (engine::ui::UIPanel* panel : p->gameObject()->GetComponentsInChildren<engine::ui::UIPanel>())
+      for (engine::ui::WidgetLayer* panel : p->sceneObject()->GetComponentsBelow<engine::ui::WidgetLayer>())
         panel->alpha = 0;
   }
   KVTCtrlManager::inst()->UpdateCtrl(cur);

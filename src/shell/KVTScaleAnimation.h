@@ -4,13 +4,13 @@
 // KVTScaleAnimaiton_Close: a close button's click closes `anim`.
 #include "engine/Math.h"
 #include "engine/Ref.h"
-#include "engine/ui/AnimationCurve.h"
+#include "engine/ui/KeyframeCurve.h"
 #include "shell/KVTPopupAnimation.h"
 
 class KVTScaleAnimation : public KVTPopupAnimation {
  public:
   engine::Vector3 scaleTo = engine::Vector3::One();
-  engine::ui::AnimationCurve animationCurve{{{0.0f, 0.0f, 0.0f, 1.0f}, {0.7f, 1.2f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}};
+  engine::ui::KeyframeCurve animationCurve{{{0.0f, 0.0f, 0.0f, 1.0f}, {0.7f, 1.2f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 0.0f}}};
 
   void open() override;
   void setDisable() override;

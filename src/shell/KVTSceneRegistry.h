@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "shell/eCtrl.h"
 #include "shell/eKVTPanel.h"
 
@@ -22,8 +22,8 @@ class KVTSceneRegistry {
 
   // Attaches the screen (or control) to its freshly made root object, which already carries
   // its UI panel, and builds the children; returns the attached component.
-  using ScreenPrefab = std::function<KVTPanel*(engine::GameObject* root)>;
-  using CtrlPrefab = std::function<KVTCtrl*(engine::GameObject* root)>;
+  using ScreenPrefab = std::function<KVTPanel*(engine::SceneObject* root)>;
+  using CtrlPrefab = std::function<KVTCtrl*(engine::SceneObject* root)>;
 
   struct ScreenEntry {
     std::string objectName;  // "Panel<Name>": the class name without "KVT"
@@ -35,7 +35,7 @@ class KVTSceneRegistry {
   static void AddCtrl(eCtrl slot, CtrlPrefab prefab);  // the object is named after the slot
   template <class T>
   static void AddScreen(eKVTPanel slot, std::string objectName) {
-    AddScreen(slot, std::move(objectName), [](engine::GameObject* root) -> KVTPanel* { return root->AddComponent<T>(); });
+    AddScreen(slot, std::move(objectName), [](engine::SceneObject* root) -> KVTPanel* { return root->AddComponent<T>(); });
   }
 
   static const ScreenEntry* Screen(eKVTPanel slot);  // null when nothing is registered there

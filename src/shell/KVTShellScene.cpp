@@ -29,15 +29,15 @@
 namespace kvt::shell {
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 namespace ui = engine::ui;
 
 constexpr int kScreenWidth = 1280;
 constexpr int kScreenHeight = 720;
 
 // The sprites the shell's controls name.
-ui::UIAtlas* ShellAtlas() {
-  static ui::UIAtlas* atlas = ui::UIAtlas::Register(
+ui::SpriteSheet* ShellAtlas() {
+  static ui::SpriteSheet* atlas = ui::SpriteSheet::Register(
       "Shell", {"iconSet_warning", "iconSet_coution", "iconSet_Deco_Arrow", "iconSet_update",
                 "Icon_Item_Association_Mail", "BG_White", "btn_Back", "btn_OK", "btn_Cancel", "btn_Link",
                 "Popup_BG", "icon_Loading", "icon_GP", "icon_SP", "icon_TP", "icon_MP", "icon_CP",
@@ -45,24 +45,24 @@ ui::UIAtlas* ShellAtlas() {
   return atlas;
 }
 
-GameObject* Child(GameObject* parent, const std::string& name, engine::Vector3 pos = {}) {
-  GameObject* o = parent->world().CreateObject(name, parent);
+SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
+  SceneObject* o = parent->world().CreateObject(name, parent);
   o->transform().localPosition = pos;
   return o;
 }
 
-ui::UILabel* Label(GameObject* parent, const std::string& name, engine::Vector3 pos, int width,
+ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vector3 pos, int width,
                    ui::Pivot pivot = ui::Pivot::Center) {
-  auto* label = Child(parent, name, pos)->AddComponent<ui::UILabel>();
+  auto* label = Child(parent, name, pos)->AddComponent<ui::TextLabel>();
   label->width = width;
   label->height = 40;
   label->pivot = pivot;
   return label;
 }
 
-ui::UISprite* Sprite(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
+ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                      int width, int height) {
-  auto* s = Child(parent, name, pos)->AddComponent<ui::UISprite>();
+  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
   s->atlas = ShellAtlas();
   s->spriteName = sprite;
   s->width = width;
@@ -71,11 +71,11 @@ ui::UISprite* Sprite(GameObject* parent, const std::string& name, const std::str
 }
 
 // A touchable button that sends `operation` to `target`.
-GameObject* Button(GameObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
-                   GameObject* target, const std::string& operation) {
-  GameObject* o = Sprite(parent, name, sprite, pos, 160, 60)->gameObject();
-  o->AddComponent<ui::BoxCollider>()->size = {160, 60, 0};
-  auto* msg = o->AddComponent<ui::UIButtonMessage>();
+SceneObject* Button(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
+                   SceneObject* target, const std::string& operation) {
+  SceneObject* o = Sprite(parent, name, sprite, pos, 160, 60)->sceneObject();
+  o->AddComponent<ui::HitBox>()->size = {160, 60, 0};
+  auto* msg = o->AddComponent<ui::ClickRelay>();
   msg->target = target;
   msg->functionName = operation;
   return o;
@@ -83,8 +83,8 @@ GameObject* Button(GameObject* parent, const std::string& name, const std::strin
 
 template <class T>
 T* Control(KVTCtrlManager* manager, eCtrl slot) {
-  GameObject* o = Child(manager->gameObject(), std::string(CtrlName(slot)));
-  o->AddComponent<ui::UIPanel>();
+  SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(slot)));
+  o->AddComponent<ui::WidgetLayer>();
   T* ctrl = o->AddComponent<T>();
   manager->m_ctrlList[static_cast<size_t>(slot)] = ctrl;
   return ctrl;
@@ -92,59 +92,59 @@ T* Control(KVTCtrlManager* manager, eCtrl slot) {
 
 void BuildBackButton(KVTCtrlManager* manager) {
   auto* back = Control<KVTCtrlBackButton>(manager, eCtrl::BackButton);
-  GameObject* obj = back->gameObject();
+  SceneObject* obj = back->sceneObject();
   back->m_btnBack = Button(obj, "btnBack", "btn_Back", {-580, 320, 0}, obj, "OnClickBack");
   back->m_rootTitle = Child(obj, "rootTitle", {-480, 320, 0});
   back->m_lblTitle = Label(back->m_rootTitle.Get(), "lblTitle", {}, 400, ui::Pivot::Left);
-  back->m_lblTitle->gameObject()->AddComponent<KVTLocalLabel>();
+  back->m_lblTitle->sceneObject()->AddComponent<KVTLocalLabel>();
 }
 
 void BuildBackground(KVTCtrlManager* manager) {
   auto* bg = Control<KVTCtrlBackground>(manager, eCtrl::Background);
-  bg->gameObject()->GetComponent<ui::UIPanel>()->depth = -10;
-  bg->m_BG = Sprite(bg->gameObject(), "sprBG", "BG_White", {}, kScreenWidth, kScreenHeight);
+  bg->sceneObject()->GetComponent<ui::WidgetLayer>()->depth = -10;
+  bg->m_BG = Sprite(bg->sceneObject(), "sprBG", "BG_White", {}, kScreenWidth, kScreenHeight);
 }
 
 void BuildSystemMsg(KVTCtrlManager* manager) {
   auto* toast = Control<KVTCtrlSystemMsg>(manager, eCtrl::SystemMsg);
-  GameObject* obj = toast->gameObject();
+  SceneObject* obj = toast->sceneObject();
   obj->transform().localPosition = {0, 200, 0};
-  toast->m_MyPanel = obj->GetComponent<ui::UIPanel>();
+  toast->m_MyPanel = obj->GetComponent<ui::WidgetLayer>();
   toast->m_MyPanel->depth = 50;
   constexpr float kLineStep = 36;
   // Line 0 pops in where it stands; lines 1 and 2 slide up one line from below their place.
   for (int i = 0; i < 3; ++i) {
     const float y = i == 0 ? 0.0f : kLineStep * static_cast<float>(i - 1);
-    ui::UILabel* line = Label(obj, "lblMessage" + std::to_string(i), {0, y, 0}, 900);
+    ui::TextLabel* line = Label(obj, "lblMessage" + std::to_string(i), {0, y, 0}, 900);
     toast->m_lblMessage[static_cast<size_t>(i)] = line;
-    auto* ev = line->gameObject()->AddComponent<ui::TweenEvent>();
+    auto* ev = line->sceneObject()->AddComponent<ui::NamedTween>();
     if (i == 0) {
       ev->tweenName = "Focus";
-      ev->type = ui::TweenEvent::Type::ScaleFrom;
+      ev->type = ui::NamedTween::Type::ScaleFrom;
       ev->scale = {1.3f, 1.3f, 1};
       ev->time = 0.25f;
-      ev->easeType = ui::TweenMethod::EaseOut;
+      ev->ease = ui::TweenEase::EaseOut;
     } else {
       ev->tweenName = "Move";
-      ev->type = ui::TweenEvent::Type::MoveBy;
+      ev->type = ui::NamedTween::Type::MoveBy;
       ev->position = {0, kLineStep, 0};
       ev->time = 0.2f;
-      ev->easeType = ui::TweenMethod::EaseOut;
+      ev->ease = ui::TweenEase::EaseOut;
     }
   }
 }
 
 void BuildPopupMsg(KVTCtrlManager* manager) {
   auto* popup = Control<KVTCtrlPopupMsg>(manager, eCtrl::PopupMsg);
-  GameObject* obj = popup->gameObject();
-  obj->GetComponent<ui::UIPanel>()->depth = 40;
+  SceneObject* obj = popup->sceneObject();
+  obj->GetComponent<ui::WidgetLayer>()->depth = 40;
   popup->anim = obj->AddComponent<KVTScaleAnimation>();
   Sprite(obj, "sprBG", "Popup_BG", {}, 700, 420);
   popup->m_sprPicture = Sprite(obj, "sprPicture", "iconSet_Deco_Arrow", {-260, 150, 0}, 64, 64);
   popup->m_lblTitle = Label(obj, "lblTitle", {0, 150, 0}, 400);
   popup->m_lblContent[0] = Label(obj, "lblContent", {-300, 40, 0}, 600, ui::Pivot::Left);
   popup->m_lblContent[1] = Label(obj, "lblContentRTL", {300, 40, 0}, 600, ui::Pivot::Right);
-  for (auto& content : popup->m_lblContent) content->gameObject()->AddComponent<KVTLocalLabel>();
+  for (auto& content : popup->m_lblContent) content->sceneObject()->AddComponent<KVTLocalLabel>();
   popup->m_btnOK = Button(obj, "btnOK", "btn_OK", {-120, -140, 0}, obj, "OnClickOK");
   popup->m_btnCancel = Button(obj, "btnCancel", "btn_Cancel", {120, -140, 0}, obj, "OnClickCancel");
   popup->m_btnLink = Button(obj, "btnLink", "btn_Link", {120, -140, 0}, obj, "OnClickLink");
@@ -152,18 +152,18 @@ void BuildPopupMsg(KVTCtrlManager* manager) {
 
 void BuildLoading(KVTCtrlManager* manager) {
   auto* loading = Control<KVTCtrlLoading>(manager, eCtrl::Loading);
-  GameObject* obj = loading->gameObject();
-  obj->GetComponent<ui::UIPanel>()->depth = 45;
+  SceneObject* obj = loading->sceneObject();
+  obj->GetComponent<ui::WidgetLayer>()->depth = 45;
   loading->m_sprLoading = Sprite(obj, "sprLoading", "icon_Loading", {0, 30, 0}, 80, 80);
   loading->m_lblContent = Label(obj, "lblContent", {0, -50, 0}, 600);
 }
 
 void BuildAuto(KVTCtrlManager* manager) {
   auto* autoPopup = Control<KVTCtrlAuto>(manager, eCtrl::PopupAuto);
-  GameObject* obj = autoPopup->gameObject();
-  obj->GetComponent<ui::UIPanel>()->depth = 30;
+  SceneObject* obj = autoPopup->sceneObject();
+  obj->GetComponent<ui::WidgetLayer>()->depth = 30;
   for (size_t i = 0; i < 2; ++i) {
-    GameObject* mode = Child(obj, "objMode" + std::to_string(i));
+    SceneObject* mode = Child(obj, "objMode" + std::to_string(i));
     autoPopup->m_objMode[i] = mode;
     autoPopup->m_sprLoading[i] = Sprite(mode, "sprLoading", "icon_Loading", {0, 40, 0}, 80, 80);
     autoPopup->m_lblCount[i] = Label(mode, "lblCount", {0, -40, 0}, 400);
@@ -172,16 +172,16 @@ void BuildAuto(KVTCtrlManager* manager) {
 }
 
 void BuildPopupLanguage(KVTCtrlManager* manager) {
-  GameObject* o = Child(manager->gameObject(), std::string(CtrlName(eCtrl::PopupLanguage)));
-  o->AddComponent<ui::UIPanel>();
+  SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(eCtrl::PopupLanguage)));
+  o->AddComponent<ui::WidgetLayer>();
   manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupLanguage)] = KVTCtrlPopupLanguage::Build(o);
 }
 
 // The status bar along the top; each value's icon opens the tip of that value (tips 1 to 5).
 void BuildStateBar(KVTCtrlManager* manager) {
   auto* bar = Control<KVTCtrlStateBar>(manager, eCtrl::StateBar);
-  GameObject* obj = bar->gameObject();
-  obj->GetComponent<ui::UIPanel>()->depth = 20;
+  SceneObject* obj = bar->sceneObject();
+  obj->GetComponent<ui::WidgetLayer>()->depth = 20;
   struct Item {
     const char* name;
     const char* icon;
@@ -189,11 +189,11 @@ void BuildStateBar(KVTCtrlManager* manager) {
   };
   constexpr Item kItems[] = {{"itemMP", "icon_MP", -200}, {"itemCP", "icon_CP", 0}, {"itemGP", "icon_GP", 200},
                              {"itemSP", "icon_SP", 360}, {"itemTP", "icon_TP", 520}};
-  GameObject* items[5] = {};
+  SceneObject* items[5] = {};
   for (int i = 0; i < 5; ++i) {
-    GameObject* item = Child(obj, kItems[i].name, {kItems[i].x, 330, 0});
+    SceneObject* item = Child(obj, kItems[i].name, {kItems[i].x, 330, 0});
     items[i] = item;
-    GameObject* icon = Button(item, "icon", kItems[i].icon, {-50, 0, 0}, nullptr, "OnClickTip");
+    SceneObject* icon = Button(item, "icon", kItems[i].icon, {-50, 0, 0}, nullptr, "OnClickTip");
     auto* tip = icon->AddComponent<KVTStateBarTip>();
     tip->bar = bar;
     tip->tip = i + 1;
@@ -218,10 +218,10 @@ void BuildStateBar(KVTCtrlManager* manager) {
 // The tip popup with the status bar's five tips ("1.MatchPoint" ... "5.TP").
 void BuildPopupTip(KVTCtrlManager* manager) {
   auto* popup = Control<KVTCtrlPopupTip>(manager, eCtrl::PopupTip);
-  GameObject* obj = popup->gameObject();
-  obj->GetComponent<ui::UIPanel>()->depth = 35;
+  SceneObject* obj = popup->sceneObject();
+  obj->GetComponent<ui::WidgetLayer>()->depth = 35;
   Sprite(obj, "sprBG", "Popup_BG", {0, 200, 0}, 600, 200);
-  GameObject* root = Child(obj, "tipRoot", {0, 200, 0});
+  SceneObject* root = Child(obj, "tipRoot", {0, 200, 0});
   popup->m_trmTipRoot = root;
   for (const char* name : {"1.MatchPoint", "2.ConditionPoint", "3.GP", "4.SP", "5.TP"})
     Label(Child(root, name), "lblTip", {}, 560);
@@ -232,8 +232,8 @@ void BuildPopupTip(KVTCtrlManager* manager) {
 void BuildHomeMenus(KVTPanelManager* manager) {
   KVTPanel* home = manager->GetPanel(eKVTPanel::Home);
   if (!home) return;
-  GameObject* obj = home->gameObject();
-  GameObject* menuObj = Child(obj, "Menu", {0, -300, 0});
+  SceneObject* obj = home->sceneObject();
+  SceneObject* menuObj = Child(obj, "Menu", {0, -300, 0});
   menuObj->AddComponent<KVTCtrlMenu>();
   const struct {
     const char* name;
@@ -245,7 +245,7 @@ void BuildHomeMenus(KVTPanelManager* manager) {
                {"btnManagement", "OnClickManagement", 360}};
   for (const auto& b : kMenu) Button(menuObj, b.name, "btn_Menu", {b.x, 0, 0}, menuObj, b.operation);
 
-  GameObject* sideObj = Child(obj, "ContextMenu", {560, 0, 0});
+  SceneObject* sideObj = Child(obj, "ContextMenu", {560, 0, 0});
   auto* side = sideObj->AddComponent<KVTCtrlContextMenu>();
   const struct {
     const char* name;
@@ -260,12 +260,12 @@ void BuildHomeMenus(KVTPanelManager* manager) {
   }
   // The "new" badges, in the order the home screen sets them: mail, cabinet, friend, mission, shop.
   for (const char* button : {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"}) {
-    ui::UISprite* badge = Sprite(sideObj->FindChild(button), "sprNew", "iconSet_warning", {60, 20, 0}, 24, 24);
-    badge->gameObject()->SetActive(false);
+    ui::SheetImage* badge = Sprite(sideObj->FindChild(button), "sprNew", "iconSet_warning", {60, 20, 0}, 24, 24);
+    badge->sceneObject()->SetActive(false);
     side->m_sprNewAlarm.push_back(badge);
   }
 
-  GameObject* plateObj = Child(obj, "Level", {-480, 230, 0});
+  SceneObject* plateObj = Child(obj, "Level", {-480, 230, 0});
   auto* plate = plateObj->AddComponent<KVTCtrlLevel>();
   plate->m_lblID = Label(plateObj, "lblID", {0, 0, 0}, 300, ui::Pivot::Left);
   plate->m_lblLv = Label(plateObj, "lblLv", {0, -40, 0}, 200, ui::Pivot::Left);
@@ -273,37 +273,37 @@ void BuildHomeMenus(KVTPanelManager* manager) {
 
 }  // namespace
 
-engine::GameObject* MakeCollider(engine::GameObject* parent) {
-  GameObject* o = parent->world().CreateObject("Collider", parent, false);
-  auto* hit = o->AddComponent<ui::BoxCollider>();
+engine::SceneObject* MakeCollider(engine::SceneObject* parent) {
+  SceneObject* o = parent->world().CreateObject("Collider", parent, false);
+  auto* hit = o->AddComponent<ui::HitBox>();
   hit->size = {kScreenWidth * 2.0f, kScreenHeight * 2.0f, 0};
-  auto* dim = o->AddComponent<ui::UISprite>();
+  auto* dim = o->AddComponent<ui::SheetImage>();
   dim->atlas = ShellAtlas();
   dim->spriteName = "BG_White";
   dim->color = {0, 0, 0, 0.5f};
   dim->width = kScreenWidth * 2;
   dim->height = kScreenHeight * 2;
   dim->depth = -1;
-  o->AddComponent<ui::UIButtonMessage>()->functionName = "OnClickExit";
+  o->AddComponent<ui::ClickRelay>()->functionName = "OnClickExit";
   return o;
 }
 
-engine::GameObject* UIRoot(engine::World& world) {
-  if (GameObject* root = world.FindObject("UIRoot")) return root;
-  GameObject* root = world.CreateObject("UIRoot");
-  root->AddComponent<ui::UICamera>();
+engine::SceneObject* ScreenRoot(engine::World& world) {
+  if (SceneObject* root = world.FindObject("ScreenRoot")) return root;
+  SceneObject* root = world.CreateObject("ScreenRoot");
+  root->AddComponent<ui::InputRouter>();
   return root;
 }
 
 KVTPanelManager* BuildPanelManager(engine::World& world) {
-  GameObject* obj = world.CreateObject(KVTPanelManager::kTypeName, UIRoot(world));
+  SceneObject* obj = world.CreateObject(KVTPanelManager::kTypeName, ScreenRoot(world));
   auto* manager = obj->AddComponent<KVTPanelManager>();
   for (int i = 0; i < kPanelCount; ++i) {
     const auto slot = static_cast<eKVTPanel>(i);
     const KVTSceneRegistry::ScreenEntry* entry = KVTSceneRegistry::Screen(slot);
     if (!entry) continue;
-    GameObject* o = Child(obj, entry->objectName);
-    o->AddComponent<ui::UIPanel>();
+    SceneObject* o = Child(obj, entry->objectName);
+    o->AddComponent<ui::WidgetLayer>();
     manager->m_pnlList[static_cast<size_t>(i)] = entry->prefab(o);
   }
   BuildHomeMenus(manager);
@@ -311,7 +311,7 @@ KVTPanelManager* BuildPanelManager(engine::World& world) {
 }
 
 KVTCtrlManager* BuildCtrlManager(engine::World& world) {
-  GameObject* obj = world.CreateObject(KVTCtrlManager::kTypeName, UIRoot(world));
+  SceneObject* obj = world.CreateObject(KVTCtrlManager::kTypeName, ScreenRoot(world));
   auto* manager = obj->AddComponent<KVTCtrlManager>();
   BuildBackButton(manager);
   BuildBackground(manager);
@@ -326,12 +326,12 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
     const auto slot = static_cast<eCtrl>(i);
     const KVTSceneRegistry::CtrlPrefab* prefab = KVTSceneRegistry::Ctrl(slot);
     if (!prefab || manager->m_ctrlList[static_cast<size_t>(i)]) continue;
-    GameObject* o = Child(obj, std::string(CtrlName(slot)));
-    o->AddComponent<ui::UIPanel>();
+    SceneObject* o = Child(obj, std::string(CtrlName(slot)));
+    o->AddComponent<ui::WidgetLayer>();
     manager->m_ctrlList[static_cast<size_t>(i)] = (*prefab)(o);
   }
   manager->m_collider = MakeCollider(obj);
-  manager->m_colliderPrefab = [](GameObject* popup) { return MakeCollider(popup); };
+  manager->m_colliderPrefab = [](SceneObject* popup) { return MakeCollider(popup); };
   return manager;
 }
 

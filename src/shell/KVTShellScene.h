@@ -6,9 +6,9 @@
 // inside the game scene's build scope, after the tutorial and data managers were created and
 // the subsystems registered; creation order is call order (screens and controls in slot order).
 //
-// Object names: "UIRoot/KVTPanelManager/Panel<Name>" for the screens (the class name without
-// "KVT"), "UIRoot/KVTCtrlManager/<slot name>" for the controls (popup controls carry "Popup"
-// in their names, standing controls do not), "UIRoot/KVTCtrlManager/Collider" for the
+// Object names: "ScreenRoot/KVTPanelManager/Panel<Name>" for the screens (the class name without
+// "KVT"), "ScreenRoot/KVTCtrlManager/<slot name>" for the controls (popup controls carry "Popup"
+// in their names, standing controls do not), "ScreenRoot/KVTCtrlManager/Collider" for the
 // blocker template. Buttons: "PopupMsg/btnOK", "PopupMsg/btnCancel", "PopupMsg/btnLink",
 // "BackButton/btnBack".
 #include "engine/World.h"
@@ -19,7 +19,7 @@ class KVTCtrlManager;
 namespace kvt::shell {
 
 // The UI root that holds the two managers' objects (made on first use).
-engine::GameObject* UIRoot(engine::World& world);
+engine::SceneObject* ScreenRoot(engine::World& world);
 // The screen manager's object and its 23 screens.
 KVTPanelManager* BuildPanelManager(engine::World& world);
 // The control manager's object, its controls and the blocker template.
@@ -29,6 +29,6 @@ void BuildGameSceneShell(engine::World& world);
 
 // Prefab of one blocker: a full-screen hit area whose button message sends "OnClickExit" to
 // its target (aimed at the popup by KVTCtrlManager::SetCollider). Made hidden under `parent`.
-engine::GameObject* MakeCollider(engine::GameObject* parent);
+engine::SceneObject* MakeCollider(engine::SceneObject* parent);
 
 }  // namespace kvt::shell

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 
 namespace KVTTurningIcon {
 
@@ -11,9 +11,9 @@ float NextAngle(float angle, int degree) {
   return next >= 360.0f ? 0.0f : next;
 }
 
-void Apply(std::span<const engine::Ref<engine::ui::UISprite>> icons, float angle) {
+void Apply(std::span<const engine::Ref<engine::ui::SheetImage>> icons, float angle) {
   for (const auto& ref : icons)
-    if (engine::ui::UISprite* icon = ref.Get()) icon->gameObject()->transform().localEulerAngles = {0, 0, -angle};
+    if (engine::ui::SheetImage* icon = ref.Get()) icon->sceneObject()->transform().localAngles = {0, 0, -angle};
 }
 
 Steps OnClock(engine::World& world, const float& interval, std::function<void()> rotate) {

@@ -9,7 +9,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/World.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
 
 namespace KVTTurningIcon {
 
@@ -22,7 +22,7 @@ enum class eClock {
 // The angle after one step of `degree`: 0 once the sum reaches 360.
 float NextAngle(float angle, int degree);
 // Sets each present icon to -angle about the axis out of the screen.
-void Apply(std::span<const engine::Ref<engine::ui::UISprite>> icons, float angle);
+void Apply(std::span<const engine::Ref<engine::ui::SheetImage>> icons, float angle);
 
 struct Steps {
   std::function<bool()> keepGoing;    // checked first each frame; false ends the routine

@@ -1,7 +1,7 @@
 #include "shell/MultiPathMover.h"
 
-#include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/SceneObject.h"
 
 MultiPathMover::MultiPathMover() {
   Handle("StartNextPath", &MultiPathMover::StartNextPath);
@@ -9,19 +9,19 @@ MultiPathMover::MultiPathMover() {
 }
 
 void MultiPathMover::OnCreate() {
-  if (!actor) actor = gameObject();
-  engine::GameObject* a = actor.Get();
+  if (!actor) actor = sceneObject();
+  engine::SceneObject* a = actor.Get();
   nextPathDistance *= nextPathDistance;
   if (!a) return;
-  engine::ui::TweenEvent* move = a->GetComponent<engine::ui::TweenEvent>();
-  if (!move) move = a->AddComponent<engine::ui::TweenEvent>();
-  move->type = engine::ui::TweenEvent::Type::MoveTo;
+  engine::ui::NamedTween* move = a->GetComponent<engine::ui::NamedTween>();
+  if (!move) move = a->AddComponent<engine::ui::NamedTween>();
+  move->type = engine::ui::NamedTween::Type::MoveTo;
   move->speed = actorSpeed;
-  move->moveToPath = false;
-  move->orientToPath = true;
-  move->easeType = engine::ui::TweenMethod::Linear;
-  move->onComplete = nextPathMethod == NextPathMethod::StartClosestPath ? "StartClosestPath" : "StartNextPath";
-  move->onCompleteTarget = gameObject();
+  move->travelToPathStart = false;
+  move->faceAlongPath = true;
+  move->ease = engine::ui::TweenEase::Linear;
+  move->completeCall = nextPathMethod == NextPathMethod::StartClosestPath ? "StartClosestPath" : "StartNextPath";
+  move->completeTarget = sceneObject();
   actorTween = move;
 }
 
@@ -33,8 +33,8 @@ void MultiPathMover::StartPath() {
   }
 }
 
-void MultiPathMover::PlayPath(const engine::ui::TweenPath& path) {
-  engine::ui::TweenEvent* move = actorTween.Get();
+void MultiPathMover::PlayPath(const engine::ui::MotionPath& path) {
+  engine::ui::NamedTween* move = actorTween.Get();
   if (!move) return;
   move->path = path.pathName;
   move->Play();
@@ -42,23 +42,23 @@ void MultiPathMover::PlayPath(const engine::ui::TweenPath& path) {
 
 void MultiPathMover::StartNextPath() {
   if (actorPaths.empty()) {
-    engine::Log::Warning("MultiPathMover: no path on " + gameObject()->Path());
+    engine::Log::Warning("MultiPathMover: no path on " + sceneObject()->Path());
     return;
   }
   const size_t count = actorPaths.size();
   const auto index = static_cast<size_t>(m_nextPathIndex) % count;
   m_nextPathIndex = static_cast<int>((index + 1) % count);
-  if (const engine::ui::TweenPath* path = actorPaths[index].Get()) PlayPath(*path);
+  if (const engine::ui::MotionPath* path = actorPaths[index].Get()) PlayPath(*path);
 }
 
 void MultiPathMover::StartClosestPath() {
-  engine::GameObject* a = actor.Get();
+  engine::SceneObject* a = actor.Get();
   if (!a) return;
   const engine::Vector3 at = a->Position();
-  const engine::ui::TweenPath* best = nullptr;
+  const engine::ui::MotionPath* best = nullptr;
   float bestDistance = 0;
   for (const auto& ref : actorPaths) {
-    const engine::ui::TweenPath* path = ref.Get();
+    const engine::ui::MotionPath* path = ref.Get();
     if (!path || path->nodes.empty()) continue;
     const engine::Vector3 d = path->nodes.front() - at;
     const float distance = d.x * d.x + d.y * d.y + d.z * d.z;

@@ -8,16 +8,16 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
-#include "engine/ui/TweenEvent.h"
-#include "engine/ui/TweenPath.h"
+#include "engine/ui/MotionPath.h"
+#include "engine/ui/NamedTween.h"
 
 class MultiPathMover : public engine::Component {
  public:
   enum class NextPathMethod { StartNextPath = 0, StartClosestPath = 1 };
 
-  engine::Ref<engine::GameObject> actor;                    // none: the mover's own object
-  engine::Ref<engine::ui::TweenEvent> actorTween;           // the move on the actor
-  std::vector<engine::Ref<engine::ui::TweenPath>> actorPaths;
+  engine::Ref<engine::SceneObject> actor;                   // none: the mover's own object
+  engine::Ref<engine::ui::NamedTween> actorTween;           // the move on the actor
+  std::vector<engine::Ref<engine::ui::MotionPath>> actorPaths;
   float actorSpeed = 1000;
   float nextPathDistance = 10;                              // squared at creation; not used
   NextPathMethod nextPathMethod = NextPathMethod::StartNextPath;
@@ -33,5 +33,5 @@ class MultiPathMover : public engine::Component {
   void Start() override { StartPath(); }
 
  private:
-  void PlayPath(const engine::ui::TweenPath& path);
+  void PlayPath(const engine::ui::MotionPath& path);
 };

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/GameObject.h"
+#include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
@@ -18,8 +18,8 @@ void KVTCtrlPopupMemo::SetPopup() { KVTWebServer::inst()->RequestWebServerMemoLi
 void KVTCtrlPopupMemo::SetList(const std::any& list) {
   const CMemoList* memos = KVTReplyListAs<CMemoList>(list, "KVTCtrlPopupMemo");
   if (!memos) return;
-  gameObject()->SetActive(true);
-  KVTCtrlManager::inst()->SetCollider(gameObject());
+  sceneObject()->SetActive(true);
+  KVTCtrlManager::inst()->SetCollider(sceneObject());
   StartRoutine(OnSetList(*memos), "OnSetList");
 }
 
@@ -28,38 +28,38 @@ engine::Routine KVTCtrlPopupMemo::OnSetList(CMemoList list) {
     ClearRows();
     co_await engine::WaitFrame{};
   }
-  engine::GameObject* view = m_ctrlView.Get();
+  engine::SceneObject* view = m_ctrlView.Get();
   for (CMemo& memo : list.cMemo) {
     if (view) {
-      engine::GameObject* row = world().CreateObject(engine::text::ToUtf8(memo.GetText(eKVTMSGMemo::ID)), view);
-      row->AddComponent<engine::ui::UILabel>()->text = memo.GetText(eKVTMSGMemo::SendUserName);
+      engine::SceneObject* row = world().CreateObject(engine::text::ToUtf8(memo.GetText(eKVTMSGMemo::ID)), view);
+      row->AddComponent<engine::ui::TextLabel>()->text = memo.GetText(eKVTMSGMemo::SendUserName);
     }
     m_listMemo.push_back(std::move(memo));
   }
 }
 
 void KVTCtrlPopupMemo::OnClickExit() {
-  gameObject()->SetActive(false);
-  KVTCtrlManager::inst()->ReleaseCollider(gameObject());
+  sceneObject()->SetActive(false);
+  KVTCtrlManager::inst()->ReleaseCollider(sceneObject());
 }
 
 void KVTCtrlPopupMemo::OnHide() { ClearRows(); }
 
 void KVTCtrlPopupMemo::ClearRows() {
   m_listMemo.clear();
-  if (engine::GameObject* view = m_ctrlView.Get())
+  if (engine::SceneObject* view = m_ctrlView.Get())
     for (auto& row : view->children()) world().Destroy(row.get());
 }
 
-KVTCtrl* KVTCtrlPopupMemo::Build(engine::GameObject* root) {
-  root->GetComponent<engine::ui::UIPanel>()->depth = 30;
+KVTCtrl* KVTCtrlPopupMemo::Build(engine::SceneObject* root) {
+  root->GetComponent<engine::ui::WidgetLayer>()->depth = 30;
   auto* popup = root->AddComponent<KVTCtrlPopupMemo>();
   engine::World& world = root->world();
   popup->m_ctrlView = world.CreateObject("grdMemo", root);
-  engine::GameObject* exit = world.CreateObject("btnExit", root);
+  engine::SceneObject* exit = world.CreateObject("btnExit", root);
   exit->transform().localPosition = {300, 200, 0};
-  exit->AddComponent<engine::ui::BoxCollider>()->size = {80, 80, 0};
-  auto* msg = exit->AddComponent<engine::ui::UIButtonMessage>();
+  exit->AddComponent<engine::ui::HitBox>()->size = {80, 80, 0};
+  auto* msg = exit->AddComponent<engine::ui::ClickRelay>();
   msg->target = root;
   msg->functionName = "OnClickExit";
   popup->m_btnExit = exit;

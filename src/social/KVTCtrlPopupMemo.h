@@ -14,8 +14,8 @@
 
 class KVTCtrlPopupMemo : public KVTCtrl {
  public:
-  engine::Ref<engine::GameObject> m_ctrlView;  // the rows' parent
-  engine::Ref<engine::GameObject> m_btnExit;
+  engine::Ref<engine::SceneObject> m_ctrlView;  // the rows' parent
+  engine::Ref<engine::SceneObject> m_btnExit;
   std::vector<CMemo> m_listMemo;  // the memos shown, in reply order
 
   KVTCtrlPopupMemo();
@@ -27,7 +27,7 @@ class KVTCtrlPopupMemo : public KVTCtrl {
 
   // The popup's objects under `root` (the slot's object): the row parent "grdMemo" and the
   // exit button "btnExit".
-  static KVTCtrl* Build(engine::GameObject* root);
+  static KVTCtrl* Build(engine::SceneObject* root);
 
  private:
   engine::Routine OnSetList(CMemoList list);

@@ -28,13 +28,13 @@ TEST_F(AppScene, EverySlotHoldsItsScreenClass) {
   for (int i = 0; i < kPanelCount; ++i) {
     KVTPanel* p = pm()->GetPanel(static_cast<P>(i));
     ASSERT_NE(p, nullptr) << PanelName(static_cast<P>(i));
-    EXPECT_EQ(p->gameObject()->IsShown(), i == 0) << PanelName(static_cast<P>(i));
+    EXPECT_EQ(p->sceneObject()->IsShown(), i == 0) << PanelName(static_cast<P>(i));
   }
   EXPECT_NE(pm()->GetPanel<KVTPanelLogin>(P::Login), nullptr);
   EXPECT_NE(pm()->GetPanel<KVTPanelSquad>(P::Squad), nullptr);
   EXPECT_NE(pm()->GetPanel<KVTPanelFriend>(P::Friend), nullptr);
-  EXPECT_EQ(tw->FindObject("UIRoot/KVTPanelManager/PanelMatchRanking"),
-            pm()->GetPanel(P::MatchWorldRaking)->gameObject());
+  EXPECT_EQ(tw->FindObject("ScreenRoot/KVTPanelManager/PanelMatchRanking"),
+            pm()->GetPanel(P::MatchWorldRaking)->sceneObject());
   EXPECT_NE(cm()->GetCtrl<KVTCtrlPopupMemo>(eCtrl::PopupMemoList), nullptr);
 }
 
@@ -82,7 +82,7 @@ TEST_F(AppScene, BackKeyDuringAMatchAsksToGiveUp) {
   Back();
   ASSERT_TRUE(cm()->IsActivePopup());
   EXPECT_EQ(popup()->m_handle, 0);
-  EXPECT_EQ(popup()->m_objRecive.Get(), pm()->GetPanel(P::Live)->gameObject());
+  EXPECT_EQ(popup()->m_objRecive.Get(), pm()->GetPanel(P::Live)->sceneObject());
   EXPECT_EQ(popup()->m_lblContent[0]->text, dm()->GetPopupMessage(u"giveup"));
 }
 
@@ -100,18 +100,18 @@ TEST_F(AppScene, ShopJumpOpensTheShopAtTheTab) {
 }
 
 TEST_F(AppScene, LinkOpensTheCommunityPageAndLeavesThePopupOpenAndUnanswered) {
-  engine::GameObject* webObject = tw->CreateObject("PopupWebView", cm()->gameObject(), false);
+  engine::SceneObject* webObject = tw->CreateObject("PopupWebView", cm()->sceneObject(), false);
   auto* web = webObject->AddComponent<KVTCtrlWebView>();
   cm()->m_ctrlList[static_cast<size_t>(eCtrl::PopupWebView)] = web;
   AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(10000, r->gameObject(), ePopupType::Maintenance, u"maintenance");
+  cm()->ActivePopup(10000, r->sceneObject(), ePopupType::Maintenance, u"maintenance");
   tw.RunFrame();
   TapPopup("btnLink");
   tw.RunFrames(5);
   EXPECT_TRUE(cm()->IsActivePopup());
   EXPECT_EQ(popup()->m_eResult, ePopupResult::Wait);
   EXPECT_TRUE(r->answers.empty());
-  EXPECT_TRUE(webObject->activeSelf());
+  EXPECT_TRUE(webObject->IsActive());
   EXPECT_FALSE(web->m_szUrl.empty());
   EXPECT_EQ(web->m_szUrl, KVTDataManager::inst()->GetString(u"url", u"communityPomel"));
 }

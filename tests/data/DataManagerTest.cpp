@@ -25,7 +25,7 @@ TEST(KVTSingleton, CreatesAnObjectNamedAfterTheTypeAndReturnsItAgain) {
   TestWorld w;
   Probe* first = Probe::inst();
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->gameObject()->name(), "Kavetor.Probe");
+  EXPECT_EQ(first->sceneObject()->name(), "Kavetor.Probe");
   EXPECT_TRUE(first->selfSeenInCreation);
   EXPECT_EQ(Probe::inst(), first);
   EXPECT_EQ(first->creations, 1);
@@ -42,15 +42,15 @@ TEST(KVTSingleton, FindsTheInstanceAlreadyInTheScene) {
 TEST(KVTSingleton, FindsOrCreatesAnewAfterTheHeldObjectWasDestroyed) {
   TestWorld w;
   Probe* first = Probe::inst();
-  w->Destroy(first->gameObject());
+  w->Destroy(first->sceneObject());
   w.RunFrame();
   auto* other = w->CreateObject("Replacement");
   Probe* placed = other->AddComponent<Probe>();
   EXPECT_EQ(Probe::inst(), placed);
-  w->DestroyImmediate(other);
+  w->DestroyAtOnce(other);
   Probe* created = Probe::inst();
   ASSERT_NE(created, nullptr);
-  EXPECT_EQ(created->gameObject()->name(), "Kavetor.Probe");
+  EXPECT_EQ(created->sceneObject()->name(), "Kavetor.Probe");
 }
 
 TEST(KVTSingleton, IsClearedWhenTheApplicationQuits) {
@@ -71,7 +71,7 @@ TEST(KVTDataManager, MarksItselfLoadedAndShowsItsChildrenLast) {
   EXPECT_FALSE(dm->binitial);
   obj->SetActive(true);
   EXPECT_TRUE(dm->binitial);
-  EXPECT_TRUE(child->activeSelf());
+  EXPECT_TRUE(child->IsActive());
   EXPECT_TRUE(obj->keptAcrossLoads());
 }
 
@@ -136,9 +136,9 @@ TEST(SceneComponents, TemplateHiderHidesItsObjectAndPlatformSwapsTitles) {
     p->m_trmNormal = normal;
     p->m_trmPomel = pomel;
   });
-  EXPECT_FALSE(w.Find("Template")->activeSelf());
-  EXPECT_FALSE(w.Find("Titles/Normal")->activeSelf());
-  EXPECT_TRUE(w.Find("Titles/Pomel")->activeSelf());
+  EXPECT_FALSE(w.Find("Template")->IsActive());
+  EXPECT_FALSE(w.Find("Titles/Normal")->IsActive());
+  EXPECT_TRUE(w.Find("Titles/Pomel")->IsActive());
 }
 
 }  // namespace

@@ -7,11 +7,11 @@
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/text/Text.h"
+#include "engine/ui/CellGrid.h"
 #include "engine/ui/Font.h"
-#include "engine/ui/UIGrid.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIScrollView.h"
-#include "engine/ui/UIText.h"
+#include "engine/ui/ScrollArea.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/WidgetLayer.h"
 #include "shell/KVTTutorialManager.h"
 #include "support/TestWorld.h"
 
@@ -262,14 +262,14 @@ class OffsetToFit : public ::testing::Test {
     KVTDataManager::ResetClassSettings();
     KVTTutorialManager::inst();
     KVTDataManager::inst();
-    engine::ui::UIText::Reset();
+    engine::ui::TextLayout::Reset();
     SetLine(100);
-    engine::ui::UIText::finalSize = 20;
+    engine::ui::TextLayout::finalSize = 20;
   }
-  void TearDown() override { engine::ui::UIText::Reset(); }
+  void TearDown() override { engine::ui::TextLayout::Reset(); }
   static void SetLine(float width) {
-    engine::ui::UIText::lineWidth = width;
-    engine::ui::UIText::finalLineWidth = width;
+    engine::ui::TextLayout::lineWidth = width;
+    engine::ui::TextLayout::finalLineWidth = width;
   }
   TestWorld w;
 };
@@ -321,24 +321,24 @@ TEST_F(OffsetToFit, NeedsALineWidthAndAsksTheFontForTheGlyphs) {
 TEST(GridArea, ComparesTheCellsWithTheClipAreaAlongTheScrollAxis) {
   TestWorld w(std::filesystem::path{});
   auto* view = w->CreateObject("View");
-  auto* panel = view->AddComponent<engine::ui::UIPanel>();
+  auto* panel = view->AddComponent<engine::ui::WidgetLayer>();
   panel->clipping = engine::ui::Clipping::SoftClip;
   panel->clipSize = {300, 400};
-  auto* scroll = view->AddComponent<engine::ui::UIScrollView>();
-  auto* grid = w->CreateObject("Grid", view)->AddComponent<engine::ui::UIGrid>();
+  auto* scroll = view->AddComponent<engine::ui::ScrollArea>();
+  auto* grid = w->CreateObject("Grid", view)->AddComponent<engine::ui::CellGrid>();
   grid->cellWidth = 150;
   grid->cellHeight = 100;
 
-  scroll->movement = engine::ui::UIScrollView::Movement::Vertical;
+  scroll->movement = engine::ui::ScrollArea::Movement::Vertical;
   EXPECT_TRUE(KVTGlobal::IsGridAreaCompareListCount(grid, 4));
   EXPECT_FALSE(KVTGlobal::IsGridAreaCompareListCount(grid, 5));
-  scroll->movement = engine::ui::UIScrollView::Movement::Horizontal;
+  scroll->movement = engine::ui::ScrollArea::Movement::Horizontal;
   EXPECT_TRUE(KVTGlobal::IsGridAreaCompareListCount(grid, 2));
   EXPECT_FALSE(KVTGlobal::IsGridAreaCompareListCount(grid, 3));
-  scroll->movement = engine::ui::UIScrollView::Movement::Unrestricted;
+  scroll->movement = engine::ui::ScrollArea::Movement::Unrestricted;
   EXPECT_TRUE(KVTGlobal::IsGridAreaCompareListCount(grid, 100));
 
-  auto* loose = w->CreateObject("Loose")->AddComponent<engine::ui::UIGrid>();
+  auto* loose = w->CreateObject("Loose")->AddComponent<engine::ui::CellGrid>();
   EXPECT_TRUE(KVTGlobal::IsGridAreaCompareListCount(loose, 100));
 }
 

@@ -61,13 +61,13 @@ class LocalFiles : public ::testing::Test {
 TEST(KVTFileFolder, FollowsThePlatformRules) {
   TestWorld w(std::filesystem::path{});
   auto& app = w->app();
-  app.persistentDataPath = "/data/user/0/game/files";
-  app.dataPath = "/opt/game/Game_Data";
-  app.platform = engine::RuntimePlatform::Android;
+  app.persistentDataDir = "/data/user/0/game/files";
+  app.appDataDir = "/opt/game/Game_Data";
+  app.platform = engine::Platform::Android;
   EXPECT_EQ(KVTFile::GetPathForDocumentsFile(u"Option.inl"), "/data/user/0/game/Option.inl");
-  app.platform = engine::RuntimePlatform::IPhonePlayer;
+  app.platform = engine::Platform::IOS;
   EXPECT_EQ(KVTFile::GetPathForDocumentsFile(u"Option.inl"), "/data/user/0/game/Documents/Option.inl");
-  app.platform = engine::RuntimePlatform::Other;
+  app.platform = engine::Platform::Other;
   EXPECT_EQ(KVTFile::GetPathForDocumentsFile(u"Option.inl"), "/opt/game/Option.inl");
 }
 
@@ -87,7 +87,7 @@ TEST_F(LocalFiles, AFailedWriteKeepsTheOldFileWhole) {
 }
 
 TEST_F(LocalFiles, WriteIntoAMissingFolderIsSwallowed) {
-  w->app().dataPath = w.dataDir() / "missing" / "app";
+  w->app().appDataDir = w.dataDir() / "missing" / "app";
   KVTFile::Write(u"Option.inl", u"1");
   EXPECT_FALSE(KVTFile::Read(u"Option.inl").has_value());
 }

@@ -139,7 +139,7 @@ TEST(ColorManager, PaletteLookupsFallBackToWhiteOutsideThePalette) {
   kvt::test::TestWorld w("");
   KVTColorManager* colors = KVTColorManager::inst();
   ASSERT_NE(colors, nullptr);
-  EXPECT_EQ(colors->gameObject()->name(), "KVTColorManager");
+  EXPECT_EQ(colors->sceneObject()->name(), "KVTColorManager");
   colors->mEmblemColors = {{0.1f, 0.2f, 0.3f, 1}, {0.4f, 0.5f, 0.6f, 1}};
   colors->mUniformColors = {{0, 0, 1, 1}};
   colors->mCustumeColors = {{0, 1, 0, 1}};

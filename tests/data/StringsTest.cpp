@@ -449,7 +449,7 @@ TEST_F(StringTables, ARepeatedKeyKeepsTheRowsBeforeIt) {
 class EarlyReader : public engine::Component {
  public:
   void OnCreate() override {
-    auto* dm = gameObject()->parent()->GetComponent<KVTDataManager>();
+    auto* dm = sceneObject()->parent()->GetComponent<KVTDataManager>();
     seen = dm->GetClientMessage(u"save");
   }
   std::u16string seen = u"(not run)";

@@ -151,11 +151,11 @@ TEST(DesktopRestart, TheBridgeReportsOneDeviceAcrossRuns) {
   std::vector<std::u16string> seen;
   for (int run = 0; run < 2; ++run) {
     engine::World world;
-    world.app().dataPath = dir / "app";
-    world.app().persistentDataPath = dir / "app";
+    world.app().appDataDir = dir / "app";
+    world.app().persistentDataDir = dir / "app";
     world.Build([&] { world.CreateObject(KVTAndroidManager::kTypeName)->AddComponent<KVTAndroidManager>(); });
     world.RunFrame(1.0f / 60);
-    seen.push_back(world.FindObjectOfType<KVTAndroidManager>()->GetUUID());
+    seen.push_back(world.FindFirstShown<KVTAndroidManager>()->GetUUID());
   }
   std::filesystem::remove_all(dir);
   ASSERT_EQ(seen.size(), 2u);

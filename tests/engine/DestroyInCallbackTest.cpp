@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/HitBox.h"
+#include "engine/ui/InputRouter.h"
 #include "support/TestWorld.h"
 
 namespace {
 
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LogLevel;
 using engine::Ref;
 using engine::Routine;
@@ -56,7 +56,7 @@ class Destroyer : public Component {
     Ref<Component> self(this);
     const bool thenThrow = thenThrow_;
     Calls* log = log_;
-    world().DestroyImmediate(victim_ == Victim::Self ? gameObject() : gameObject()->parent());
+    world().DestroyAtOnce(victim_ == Victim::Self ? sceneObject() : sceneObject()->parent());
     log->push_back(self ? "alive after the destroy call" : "gone after the destroy call");
     if (thenThrow) throw std::runtime_error("failed after the destroy call");
   }
@@ -68,15 +68,15 @@ class Destroyer : public Component {
 };
 
 struct Scene {
-  GameObject* parent;
-  GameObject* child;
+  SceneObject* parent;
+  SceneObject* child;
   Destroyer* destroyer;
 };
 
 Scene MakeScene(TestWorld& w, Calls* log, const std::string& step, Victim victim, bool thenThrow = false) {
-  GameObject* parent = w->CreateObject("Parent");
-  GameObject* child = w->CreateObject("Child", parent);
-  child->AddComponent<engine::ui::BoxCollider>();
+  SceneObject* parent = w->CreateObject("Parent");
+  SceneObject* child = w->CreateObject("Child", parent);
+  child->AddComponent<engine::ui::HitBox>();
   auto* d = child->AddComponent<Destroyer>(log, step, victim, thenThrow);
   return {parent, child, d};
 }
@@ -102,14 +102,14 @@ TEST(DestroyInCallback, AnOnHideThatDestroysItsObjectAtOnceWhileHiddenWaitsForTh
     TestWorld w;
     LogCapture capture;
     Scene s = MakeScene(w, &log, "OnHide", c.victim);
-    Ref<GameObject> parent(s.parent), child(s.child);
+    Ref<SceneObject> parent(s.parent), child(s.child);
 
     (c.hideParent ? s.parent : s.child)->SetActive(false);
     EXPECT_EQ(log, (Calls{"alive after the destroy call"}));
     ASSERT_TRUE(parent && child) << "still in the tree until the end of the frame";
     EXPECT_TRUE((c.victim == Victim::Self ? s.child : s.parent)->IsMarkedForDestroy());
     EXPECT_EQ(capture.Count(LogLevel::Warning), 1u) << capture.Dump();
-    EXPECT_TRUE(capture.Contains(std::string("DestroyImmediate: ") + VictimPath(c.victim) + " is running a callback"))
+    EXPECT_TRUE(capture.Contains(std::string("DestroyAtOnce: ") + VictimPath(c.victim) + " is running a callback"))
         << capture.Dump();
 
     w.RunFrame();
@@ -128,17 +128,17 @@ TEST(DestroyInCallback, AnOnHideThatDestroysItsObjectAtOnceWhileItIsBeingDestroy
       TestWorld w;
       LogCapture capture;
       Scene s = MakeScene(w, &log, "OnHide", victim);
-      Ref<GameObject> parent(s.parent);
+      Ref<SceneObject> parent(s.parent);
 
       if (atOnce) {
-        w->DestroyImmediate(s.parent);
+        w->DestroyAtOnce(s.parent);
       } else {
         w->Destroy(s.parent);
         w.RunFrame();
       }
       EXPECT_FALSE(parent);
       EXPECT_EQ(log, (Calls{"alive after the destroy call", "destroy"}));
-      EXPECT_TRUE(capture.Contains(std::string("DestroyImmediate: ") + VictimPath(victim))) << capture.Dump();
+      EXPECT_TRUE(capture.Contains(std::string("DestroyAtOnce: ") + VictimPath(victim))) << capture.Dump();
       w.RunFrame();
       EXPECT_TRUE(w->Roots().empty());
     }
@@ -164,14 +164,14 @@ TEST(DestroyInCallback, ACallbackThatDestroysItsObjectAtOnceAndThrowsIsNamedAfte
       TestWorld w;
       LogCapture capture;
       Scene s = MakeScene(w, &log, c.step, victim, true);
-      Ref<GameObject> child(s.child);
+      Ref<SceneObject> child(s.child);
       s.destroyer->StartRoutine(s.destroyer->Doomed(), "Doomed");
       // Each step in turn, until the one that destroys: a frame with one fixed step, a call by
       // name, a touch, hiding.
       w.RunFrame(0.02f);
-      if (child) child->SendMessage("OnPing");
+      if (child) child->Send("OnPing");
       if (child) {
-        EXPECT_TRUE(engine::ui::UICamera::TapNow(child.Get()));
+        EXPECT_TRUE(engine::ui::InputRouter::TapNow(child.Get()));
       }
       if (child) child->SetActive(false);
       w.RunFrame();
@@ -189,7 +189,7 @@ TEST(DestroyInCallback, ACallbackThatDestroysItsObjectAtOnceAndThrowsIsNamedAfte
 class Renamer : public Component {
  public:
   void Tick() override {
-    gameObject()->SetName("Renamed");
+    sceneObject()->SetName("Renamed");
     throw std::runtime_error("failed after renaming");
   }
 };
@@ -212,7 +212,7 @@ TEST(DestroyInCallback, AnExceptionLineKeepsTheEndOfAVeryLongPath) {
   TestWorld w;
   LogCapture capture;
   std::string path;
-  GameObject* parent = nullptr;
+  SceneObject* parent = nullptr;
   for (int i = 0; i < 10; ++i) {  // ten names of 30 characters: a path of 309
     std::string name = "Level" + std::to_string(i) + std::string(24, 'x');
     parent = w->CreateObject(name, parent);
@@ -229,24 +229,24 @@ TEST(DestroyInCallback, AnExceptionLineKeepsTheEndOfAVeryLongPath) {
 // From its Tick, destroys the object `target` at once and notes whether it is gone.
 class OtherDestroyer : public Component {
  public:
-  OtherDestroyer(Calls* log, GameObject* target) : log_(log), target_(target) {}
+  OtherDestroyer(Calls* log, SceneObject* target) : log_(log), target_(target) {}
   void Tick() override {
     if (!target_) return;
-    world().DestroyImmediate(target_.Get());
+    world().DestroyAtOnce(target_.Get());
     log_->push_back(target_ ? "other alive" : "other gone");
   }
 
  private:
   Calls* log_;
-  Ref<GameObject> target_;
+  Ref<SceneObject> target_;
 };
 
 TEST(DestroyInCallback, DestroyingAnotherObjectAtOnceFromACallbackStaysImmediate) {
   Calls log;
   TestWorld w;
   LogCapture capture;
-  GameObject* root = w->CreateObject("Root");
-  GameObject* sibling = w->CreateObject("Sibling", root);
+  SceneObject* root = w->CreateObject("Root");
+  SceneObject* sibling = w->CreateObject("Sibling", root);
   w->CreateObject("Actor", root)->AddComponent<OtherDestroyer>(&log, sibling);
   w.RunFrame();
   EXPECT_EQ(log, (Calls{"other gone"}));
@@ -257,45 +257,45 @@ TEST(DestroyInCallback, DestroyingAnotherObjectAtOnceFromACallbackStaysImmediate
 // Its Tick sends "OnPing" to `peer`, whose handler destroys this object at once.
 class Pinger : public Component {
  public:
-  Pinger(Calls* log, GameObject* peer) : log_(log), peer_(peer) {}
+  Pinger(Calls* log, SceneObject* peer) : log_(log), peer_(peer) {}
   void Tick() override {
-    GameObject* peer = peer_.Get();
+    SceneObject* peer = peer_.Get();
     if (!peer) return;
     peer_.Reset();  // once
     Ref<Component> self(this);
     Calls* log = log_;
-    peer->SendMessage("OnPing");
+    peer->Send("OnPing");
     log->push_back(self ? "pinger alive after the call" : "pinger gone after the call");
   }
 
  private:
   Calls* log_;
-  Ref<GameObject> peer_;
+  Ref<SceneObject> peer_;
 };
 
 class PingTarget : public Component {
  public:
-  explicit PingTarget(GameObject* victim) : victim_(victim) { Handle("OnPing", &PingTarget::Ping); }
+  explicit PingTarget(SceneObject* victim) : victim_(victim) { Handle("OnPing", &PingTarget::Ping); }
 
  private:
-  void Ping() { world().DestroyImmediate(victim_.Get()); }
-  Ref<GameObject> victim_;
+  void Ping() { world().DestroyAtOnce(victim_.Get()); }
+  Ref<SceneObject> victim_;
 };
 
 TEST(DestroyInCallback, AnObjectWhoseCallbackCalledIntoAnotherIsDestroyedAtTheEndOfTheFrame) {
   Calls log;
   TestWorld w;
   LogCapture capture;
-  GameObject* pinger = w->CreateObject("Pinger");
-  GameObject* peer = w->CreateObject("Peer");
+  SceneObject* pinger = w->CreateObject("Pinger");
+  SceneObject* peer = w->CreateObject("Peer");
   peer->AddComponent<PingTarget>(pinger);
   pinger->AddComponent<Pinger>(&log, peer);
-  Ref<GameObject> held(pinger);
+  Ref<SceneObject> held(pinger);
 
   w.RunFrame();
   EXPECT_EQ(log, (Calls{"pinger alive after the call"}));
   EXPECT_FALSE(held);
-  EXPECT_TRUE(capture.Contains("DestroyImmediate: Pinger is running a callback")) << capture.Dump();
+  EXPECT_TRUE(capture.Contains("DestroyAtOnce: Pinger is running a callback")) << capture.Dump();
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 namespace {
 
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LogLevel;
 using engine::Routine;
 using engine::RoutineHandle;
@@ -60,7 +60,7 @@ TEST(Routine, RoutinesResumeAfterEveryTickInStartOrder) {
   Calls log;
   TestWorld w;
   Host* host = MakeHost(w);
-  host->gameObject()->AddComponent<Recorder>(&log, "r");
+  host->sceneObject()->AddComponent<Recorder>(&log, "r");
   host->StartRoutine(Steps(&w.world(), &log, "a", 1));
   host->StartRoutine(Steps(&w.world(), &log, "b", 1));
   w.RunFrame();
@@ -69,7 +69,7 @@ TEST(Routine, RoutinesResumeAfterEveryTickInStartOrder) {
 
 Routine WaitThenNote(bool realtime, float seconds, World* w, int64_t* resumedAt) {
   if (realtime) {
-    co_await engine::WaitSecondsRealtime{seconds};
+    co_await engine::WaitUnscaledSeconds{seconds};
   } else {
     co_await engine::WaitSeconds{seconds};
   }
@@ -137,7 +137,7 @@ TEST(Routine, WaitUntilAndWaitWhileResumeInTheFirstFrameTheConditionAllows) {
   }
 }
 
-Routine WaitForDestruction(engine::Ref<GameObject> target, World* w, int64_t* resumedAt) {
+Routine WaitForDestruction(engine::Ref<SceneObject> target, World* w, int64_t* resumedAt) {
   auto gone = [target] { return !target; };
   co_await engine::WaitUntil{gone};
   *resumedAt = w->time().frameCount;
@@ -145,7 +145,7 @@ Routine WaitForDestruction(engine::Ref<GameObject> target, World* w, int64_t* re
 
 TEST(Routine, WaitUntilANamedConditionHoldingAReferenceSeesItsTargetDestroyed) {
   TestWorld w;
-  GameObject* target = w->CreateObject("Target");
+  SceneObject* target = w->CreateObject("Target");
   int64_t resumedAt = -1;
   MakeHost(w)->StartRoutine(WaitForDestruction(target, &w.world(), &resumedAt));
   w.RunFrames(2);
@@ -224,9 +224,9 @@ TEST(Routine, HidingTheHostsObjectEndsItsRoutinesButDisablingTheComponentDoesNot
   EXPECT_TRUE(h.IsRunning());
   EXPECT_EQ(log.back(), "r@1");
 
-  host->gameObject()->SetActive(false);  // the component is still disabled
+  host->sceneObject()->SetActive(false);  // the component is still disabled
   EXPECT_FALSE(h.IsRunning());
-  host->gameObject()->SetActive(true);
+  host->sceneObject()->SetActive(true);
   host->SetEnabled(true);
   w.RunFrame();
   EXPECT_EQ(log, (Calls{"r first@0", "r@1"}));
@@ -235,14 +235,14 @@ TEST(Routine, HidingTheHostsObjectEndsItsRoutinesButDisablingTheComponentDoesNot
 TEST(Routine, HidingAnAncestorOrDestroyingTheHostEndsItsRoutines) {
   Calls log;
   TestWorld w;
-  GameObject* root = w->CreateObject("Root");
+  SceneObject* root = w->CreateObject("Root");
   Host* inner = w->CreateObject("Inner", root)->AddComponent<Host>();
   Host* doomed = MakeHost(w, "Doomed");
   RoutineHandle byAncestor = inner->StartRoutine(Steps(&w.world(), &log, "inner", 10));
   RoutineHandle byDestroy = doomed->StartRoutine(Steps(&w.world(), &log, "doomed", 10));
 
   root->SetActive(false);
-  w->Destroy(doomed->gameObject());
+  w->Destroy(doomed->sceneObject());
   EXPECT_FALSE(byAncestor.IsRunning());
   EXPECT_TRUE(byDestroy.IsRunning()) << "a marked object lives until the end of the frame";
   w.RunFrame();
@@ -259,7 +259,7 @@ TEST(Routine, StartsOnADisabledHostButNotOnAHostWhoseObjectIsHidden) {
   disabled->SetEnabled(false);
   EXPECT_TRUE(disabled->StartRoutine(Steps(&w.world(), &log, "disabled", 1)).IsRunning());
 
-  GameObject* o = w->CreateObject("Off", nullptr, false);
+  SceneObject* o = w->CreateObject("Off", nullptr, false);
   Host* host = o->AddComponent<Host>();
   RoutineHandle h = host->StartRoutine(Steps(&w.world(), &log, "r", 1), "Blink");
   EXPECT_EQ(log, (Calls{"disabled first@0"}));
@@ -279,7 +279,7 @@ Routine StopsItself(Host* host, Calls* log) {
 
 Routine HidesItsHost(Host* host, Calls* log) {
   co_await engine::WaitFrame{};
-  host->gameObject()->SetActive(false);
+  host->sceneObject()->SetActive(false);
   log->push_back("after hide");
   co_await engine::WaitFrame{};
   log->push_back("never");
@@ -290,7 +290,7 @@ TEST(Routine, ARoutineThatStopsItselfOrHidesItsHostEndsAtItsNextWait) {
   TestWorld w;
   Host* selfStopping = MakeHost(w, "Stopper");
   Host* selfHiding = MakeHost(w, "Hider");
-  selfHiding->gameObject()->AddComponent<Recorder>(&log, "hider");
+  selfHiding->sceneObject()->AddComponent<Recorder>(&log, "hider");
   RoutineHandle stopper = selfStopping->StartRoutine(StopsItself(selfStopping, &log), "Self");
   RoutineHandle hider = selfHiding->StartRoutine(HidesItsHost(selfHiding, &log));
   log.clear();
@@ -306,7 +306,7 @@ TEST(Routine, ARoutineThatStopsItselfOrHidesItsHostEndsAtItsNextWait) {
 
 Routine DestroysItsHostAtOnce(Host* host, Calls* log) {
   co_await engine::WaitFrame{};
-  host->world().DestroyImmediate(host->gameObject());  // deferred to the end of this frame
+  host->world().DestroyAtOnce(host->sceneObject());    // deferred to the end of this frame
   log->push_back("after destroy");
   co_await engine::WaitFrame{};
   log->push_back("never");

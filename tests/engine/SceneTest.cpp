@@ -10,9 +10,9 @@
 
 namespace {
 
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LogLevel;
-using engine::SceneManager;
+using engine::SceneLoader;
 using engine::World;
 using kvt::test::LogCapture;
 using kvt::test::Recorder;
@@ -29,8 +29,8 @@ class SceneTest : public ::testing::Test {
     w->scenes().Register(1, "Game", [this](World& world) {
       log.push_back(std::string("building; old scene ") + (world.FindObject("OpeningRoot") ? "alive" : "gone") +
                     (world.IsBuilding() ? ", in a build scope" : ""));
-      GameObject* root = world.CreateObject("GameRoot");
-      GameObject* child = world.CreateObject("Panel", root);
+      SceneObject* root = world.CreateObject("GameRoot");
+      SceneObject* child = world.CreateObject("Panel", root);
       child->AddComponent<Recorder>(&log, "panel");
       root->AddComponent<Recorder>(&log, "game");
       log.push_back("built");
@@ -64,13 +64,13 @@ TEST_F(SceneTest, LoadSceneTakesEffectAtTheEndOfTheFrame) {
 }
 
 TEST_F(SceneTest, LoadingDestroysTheOldRootsExceptThoseKeptAcrossLoads) {
-  GameObject* kept = w->CreateObject("Kept");
-  GameObject* keptByChild = w->CreateObject("KeptByChild");
-  GameObject* inner = w->CreateObject("Inner", keptByChild);
+  SceneObject* kept = w->CreateObject("Kept");
+  SceneObject* keptByChild = w->CreateObject("KeptByChild");
+  SceneObject* inner = w->CreateObject("Inner", keptByChild);
   w->CreateObject("Loose");
   kept->AddComponent<Recorder>(&log, "kept");
-  w->DontDestroyOnLoad(kept);
-  w->DontDestroyOnLoad(inner);  // keeps its whole root
+  w->KeepAcrossLoads(kept);
+  w->KeepAcrossLoads(inner);    // keeps its whole root
 
   w->scenes().LoadScene(1);
   w.RunFrame();
@@ -87,13 +87,13 @@ TEST_F(SceneTest, LoadSceneAsyncReportsProgressOverSomeFramesThenIsDone) {
   ASSERT_NE(op, nullptr);
   EXPECT_FALSE(op->isDone);
   float last = op->progress;
-  for (int i = 1; i <= SceneManager::kAsyncFrames; ++i) {
+  for (int i = 1; i <= SceneLoader::kAsyncFrames; ++i) {
     SCOPED_TRACE(i);
     w.RunFrame();
     EXPECT_FALSE(op->isDone);
     EXPECT_GT(op->progress, last);
     EXPECT_LE(op->progress, 0.9f);
-    EXPECT_NEAR(op->progress, 0.9f * static_cast<float>(i) / SceneManager::kAsyncFrames, 1e-5);
+    EXPECT_NEAR(op->progress, 0.9f * static_cast<float>(i) / SceneLoader::kAsyncFrames, 1e-5);
     EXPECT_EQ(w->FindObject("GameRoot"), nullptr);
     EXPECT_NE(w->FindObject("OpeningRoot"), nullptr);
     last = op->progress;

@@ -14,7 +14,7 @@ using engine::RoutineHandle;
 using engine::WaitFrame;
 using engine::WaitRoutine;
 using engine::WaitSeconds;
-using engine::WaitSecondsRealtime;
+using engine::WaitUnscaledSeconds;
 using engine::WaitUntil;
 using engine::WaitWhile;
 
@@ -50,16 +50,16 @@ static_assert(!std::is_constructible_v<WaitRoutine, const RoutineHandle&&>);
 
 // Seconds: plain numbers, not records that convert to one.
 static_assert(std::is_constructible_v<WaitSeconds, int> && std::is_constructible_v<WaitSeconds, float&>);
-static_assert(std::is_constructible_v<WaitSecondsRealtime, float>);
+static_assert(std::is_constructible_v<WaitUnscaledSeconds, float>);
 static_assert(!std::is_constructible_v<WaitSeconds, Delay> && !std::is_constructible_v<WaitSeconds, Delay&>);
-static_assert(!std::is_constructible_v<WaitSecondsRealtime, Delay>);
+static_assert(!std::is_constructible_v<WaitUnscaledSeconds, Delay>);
 static_assert(std::is_copy_constructible_v<WaitSeconds> && std::is_copy_constructible_v<WaitUntil> &&
               std::is_copy_constructible_v<WaitRoutine>);
 
 // The operand of co_await: a wait, and nothing else.
 template <class W>
 constexpr bool Awaitable = requires(engine::Routine::promise_type& p, W w) { p.await_transform(std::move(w)); };
-static_assert(Awaitable<WaitFrame> && Awaitable<WaitSeconds> && Awaitable<WaitSecondsRealtime> &&
+static_assert(Awaitable<WaitFrame> && Awaitable<WaitSeconds> && Awaitable<WaitUnscaledSeconds> &&
               Awaitable<WaitUntil> && Awaitable<WaitWhile> && Awaitable<WaitRoutine>);
 static_assert(!Awaitable<RoutineHandle> && !Awaitable<float> && !Awaitable<PlainLambda> &&
               !Awaitable<std::monostate>);

@@ -18,7 +18,7 @@ namespace {
 
 using engine::CallArg;
 using engine::Component;
-using engine::GameObject;
+using engine::SceneObject;
 using engine::LogLevel;
 using engine::Ref;
 using kvt::test::LogCapture;
@@ -33,7 +33,7 @@ class Spawner : public Component {
   void Tick() override {
     if (spawned_) return;
     spawned_ = true;
-    GameObject* o = world().CreateObject("Spawned");
+    SceneObject* o = world().CreateObject("Spawned");
     o->AddComponent<Recorder>(log_, "spawned");
   }
 
@@ -78,14 +78,14 @@ size_t CountOf(const Calls& log, const std::string& entry) {
 TEST(Lifecycle, CreationAndShowStepsRunInsideTheCallThatFirstShowsTheObject) {
   Calls log;
   TestWorld w;
-  GameObject* hidden = w->CreateObject("Hidden", nullptr, false);
+  SceneObject* hidden = w->CreateObject("Hidden", nullptr, false);
   hidden->AddComponent<Recorder>(&log, "a");
   EXPECT_TRUE(log.empty()) << "a hidden object runs no steps";
 
   hidden->SetActive(true);
   EXPECT_EQ(log, (Calls{"a:create", "a:show"}));
 
-  GameObject* shown = w->CreateObject("Shown");
+  SceneObject* shown = w->CreateObject("Shown");
   shown->AddComponent<Recorder>(&log, "b");
   EXPECT_EQ(log, (Calls{"a:create", "a:show", "b:create", "b:show"}));
 }
@@ -93,8 +93,8 @@ TEST(Lifecycle, CreationAndShowStepsRunInsideTheCallThatFirstShowsTheObject) {
 TEST(Lifecycle, ShowsParentsFirstHidesChildrenFirstAndCreatesOnlyOnce) {
   Calls log;
   TestWorld w;
-  GameObject* parent = w->CreateObject("Parent", nullptr, false);
-  GameObject* child = w->CreateObject("Child", parent);
+  SceneObject* parent = w->CreateObject("Parent", nullptr, false);
+  SceneObject* child = w->CreateObject("Child", parent);
   parent->AddComponent<Recorder>(&log, "parent");
   child->AddComponent<Recorder>(&log, "child");
 
@@ -110,11 +110,11 @@ TEST(Lifecycle, InsideABuildTheStepsRunAfterTheBuilderInCreationOrder) {
   Calls log;
   TestWorld w;
   w->Build([&] {
-    GameObject* root = w->CreateObject("Root");
-    GameObject* child = w->CreateObject("Child", root);
+    SceneObject* root = w->CreateObject("Root");
+    SceneObject* child = w->CreateObject("Child", root);
     child->AddComponent<Recorder>(&log, "child");  // created before its parent's component
     root->AddComponent<Recorder>(&log, "root");
-    GameObject* off = w->CreateObject("Off", root, false);
+    SceneObject* off = w->CreateObject("Off", root, false);
     off->AddComponent<Recorder>(&log, "off");
     EXPECT_TRUE(log.empty()) << "no step runs inside the builder";
   });
@@ -124,7 +124,7 @@ TEST(Lifecycle, InsideABuildTheStepsRunAfterTheBuilderInCreationOrder) {
 TEST(Lifecycle, ADisabledComponentIsCreatedWithItsObjectAndShownWhenEnabled) {
   Calls log;
   TestWorld w;
-  GameObject* o = w->CreateObject("Obj", nullptr, false);
+  SceneObject* o = w->CreateObject("Obj", nullptr, false);
   auto* r = o->AddComponent<Recorder>(&log, "r");
   r->SetEnabled(false);
   o->SetActive(true);
@@ -161,9 +161,9 @@ TEST(Lifecycle, WhatIsShownDuringTheTickPhaseFirstTicksNextFrame) {
 TEST(Frame, RunsFixedStepsThenTickThenRoutinesThenDestruction) {
   Calls log;
   TestWorld w;
-  GameObject* o = w->CreateObject("Obj");
+  SceneObject* o = w->CreateObject("Obj");
   auto* r = o->AddComponent<Recorder>(&log, "r");
-  r->StartRoutine([](Calls* l, GameObject* obj) -> engine::Routine {
+  r->StartRoutine([](Calls* l, SceneObject* obj) -> engine::Routine {
     co_await engine::WaitFrame{};
     l->push_back(obj->IsMarkedForDestroy() ? "routine sees a marked object" : "routine");
   }(&log, o));
@@ -293,9 +293,9 @@ TEST(Frame, InsideAFixedStepDeltaTimeIsTheStepLength) {
 
 TEST(Destruction, DestroyMarksAndTheObjectStaysAChildUntilTheEndOfTheFrame) {
   TestWorld w;
-  GameObject* parent = w->CreateObject("Parent");
-  GameObject* child = w->CreateObject("Child", parent);
-  Ref<GameObject> held(child);
+  SceneObject* parent = w->CreateObject("Parent");
+  SceneObject* child = w->CreateObject("Child", parent);
+  Ref<SceneObject> held(child);
 
   w->Destroy(child);
   EXPECT_TRUE(child->IsMarkedForDestroy());
@@ -312,8 +312,8 @@ TEST(Destruction, DestroyMarksAndTheObjectStaysAChildUntilTheEndOfTheFrame) {
 TEST(Destruction, HidesThenDestroysChildrenFirst) {
   Calls log;
   TestWorld w;
-  GameObject* parent = w->CreateObject("Parent");
-  GameObject* child = w->CreateObject("Child", parent);
+  SceneObject* parent = w->CreateObject("Parent");
+  SceneObject* child = w->CreateObject("Child", parent);
   parent->AddComponent<Recorder>(&log, "parent");
   child->AddComponent<Recorder>(&log, "child");
   w.RunFrame();
@@ -328,14 +328,14 @@ TEST(Destruction, HidesThenDestroysChildrenFirst) {
 TEST(Destruction, AHiddenObjectIsDestroyedWithoutHideAndANeverShownOneWithoutAnyStep) {
   Calls log;
   TestWorld w;
-  GameObject* wasShown = w->CreateObject("WasShown");
+  SceneObject* wasShown = w->CreateObject("WasShown");
   wasShown->AddComponent<Recorder>(&log, "was");
   wasShown->SetActive(false);
   w->CreateObject("Never", nullptr, false)->AddComponent<Recorder>(&log, "never");
   log.clear();
 
-  w->DestroyImmediate(wasShown);
-  w->DestroyImmediate(w->FindObject("Never"));
+  w->DestroyAtOnce(wasShown);
+  w->DestroyAtOnce(w->FindObject("Never"));
   EXPECT_EQ(log, (Calls{"was:destroy"}));
   EXPECT_TRUE(w->Roots().empty());
 }
@@ -343,20 +343,20 @@ TEST(Destruction, AHiddenObjectIsDestroyedWithoutHideAndANeverShownOneWithoutAny
 TEST(Destruction, AHeldReferenceReadsAsAbsentOnceItsTargetIsDestroyed) {
   Calls log;
   TestWorld w;
-  GameObject* root = w->CreateObject("Root");
-  GameObject* child = w->CreateObject("Child", root);
-  Ref<GameObject> heldRoot(root);
-  Ref<GameObject> heldChild(child);
+  SceneObject* root = w->CreateObject("Root");
+  SceneObject* child = w->CreateObject("Child", root);
+  Ref<SceneObject> heldRoot(root);
+  Ref<SceneObject> heldChild(child);
   Ref<Recorder> heldComponent(child->AddComponent<Recorder>(&log, "r"));
 
   ASSERT_TRUE(heldChild && heldComponent);
   EXPECT_EQ(heldChild.Get(), child);
-  w->DestroyImmediate(root);
+  w->DestroyAtOnce(root);
   EXPECT_FALSE(heldRoot);
   EXPECT_FALSE(heldChild);
   EXPECT_FALSE(heldComponent.IsAlive());
   EXPECT_EQ(heldComponent.Get(), nullptr);
-  EXPECT_TRUE(heldChild == Ref<GameObject>());
+  EXPECT_TRUE(heldChild == Ref<SceneObject>());
 }
 
 // ---------------------------------------------------------------- the exception boundary
@@ -365,7 +365,7 @@ TEST(ExceptionBoundary, AnExceptionInTheCreationStepEndsThatStepOnly) {
   Calls log;
   TestWorld w;
   LogCapture capture;
-  GameObject* o = w->CreateObject("Broken", nullptr, false);
+  SceneObject* o = w->CreateObject("Broken", nullptr, false);
   o->AddComponent<Thrower>(&log, "OnCreate");
   o->AddComponent<Recorder>(&log, "next");
   o->SetActive(true);
@@ -383,7 +383,7 @@ TEST(ExceptionBoundary, AnExceptionInAFrameStepEndsThatCallOnlyAndTheFrameGoesOn
     Calls log;
     TestWorld w;
     LogCapture capture;
-    GameObject* o = w->CreateObject("Broken");
+    SceneObject* o = w->CreateObject("Broken");
     o->AddComponent<Thrower>(&log, step);
     o->AddComponent<Recorder>(&log, "next");
     w.RunFrames(2, 0.02f);
@@ -444,7 +444,7 @@ TEST(CallsByName, ReachTheHandlerWithItsArgument) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.received);
     r->got.clear();
-    EXPECT_TRUE(r->gameObject()->SendMessage(c.name, c.arg));
+    EXPECT_TRUE(r->sceneObject()->Send(c.name, c.arg));
     EXPECT_EQ(r->got, (Calls{c.received}));
   }
   EXPECT_TRUE(engine::Log::Entries().empty()) << capture.Dump();
@@ -453,37 +453,37 @@ TEST(CallsByName, ReachTheHandlerWithItsArgument) {
 TEST(CallsByName, AMissingHandlerIsAnErrorOnlyWhenAReceiverIsRequired) {
   TestWorld w;
   LogCapture capture;
-  GameObject* o = w->CreateObject("Target");
+  SceneObject* o = w->CreateObject("Target");
   o->AddComponent<Receiver>();
 
-  EXPECT_FALSE(o->SendMessage("OnNothing", {}, false));
+  EXPECT_FALSE(o->Send("OnNothing", {}, false));
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u) << capture.Dump();
 
-  EXPECT_FALSE(o->SendMessage("OnNothing", {}, true));
+  EXPECT_FALSE(o->Send("OnNothing", {}, true));
   EXPECT_EQ(capture.Count(LogLevel::Error), 1u);
-  EXPECT_TRUE(capture.Contains("SendMessage OnNothing has no receiver! (Target)")) << capture.Dump();
+  EXPECT_TRUE(capture.Contains("Send OnNothing has no receiver! (Target)")) << capture.Dump();
 }
 
 TEST(CallsByName, AHiddenObjectReceivesNothing) {
   TestWorld w;
   LogCapture capture;
-  GameObject* o = w->CreateObject("Target");
+  SceneObject* o = w->CreateObject("Target");
   auto* r = o->AddComponent<Receiver>();
   o->SetActive(false);
-  EXPECT_FALSE(o->SendMessage("OnPing", {}, false));
+  EXPECT_FALSE(o->Send("OnPing", {}, false));
   EXPECT_TRUE(r->got.empty());
   EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
 }
 
 TEST(CallsByName, BroadcastReachesTheShownDescendantsAndEveryComponentOfEach) {
   TestWorld w;
-  GameObject* root = w->CreateObject("Root");
+  SceneObject* root = w->CreateObject("Root");
   auto* first = root->AddComponent<Receiver>();
   auto* second = root->AddComponent<Receiver>();
   auto* shownChild = w->CreateObject("Shown", root)->AddComponent<Receiver>();
   auto* hiddenChild = w->CreateObject("Hidden", root, false)->AddComponent<Receiver>();
 
-  EXPECT_TRUE(root->BroadcastMessage("OnInt", 3));
+  EXPECT_TRUE(root->Broadcast("OnInt", 3));
   for (Receiver* r : {first, second, shownChild}) EXPECT_EQ(r->got, (Calls{"int 3"}));
   EXPECT_TRUE(hiddenChild->got.empty());
 }
@@ -491,18 +491,18 @@ TEST(CallsByName, BroadcastReachesTheShownDescendantsAndEveryComponentOfEach) {
 TEST(CallsByName, AFailingHandlerOrAWrongArgumentTypeIsContained) {
   TestWorld w;
   LogCapture capture;
-  GameObject* o = w->CreateObject("Target");
+  SceneObject* o = w->CreateObject("Target");
   auto* r = o->AddComponent<Receiver>();
 
-  EXPECT_TRUE(o->SendMessage("OnFail"));
-  EXPECT_TRUE(o->SendMessage("OnInt", std::u16string(u"seven")));
-  EXPECT_TRUE(o->SendMessage("OnPayload", std::any(7)));
+  EXPECT_TRUE(o->Send("OnFail"));
+  EXPECT_TRUE(o->Send("OnInt", std::u16string(u"seven")));
+  EXPECT_TRUE(o->Send("OnPayload", std::any(7)));
   EXPECT_TRUE(r->got.empty());
   EXPECT_EQ(capture.Count(LogLevel::Exception), 3u) << capture.Dump();
   EXPECT_TRUE(capture.Contains("Exception in OnFail (Target")) << capture.Dump();
   EXPECT_TRUE(capture.Contains("call by name OnInt: argument of the wrong type")) << capture.Dump();
 
-  o->SendMessage("OnPing");
+  o->Send("OnPing");
   EXPECT_EQ(r->got, (Calls{"ping"})) << "the receiver still works";
 }
 
@@ -513,8 +513,8 @@ class KeyProbe : public Component {
   Calls seen;
   void Tick() override {
     const engine::Input& in = world().input();
-    seen.push_back(std::string(in.GetKeyDown(engine::KeyCode::F1) ? "down " : "") +
-                   (in.GetKey(engine::KeyCode::F1) ? "held " : "") + (in.GetKeyUp(engine::KeyCode::F1) ? "up" : "") +
+    seen.push_back(std::string(in.WasPressed(engine::KeyCode::F1) ? "down " : "") +
+                   (in.IsHeld(engine::KeyCode::F1) ? "held " : "") + (in.WasReleased(engine::KeyCode::F1) ? "up" : "") +
                    "|");
   }
 };
@@ -535,7 +535,7 @@ TEST(Application, QuitSendsOnQuitToEveryComponentAtTheEndOfTheFrame) {
   Calls log;
   TestWorld w;
   w->CreateObject("Shown")->AddComponent<Recorder>(&log, "shown");
-  GameObject* hidden = w->CreateObject("Hidden");
+  SceneObject* hidden = w->CreateObject("Hidden");
   hidden->AddComponent<Recorder>(&log, "hidden");
   hidden->SetActive(false);
   w.RunFrame();

@@ -31,8 +31,8 @@ FuzzWorld::FuzzWorld(std::filesystem::path assets) {
   world_ = std::make_unique<engine::World>();
   world_->assets().SetRoot(std::move(assets));
   // The local files live in the parent of the application's data folder.
-  world_->app().dataPath = dataDir_ / "app";
-  world_->app().persistentDataPath = dataDir_ / "app";
+  world_->app().appDataDir = dataDir_ / "app";
+  world_->app().persistentDataDir = dataDir_ / "app";
 }
 
 FuzzWorld::~FuzzWorld() {

@@ -12,7 +12,7 @@ class AdsBridge : public PlatformFixture {
     Start();
   }
   void TapPopup(const char* button) {
-    tw.Tap(std::string("UIRoot/KVTCtrlManager/PopupMsg/") + button);
+    tw.Tap(std::string("ScreenRoot/KVTCtrlManager/PopupMsg/") + button);
     tw.RunFrames(2);
   }
   // No reward request of either kind reaches the server.

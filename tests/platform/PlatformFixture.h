@@ -86,7 +86,7 @@ class PlatformFixture : public ServerFixture {
 
   // Puts a recording login screen in the Login slot, hidden.
   LoginRecorder* InstallLogin() {
-    engine::GameObject* o = tw->CreateObject("PanelLoginRecorder", pm()->gameObject(), false);
+    engine::SceneObject* o = tw->CreateObject("PanelLoginRecorder", pm()->sceneObject(), false);
     auto* panel = o->AddComponent<LoginRecorder>();
     pm()->m_pnlList[static_cast<size_t>(eKVTPanel::Login)] = panel;
     return panel;

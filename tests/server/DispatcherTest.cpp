@@ -90,7 +90,7 @@ TEST_F(Dispatcher, OKOnAStatusPopupEndsTheApplication) {
   ws()->RequestWebServer(eKVTMessage::MyClubInfo);
   ASSERT_TRUE(RunUntil([&] { return cm()->IsActivePopup(); }));
   tw.RunFrames(2);
-  ASSERT_TRUE(tw.Tap("UIRoot/KVTCtrlManager/PopupMsg/btnOK"));
+  ASSERT_TRUE(tw.Tap("ScreenRoot/KVTCtrlManager/PopupMsg/btnOK"));
   tw.RunFrame();
   EXPECT_TRUE(tw->app().HasQuit());
 }

@@ -48,7 +48,7 @@ TEST_F(Loading, TheIconTurnsInEightStepsOf45Degrees) {
     angles.push_back(loading()->m_fRotate);
   }
   EXPECT_EQ(angles, (std::vector<float>{45, 90, 135, 180, 225, 270, 315, 0, 45}));
-  EXPECT_FLOAT_EQ(loading()->m_sprLoading->transform().localEulerAngles.z, -45.0f);
+  EXPECT_FLOAT_EQ(loading()->m_sprLoading->transform().localAngles.z, -45.0f);
 }
 
 // No reply for 12 s: the text changes at 10 s, the same form is posted again after 12 s and the

@@ -123,7 +123,7 @@ class ServerFixture : public ::testing::Test {
 
   // Puts a recording friends screen in the Friend slot and shows it.
   FriendListRecorder* ShowFriendScreen() {
-    engine::GameObject* o = tw->CreateObject("PanelFriendRecorder", pm()->gameObject(), false);
+    engine::SceneObject* o = tw->CreateObject("PanelFriendRecorder", pm()->sceneObject(), false);
     auto* panel = o->AddComponent<FriendListRecorder>();
     pm()->m_pnlList[static_cast<size_t>(eKVTPanel::Friend)] = panel;
     pm()->SetCurPanel(eKVTPanel::Friend);
@@ -133,7 +133,7 @@ class ServerFixture : public ::testing::Test {
 
   // Puts a chat ticker in the Chat slot (its poll timer is class-wide).
   KVTCtrlChat* InstallChat() {
-    engine::GameObject* o = tw->CreateObject("Chat", cm()->gameObject(), false);
+    engine::SceneObject* o = tw->CreateObject("Chat", cm()->sceneObject(), false);
     auto* chat = o->AddComponent<KVTCtrlChat>();
     cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)] = chat;
     return chat;

@@ -18,7 +18,7 @@ class BackKey : public ShellFixture {
 
 TEST_F(BackKey, ClosesTheMessagePopupWithoutAnAnswerAndTheScreenStays) {
   AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(7, r->gameObject(), ePopupType::Confirm, u"question");
+  cm()->ActivePopup(7, r->sceneObject(), ePopupType::Confirm, u"question");
   tw.RunFrame();
   ASSERT_TRUE(cm()->IsActivePopup());
   Back();
@@ -31,16 +31,16 @@ TEST_F(BackKey, ClosesTheMessagePopupWithoutAnAnswerAndTheScreenStays) {
 }
 
 TEST_F(BackKey, TwoPopupsCloseLatestFirstThenTheScreenGoesBack) {
-  engine::GameObject* first = OpenPopup(eCtrl::PopupVIP);
-  engine::GameObject* second = OpenPopup(eCtrl::PopupCoupon);
+  engine::SceneObject* first = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* second = OpenPopup(eCtrl::PopupCoupon);
   ASSERT_NE(second->FindChild("Collider"), nullptr);
   Back();
-  EXPECT_FALSE(second->activeSelf());
-  EXPECT_TRUE(first->activeSelf());
+  EXPECT_FALSE(second->IsActive());
+  EXPECT_TRUE(first->IsActive());
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
   EXPECT_EQ(second->FindChild("Collider"), nullptr);  // the blocker is gone with the frame
   Back();
-  EXPECT_FALSE(first->activeSelf());
+  EXPECT_FALSE(first->IsActive());
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
   EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
   Back();
@@ -48,38 +48,38 @@ TEST_F(BackKey, TwoPopupsCloseLatestFirstThenTheScreenGoesBack) {
 }
 
 TEST_F(BackKey, MessagePopupClosesBeforeThePopupUnderIt) {
-  engine::GameObject* dialog = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* dialog = OpenPopup(eCtrl::PopupVIP);
   cm()->ActivePopup(1, nullptr, ePopupType::Warning, u"notice");
   Back();
   EXPECT_FALSE(cm()->IsActivePopup());
-  EXPECT_TRUE(dialog->activeSelf());
+  EXPECT_TRUE(dialog->IsActive());
   Back();
-  EXPECT_FALSE(dialog->activeSelf());
+  EXPECT_FALSE(dialog->IsActive());
 }
 
 // The blocker map enumerates by slot: a freed slot is reused, so the entry enumerated last is
 // not always the popup opened last.
 TEST_F(BackKey, BlockerMapReusesTheFreedSlot) {
-  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
-  engine::GameObject* b = OpenPopup(eCtrl::PopupCoupon);
+  engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* b = OpenPopup(eCtrl::PopupCoupon);
   a->SetActive(false);
   cm()->ReleaseCollider(a);
-  engine::GameObject* c = OpenPopup(eCtrl::PopupTip);  // takes a's slot
+  engine::SceneObject* c = OpenPopup(eCtrl::PopupTip);  // takes a's slot
   Back();
-  EXPECT_FALSE(b->activeSelf());
-  EXPECT_TRUE(c->activeSelf());
+  EXPECT_FALSE(b->IsActive());
+  EXPECT_TRUE(c->IsActive());
   Back();
-  EXPECT_FALSE(c->activeSelf());
+  EXPECT_FALSE(c->IsActive());
 }
 
 TEST_F(BackKey, BlockerSetTwiceOrReleasedWithoutOneDoesNothing) {
-  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
   cm()->SetCollider(a);
   EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
   int blockers = 0;
   for (auto& child : a->children()) blockers += child->name() == "Collider";
   EXPECT_EQ(blockers, 1);
-  engine::GameObject* none = Placeholder(eCtrl::PopupTip)->gameObject();
+  engine::SceneObject* none = Placeholder(eCtrl::PopupTip)->sceneObject();
   cm()->ReleaseCollider(none);
   EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
   cm()->ReleaseCollider(a);
@@ -88,20 +88,20 @@ TEST_F(BackKey, BlockerSetTwiceOrReleasedWithoutOneDoesNothing) {
 }
 
 TEST_F(BackKey, BlockerIsAFullScreenHitAreaAimedAtItsPopup) {
-  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
-  engine::GameObject* blocker = a->FindChild("Collider");
+  engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* blocker = a->FindChild("Collider");
   ASSERT_NE(blocker, nullptr);
-  EXPECT_TRUE(engine::ui::UICamera::CanTouch(blocker));
-  EXPECT_EQ(blocker->GetComponent<engine::ui::UIButtonMessage>()->target.Get(), a);
-  EXPECT_FALSE(cm()->m_collider->activeSelf());  // the template stays hidden
+  EXPECT_TRUE(engine::ui::InputRouter::CanTouch(blocker));
+  EXPECT_EQ(blocker->GetComponent<engine::ui::ClickRelay>()->target.Get(), a);
+  EXPECT_FALSE(cm()->m_collider->IsActive());    // the template stays hidden
 }
 
 TEST_F(BackKey, RevealPopupsKeepTheBackKey) {
   for (eCtrl reveal : {eCtrl::PopupCardGet, eCtrl::PopupEquipGet, eCtrl::PopupEquipUpgrade}) {
-    engine::GameObject* o = OpenPopup(reveal);
+    engine::SceneObject* o = OpenPopup(reveal);
     Back();
     Back();
-    EXPECT_TRUE(o->activeSelf()) << CtrlName(reveal);
+    EXPECT_TRUE(o->IsActive()) << CtrlName(reveal);
     EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
     o->SetActive(false);
     cm()->ReleaseCollider(o);
@@ -113,23 +113,23 @@ TEST_F(BackKey, RevealPopupsKeepTheBackKey) {
 TEST_F(BackKey, HidingAPopupAnyWayReleasesItsBlocker) {
   struct Way {
     const char* name;
-    std::function<void(engine::GameObject*)> hide;
+    std::function<void(engine::SceneObject*)> hide;
   };
   const Way ways[] = {
-      {"SetActive", [](engine::GameObject* o) { o->SetActive(false); }},
-      {"SetShown", [this](engine::GameObject*) { cm()->SetShown(eCtrl::PopupVIP, false); }},
-      {"ToggleCtrl", [this](engine::GameObject*) { cm()->ToggleCtrl(eCtrl::PopupVIP); }},
+      {"SetActive", [](engine::SceneObject* o) { o->SetActive(false); }},
+      {"SetShown", [this](engine::SceneObject*) { cm()->SetShown(eCtrl::PopupVIP, false); }},
+      {"ToggleCtrl", [this](engine::SceneObject*) { cm()->ToggleCtrl(eCtrl::PopupVIP); }},
   };
   for (const Way& way : ways) {
     SCOPED_TRACE(way.name);
-    engine::GameObject* under = OpenPopup(eCtrl::PopupCoupon);
-    engine::GameObject* top = OpenPopup(eCtrl::PopupVIP);
+    engine::SceneObject* under = OpenPopup(eCtrl::PopupCoupon);
+    engine::SceneObject* top = OpenPopup(eCtrl::PopupVIP);
     way.hide(top);
-    ASSERT_FALSE(top->activeSelf());
+    ASSERT_FALSE(top->IsActive());
     ASSERT_EQ(cm()->m_mapCollider.Count(), 1u);
     EXPECT_EQ(cm()->m_mapCollider.Last()->second->parent(), under);
     Back();  // closes the popup under it
-    EXPECT_FALSE(under->activeSelf());
+    EXPECT_FALSE(under->IsActive());
     EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
     Back();  // and then the screen goes back
     EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
@@ -139,7 +139,7 @@ TEST_F(BackKey, HidingAPopupAnyWayReleasesItsBlocker) {
 
 // Opened again after it was hidden, a popup gets a fresh blocker that works as the first did.
 TEST_F(BackKey, APopupHiddenAndOpenedAgainHasOneWorkingBlocker) {
-  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
   a->SetActive(false);
   tw.RunFrame();
   OpenPopup(eCtrl::PopupVIP);
@@ -147,7 +147,7 @@ TEST_F(BackKey, APopupHiddenAndOpenedAgainHasOneWorkingBlocker) {
   for (auto& child : a->children()) blockers += child->name() == "Collider";
   EXPECT_EQ(blockers, 1);
   Back();
-  EXPECT_FALSE(a->activeSelf());
+  EXPECT_FALSE(a->IsActive());
   Back();
   EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
 }
@@ -155,7 +155,7 @@ TEST_F(BackKey, APopupHiddenAndOpenedAgainHasOneWorkingBlocker) {
 TEST_F(BackKey, SwallowedWhileABlockingControlIsShown) {
   for (eCtrl blocking : {eCtrl::PopupLiveResult, eCtrl::PopupTutorial, eCtrl::Loading, eCtrl::PopupCheckMacro,
                          eCtrl::PopupWebView}) {
-    Placeholder(blocking)->gameObject()->SetActive(true);
+    Placeholder(blocking)->sceneObject()->SetActive(true);
     Back();
     EXPECT_EQ(pm()->GetCurPanel(), P::Mail) << CtrlName(blocking);
     cm()->SetShown(blocking, false);
@@ -169,7 +169,7 @@ TEST_F(BackKey, OnHomeAsksEndGameAndOKQuits) {
   Back();
   ASSERT_TRUE(cm()->IsActivePopup());
   EXPECT_EQ(popup()->m_handle, 2);
-  EXPECT_EQ(popup()->m_objRecive.Get(), back()->gameObject());
+  EXPECT_EQ(popup()->m_objRecive.Get(), back()->sceneObject());
   EXPECT_EQ(popup()->m_lblContent[0]->text, dm()->GetPopupMessage(u"endGameOK"));
   TapPopup("btnOK");
   EXPECT_TRUE(tw->app().IsQuitRequested());
@@ -265,12 +265,12 @@ TEST_F(BackKey, DuringAMatchWithoutALiveScreenNothingHappens) {
 // without running their exits. Their blockers must go with them: a blocker left in the map
 // under a hidden popup would swallow the back key for good.
 TEST_F(BackKey, ShopJumpReleasesTheBlockersOfThePopupsItHides) {
-  engine::GameObject* a = OpenPopup(eCtrl::PopupVIP);
-  engine::GameObject* b = OpenPopup(eCtrl::PopupItemDesc);
+  engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
+  engine::SceneObject* b = OpenPopup(eCtrl::PopupItemDesc);
   cm()->ActivePopup(102, nullptr, ePopupType::Confirm, dm()->GetPopupMessage(u"notEnoughSP"));
   TapPopup("btnOK");
-  EXPECT_FALSE(a->activeSelf());
-  EXPECT_FALSE(b->activeSelf());
+  EXPECT_FALSE(a->IsActive());
+  EXPECT_FALSE(b->IsActive());
   EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
   tw.RunFrame();
   EXPECT_NE(pm()->GetEnablePanel(P::Shop), nullptr);

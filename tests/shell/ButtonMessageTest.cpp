@@ -18,14 +18,14 @@ using Trigger = KVTButtonMessage::Trigger;
 class DetailReceiver : public engine::Component {
  public:
   std::vector<std::string>* calls = nullptr;
-  engine::GameObject* hideOnCall = nullptr;
+  engine::SceneObject* hideOnCall = nullptr;
   explicit DetailReceiver(std::vector<std::string>* out) : calls(out) {
     Handle("OnClickDetail", &DetailReceiver::OnClickDetail);
   }
 
  private:
   void OnClickDetail(int parameter) {
-    calls->push_back(gameObject()->name() + " " + std::to_string(parameter));
+    calls->push_back(sceneObject()->name() + " " + std::to_string(parameter));
     if (hideOnCall) hideOnCall->SetActive(false);
   }
 };
@@ -47,7 +47,7 @@ class ButtonMessage : public ::testing::Test {
 
   TestWorld tw;
   std::vector<std::string> calls;
-  engine::GameObject* screen = nullptr;
+  engine::SceneObject* screen = nullptr;
   DetailReceiver* receiver = nullptr;
   KVTButtonMessage* button = nullptr;
 };
@@ -66,14 +66,14 @@ class ButtonTrigger : public ButtonMessage, public ::testing::WithParamInterface
 TEST_P(ButtonTrigger, EachTriggerSendsOnItsOwnEventOnly) {
   button->trigger = GetParam().trigger;
   button->m_fCooldown = 0;  // so that repeated events of one gesture are all counted
-  engine::GameObject* obj = button->gameObject();
+  engine::SceneObject* obj = button->sceneObject();
   switch (GetParam().gesture) {
-    case Gesture::Tap: ASSERT_TRUE(engine::ui::UICamera::Tap(obj)); break;
-    case Gesture::DoubleTap: ASSERT_TRUE(engine::ui::UICamera::DoubleTap(obj)); break;
-    case Gesture::HoverIn: ASSERT_TRUE(engine::ui::UICamera::Hover(obj, true)); break;
+    case Gesture::Tap: ASSERT_TRUE(engine::ui::InputRouter::Tap(obj)); break;
+    case Gesture::DoubleTap: ASSERT_TRUE(engine::ui::InputRouter::DoubleTap(obj)); break;
+    case Gesture::HoverIn: ASSERT_TRUE(engine::ui::InputRouter::Hover(obj, true)); break;
     case Gesture::HoverInOut:
-      ASSERT_TRUE(engine::ui::UICamera::Hover(obj, true));
-      ASSERT_TRUE(engine::ui::UICamera::Hover(obj, false));
+      ASSERT_TRUE(engine::ui::InputRouter::Hover(obj, true));
+      ASSERT_TRUE(engine::ui::InputRouter::Hover(obj, false));
       break;
   }
   tw.RunFrames(2);
@@ -106,33 +106,33 @@ TEST_F(ButtonMessage, ASecondTapWithinTheCoolDownSendsNothing) {
 }
 
 TEST_F(ButtonMessage, ADoubleTapOnAClickButtonSendsOnce) {
-  ASSERT_TRUE(engine::ui::UICamera::DoubleTap(button->gameObject()));
+  ASSERT_TRUE(engine::ui::InputRouter::DoubleTap(button->sceneObject()));
   tw.RunFrame();
   EXPECT_EQ(calls.size(), 1u);
 }
 
 TEST_F(ButtonMessage, HidingAndShowingTheButtonEndsItsCoolDown) {
   Tap();
-  button->gameObject()->SetActive(false);
-  button->gameObject()->SetActive(true);
+  button->sceneObject()->SetActive(false);
+  button->sceneObject()->SetActive(true);
   EXPECT_FALSE(button->m_bCooldown);
   Tap();
   EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(ButtonMessage, AButtonHiddenByItsReceiverStartsNoCoolDown) {
-  receiver->hideOnCall = button->gameObject();
+  receiver->hideOnCall = button->sceneObject();
   Tap();
   EXPECT_EQ(calls.size(), 1u);
   EXPECT_FALSE(button->m_bCooldown);
-  EXPECT_FALSE(button->gameObject()->activeSelf());
-  button->gameObject()->SetActive(true);
+  EXPECT_FALSE(button->sceneObject()->IsActive());
+  button->sceneObject()->SetActive(true);
   Tap();  // the same frame's time: no cool-down stood in the way
   EXPECT_EQ(calls.size(), 2u);
 }
 
 TEST_F(ButtonMessage, IncludeChildrenSendsToTheTargetAndItsShownDescendants) {
-  engine::GameObject* rows = tw->CreateObject("Rows");
+  engine::SceneObject* rows = tw->CreateObject("Rows");
   rows->AddComponent<DetailReceiver>(&calls);
   for (const char* name : {"a", "b", "c"}) tw->CreateObject(name, rows)->AddComponent<DetailReceiver>(&calls);
   rows->FindChild("b")->SetActive(false);
@@ -146,8 +146,8 @@ TEST_F(ButtonMessage, WithoutTargetTheButtonsOwnObjectReceivesAndNoReceiverIsNoE
   LogCapture log;
   button->target = nullptr;
   Tap();
-  EXPECT_EQ(button->target.Get(), button->gameObject());
-  button->gameObject()->AddComponent<DetailReceiver>(&calls);
+  EXPECT_EQ(button->target.Get(), button->sceneObject());
+  button->sceneObject()->AddComponent<DetailReceiver>(&calls);
   tw.RunSeconds(1.1f);
   Tap();
   EXPECT_EQ(calls, std::vector<std::string>{"btnDetail 7"});

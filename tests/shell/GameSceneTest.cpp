@@ -38,13 +38,13 @@ TEST_F(GameScene, LoadedSceneShowsLoginWithEveryRegisteredScreenInItsSlot) {
     const auto slot = static_cast<eKVTPanel>(i);
     KVTPanel* p = pm->GetPanel(slot);
     ASSERT_NE(p, nullptr) << i;
-    EXPECT_EQ(p->gameObject()->IsShown(), i == 0) << PanelName(slot);
-    EXPECT_EQ(p->gameObject(), tw->FindObject("UIRoot/KVTPanelManager/Panel" + std::string(PanelName(slot))));
+    EXPECT_EQ(p->sceneObject()->IsShown(), i == 0) << PanelName(slot);
+    EXPECT_EQ(p->sceneObject(), tw->FindObject("ScreenRoot/KVTPanelManager/Panel" + std::string(PanelName(slot))));
   }
   for (eCtrl built : {eCtrl::BackButton, eCtrl::Background, eCtrl::SystemMsg, eCtrl::PopupMsg, eCtrl::PopupAuto}) {
     ASSERT_NE(cm->GetCtrl(built), nullptr) << CtrlName(built);
     EXPECT_FALSE(cm->IsShown(built)) << CtrlName(built);
-    EXPECT_EQ(cm->GetCtrl(built)->gameObject()->name(), CtrlName(built));
+    EXPECT_EQ(cm->GetCtrl(built)->sceneObject()->name(), CtrlName(built));
   }
   EXPECT_EQ(cm->GetCtrl(eCtrl::Chat), nullptr);  // nobody registered a chat ticker
   EXPECT_EQ(lines, std::vector<std::string>{"screen None -> Login"});
@@ -72,12 +72,12 @@ TEST_F(GameScene, WithoutAnyRegisteredScreenTheShellRuns) {
 // a slot the shell fills itself keeps the shell's control.
 TEST_F(GameScene, RegisteredControlsAreBuiltInTheirSlots) {
   int built = 0;
-  KVTSceneRegistry::AddCtrl(eCtrl::PopupCoupon, [&built](engine::GameObject* root) -> KVTCtrl* {
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCoupon, [&built](engine::SceneObject* root) -> KVTCtrl* {
     ++built;
     root->world().CreateObject("btnExit", root);
     return root->AddComponent<CountingCtrl>();
   });
-  KVTSceneRegistry::AddCtrl(eCtrl::PopupMsg, [&built](engine::GameObject* root) -> KVTCtrl* {
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupMsg, [&built](engine::SceneObject* root) -> KVTCtrl* {
     ++built;
     return root->AddComponent<CountingCtrl>();
   });
@@ -86,8 +86,8 @@ TEST_F(GameScene, RegisteredControlsAreBuiltInTheirSlots) {
   EXPECT_EQ(built, 1);
   auto* coupon = cm->GetCtrl<CountingCtrl>(eCtrl::PopupCoupon);
   ASSERT_NE(coupon, nullptr);
-  EXPECT_EQ(coupon->gameObject(), tw->FindObject("UIRoot/KVTCtrlManager/PopupCoupon"));
-  EXPECT_NE(tw->FindObject("UIRoot/KVTCtrlManager/PopupCoupon/btnExit"), nullptr);
+  EXPECT_EQ(coupon->sceneObject(), tw->FindObject("ScreenRoot/KVTCtrlManager/PopupCoupon"));
+  EXPECT_NE(tw->FindObject("ScreenRoot/KVTCtrlManager/PopupCoupon/btnExit"), nullptr);
   EXPECT_FALSE(cm->IsShown(eCtrl::PopupCoupon));
   EXPECT_NE(cm->GetCtrl<KVTCtrlPopupMsg>(eCtrl::PopupMsg), nullptr);
 }

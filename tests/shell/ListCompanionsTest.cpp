@@ -14,23 +14,23 @@ class ListCompanions : public ListScene {};
 TEST_F(ListCompanions, PressesAndDragsOnARowsPartReachTheRow) {
   std::vector<std::string> events;
   FillCount(1);
-  engine::GameObject* row = list->GetListItem(0);
+  engine::SceneObject* row = list->GetListItem(0);
   row->AddComponent<UiEventRecorder>(&events);
-  engine::GameObject* part = MakeTouchable(tw.world(), "btnPart", row);
+  engine::SceneObject* part = MakeTouchable(tw.world(), "btnPart", row);
   part->AddComponent<KVTCtrlDragable>();
-  ASSERT_TRUE(engine::ui::UICamera::Drag(part, {3, 4}, 2));
+  ASSERT_TRUE(engine::ui::InputRouter::Drag(part, {3, 4}, 2));
   tw.RunFrame();
   EXPECT_EQ(events, (std::vector<std::string>{"press:1", "drag:3,4", "drag:3,4", "press:0"}));
 }
 
 TEST_F(ListCompanions, TheCoverFlashesAtTheEndTheViewRestsAtAndFadesPerFrame) {
   KVTCtrlScrollCover* cover = nullptr;
-  engine::GameObject* viewObj = view->gameObject();
+  engine::SceneObject* viewObj = view->sceneObject();
   tw.world().Build([&] {
-    viewObj->AddComponent<engine::ui::SpringPanel>()->SetEnabled(false);
+    viewObj->AddComponent<engine::ui::SpringSlide>()->SetEnabled(false);
     cover = viewObj->AddComponent<KVTCtrlScrollCover>();
-    cover->m_sprCoverUpper = tw->CreateObject("upper", list->gameObject())->AddComponent<engine::ui::UISprite>();
-    cover->m_sprCoverLower = tw->CreateObject("lower", list->gameObject())->AddComponent<engine::ui::UISprite>();
+    cover->m_sprCoverUpper = tw->CreateObject("upper", list->sceneObject())->AddComponent<engine::ui::SheetImage>();
+    cover->m_sprCoverLower = tw->CreateObject("lower", list->sceneObject())->AddComponent<engine::ui::SheetImage>();
     cover->m_sprCoverUpper->SetAlpha(0);
     cover->m_sprCoverLower->SetAlpha(0);
   });
@@ -55,24 +55,24 @@ TEST_F(ListCompanions, TheCoverFlashesAtTheEndTheViewRestsAtAndFadesPerFrame) {
 TEST_F(ListCompanions, TheNationListBoxKeepsEachRowsCodeAndShowsTheEndWhenShown) {
   KVTCtrlListBox* box = nullptr;
   tw.world().Build([&] {
-    box = list->gameObject()->AddComponent<KVTCtrlListBox>();
+    box = list->sceneObject()->AddComponent<KVTCtrlListBox>();
     box->m_grdOutput = grid;
-    box->m_trmItemPrefab = [this](engine::GameObject* parent) {
-      engine::GameObject* row = tw->CreateObject("nation", parent);
-      row->AddComponent<engine::ui::UISprite>()->height = 100;
-      tw->CreateObject("lblName", row)->AddComponent<engine::ui::UILabel>();
+    box->m_trmItemPrefab = [this](engine::SceneObject* parent) {
+      engine::SceneObject* row = tw->CreateObject("nation", parent);
+      row->AddComponent<engine::ui::SheetImage>()->height = 100;
+      tw->CreateObject("lblName", row)->AddComponent<engine::ui::TextLabel>();
       row->AddComponent<KVTCtrlItemChatNation>();
       return row;
     };
   });
   for (int i = 0; i < 6; ++i) box->InsertNation(i, "N" + std::to_string(i), u"Nation " + std::u16string(1, u'A' + i));
   ASSERT_EQ(list->GetChildCount(), 6);
-  engine::GameObject* fourth = list->GetChild(3);
+  engine::SceneObject* fourth = list->GetChild(3);
   EXPECT_EQ(fourth->GetComponent<KVTCtrlItemChatNation>()->code, "N3");
   EXPECT_EQ(fourth->GetComponent<KVTCtrlItemChatNation>()->index, 3);
-  EXPECT_EQ(fourth->FindChild("lblName")->GetComponent<engine::ui::UILabel>()->text, u"Nation D");
-  list->gameObject()->SetActive(false);
-  list->gameObject()->SetActive(true);
+  EXPECT_EQ(fourth->FindChild("lblName")->GetComponent<engine::ui::TextLabel>()->text, u"Nation D");
+  list->sceneObject()->SetActive(false);
+  list->sceneObject()->SetActive(true);
   EXPECT_NEAR(ScrollY(), 1, 0.01f);
 }
 

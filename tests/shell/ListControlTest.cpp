@@ -28,14 +28,14 @@ TEST_P(ListFill, BatchLaysOutOnceNamesRowsAndShowsTheBarOnlyWhenRowsOverflow) {
   EXPECT_EQ(list->GetChildCount(), c.rows);
   EXPECT_EQ(list->GetVisibleChildCount(), c.rows);
   for (int i = 0; i < c.rows; ++i) {
-    engine::GameObject* row = list->GetListItem(500 + i);
+    engine::SceneObject* row = list->GetListItem(500 + i);
     ASSERT_NE(row, nullptr) << i;
     EXPECT_EQ(list->GetListItem(std::to_string(500 + i)), row);
     EXPECT_EQ(row->transform().localPosition.y, -kRow * static_cast<float>(i));
   }
   EXPECT_EQ(list->GetListItem(500 + c.rows), nullptr);
   tw.RunFrame();
-  EXPECT_EQ(bar->gameObject()->activeSelf(), c.barShown);
+  EXPECT_EQ(bar->sceneObject()->IsActive(), c.barShown);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, ListFill,
@@ -63,7 +63,7 @@ TEST_F(ListScene, ARemovedRowStillCountsUntilTheFrameEndsButIsFoundNoMore) {
   EXPECT_EQ(list->GetVisibleChildCount(), 4);
   EXPECT_EQ(list->GetListItem(12), nullptr);
   EXPECT_EQ(list->GetChild(2)->name(), "remove");
-  EXPECT_FALSE(list->GetChild(2)->activeSelf());
+  EXPECT_FALSE(list->GetChild(2)->IsActive());
   EXPECT_EQ(list->GetVisibleChild(2)->name(), "13");  // the first row from there on that stays
   list->DeleteItem(99);                               // no such row: nothing removed
   EXPECT_EQ(list->GetVisibleChildCount(), 4);
@@ -108,14 +108,14 @@ INSTANTIATE_TEST_SUITE_P(Limit100, ListTrim, ::testing::Values(TrimCase{99, 0}, 
 
 TEST_F(ListScene, AnAddedRowDragsTheListAndABatchRowKeepsItsTemplatesScrollView) {
   FillCount(2);
-  engine::GameObject* added = list->AddItem(Row());
+  engine::SceneObject* added = list->AddItem(Row());
   ASSERT_NE(added, nullptr);
   added->SetName("added");
   EXPECT_EQ(added->transform().localPosition.y, -2 * kRow);  // laid out at once
-  EXPECT_EQ(added->GetComponent<engine::ui::UIDragScrollView>()->scrollView.Get(), view);
+  EXPECT_EQ(added->GetComponent<engine::ui::DragToScroll>()->scrollView.Get(), view);
   FillCount(10);
   tw.RunFrame();
-  ASSERT_TRUE(engine::ui::UICamera::Drag(list->GetListItem(1), {0, 70}, 5));
+  ASSERT_TRUE(engine::ui::InputRouter::Drag(list->GetListItem(1), {0, 70}, 5));
   tw.RunFrame();
   EXPECT_NEAR(ScrollY(), 0.5f, 0.01f);  // 700 pixels to scroll
 }
@@ -135,7 +135,7 @@ TEST_P(ListArrange, TheScrollPositionIsKeptOrResetOnTheControllersNextStep) {
   const ArrangeCase& c = GetParam();
   FillCount(10);
   tw.RunFrame();
-  ASSERT_TRUE(engine::ui::UICamera::Drag(list->GetListItem(0), {0, 70}, 5));
+  ASSERT_TRUE(engine::ui::InputRouter::Drag(list->GetListItem(0), {0, 70}, 5));
   tw.RunFrame();
   ASSERT_NEAR(ScrollY(), 0.5f, 0.01f);
   for (int i = c.shownRows; i < 10; ++i) list->HideListItem(i);
@@ -149,7 +149,7 @@ TEST_P(ListArrange, TheScrollPositionIsKeptOrResetOnTheControllersNextStep) {
   EXPECT_TRUE(KVTGridController::m_listGrid.empty());
   EXPECT_NEAR(ScrollY(), c.scrollY, 0.01f);
   if (c.viaList) {
-    EXPECT_EQ(bar->gameObject()->activeSelf(), c.barShown);
+    EXPECT_EQ(bar->sceneObject()->IsActive(), c.barShown);
   }
   // The first shown row sits at the view's top when the position was reset.
   if (c.scrollY == 0) {
@@ -167,15 +167,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ListScene, RequestsMadeWhileTheListIsHiddenWaitForItsFirstShownFrame) {
   FillCount(10);
-  list->gameObject()->SetActive(false);
-  bar->gameObject()->SetActive(false);
+  list->sceneObject()->SetActive(false);
+  bar->sceneObject()->SetActive(false);
   list->RefreshAllItem();
   tw.RunFrame();
   EXPECT_TRUE(list->m_bScrollLock);
-  list->gameObject()->SetActive(true);
+  list->sceneObject()->SetActive(true);
   tw.RunFrame();
   EXPECT_FALSE(list->m_bScrollLock);
-  EXPECT_TRUE(bar->gameObject()->activeSelf());
+  EXPECT_TRUE(bar->sceneObject()->IsActive());
 }
 
 struct SnapCase {
@@ -213,7 +213,7 @@ TEST_P(GridTarget, ArrangeAndPositioningScrollsTheTargetIntoView) {
   list->HideListItem(10);
   KVTGridController::m_listGrid.clear();
   const int t = GetParam().target;
-  engine::GameObject* target = t == -2 ? nullptr : list->GetListItem(t >= 0 ? t - 1 : 10);
+  engine::SceneObject* target = t == -2 ? nullptr : list->GetListItem(t >= 0 ? t - 1 : 10);
   KVTGridController::ArrangeAndPositioningGrid(list, target, 0.1f);
   ASSERT_EQ(KVTGridController::m_listGrid.size(), 1u);
   EXPECT_FLOAT_EQ(KVTGridController::m_listGrid[0].y, GetParam().y);
@@ -225,21 +225,21 @@ INSTANTIATE_TEST_SUITE_P(TenShown, GridTarget,
                          [](const auto& p) { return std::string(p.param.name); });
 
 TEST_F(ListScene, AnEmptyBeginKeepsTheStaticFlagTheLastRealBeginSaved) {
-  panel->widgetsAreStatic = true;
+  panel->staticWidgets = true;
   list->BeginAdd();  // empty: saves nothing
   list->EndAdd();
-  EXPECT_FALSE(panel->widgetsAreStatic);  // nothing saved yet
+  EXPECT_FALSE(panel->staticWidgets);     // nothing saved yet
   FillCount(3);
-  panel->widgetsAreStatic = true;
+  panel->staticWidgets = true;
   list->BeginAdd();  // not empty: saves true and clears it for the batch
-  EXPECT_FALSE(panel->widgetsAreStatic);
+  EXPECT_FALSE(panel->staticWidgets);
   list->EndAdd();
-  EXPECT_TRUE(panel->widgetsAreStatic);
+  EXPECT_TRUE(panel->staticWidgets);
   tw.RunFrame();
-  panel->widgetsAreStatic = false;
+  panel->staticWidgets = false;
   list->BeginAdd();  // empty: the batch's old rows were destroyed with the frame
   list->EndAdd();
-  EXPECT_TRUE(panel->widgetsAreStatic);
+  EXPECT_TRUE(panel->staticWidgets);
 }
 
 TEST_F(ListScene, AMissingTemplateAddsNothingAndSaysSo) {

@@ -45,23 +45,23 @@ class ListScene : public ::testing::Test {
     grid = list->m_grid.Get();
     ex = list->m_gridEx.Get();
     group = list->m_checkbox.Get();
-    engine::GameObject* viewObj = grid->gameObject()->parent();
-    panel = viewObj->GetComponent<engine::ui::UIPanel>();
-    view = viewObj->GetComponent<engine::ui::UIScrollView>();
-    bar = list->gameObject()->FindChild("Bar")->GetComponent<engine::ui::UIScrollBar>();
+    engine::SceneObject* viewObj = grid->sceneObject()->parent();
+    panel = viewObj->GetComponent<engine::ui::WidgetLayer>();
+    view = viewObj->GetComponent<engine::ui::ScrollArea>();
+    bar = list->sceneObject()->FindChild("Bar")->GetComponent<engine::ui::ScrollBar>();
     receiver = tw->CreateObject("Receiver")->AddComponent<SelectionRecorder>();
     receiver->group = group;
   }
 
   // The row template of this list: a 400 x 100 sprite with a hit area, dragging the view.
   KVTRowTemplate Row() {
-    return [](engine::GameObject* parent) {
-      engine::GameObject* row = parent->world().CreateObject("row", parent);
-      auto* sprite = row->AddComponent<engine::ui::UISprite>();
+    return [](engine::SceneObject* parent) {
+      engine::SceneObject* row = parent->world().CreateObject("row", parent);
+      auto* sprite = row->AddComponent<engine::ui::SheetImage>();
       sprite->width = 400;
       sprite->height = 100;
-      row->AddComponent<engine::ui::BoxCollider>();
-      row->AddComponent<engine::ui::UIDragScrollView>();
+      row->AddComponent<engine::ui::HitBox>();
+      row->AddComponent<engine::ui::DragToScroll>();
       auto* option = row->AddComponent<KVTCheckboxOption>();
       option->m_trmCheckmark = row->world().CreateObject("checkmark", row);
       return row;
@@ -74,7 +74,7 @@ class ListScene : public ::testing::Test {
     list->DeleteAllItem();
     list->BeginAdd();
     for (size_t i = 0; i < ids.size(); ++i) {
-      engine::GameObject* row = list->Adding(Row());
+      engine::SceneObject* row = list->Adding(Row());
       row->SetName(std::to_string(ids[i]));
       auto* option = row->GetComponent<KVTCheckboxOption>();
       option->m_listRoot = group;
@@ -90,20 +90,20 @@ class ListScene : public ::testing::Test {
   }
   std::vector<std::string> ChildNames() const {
     std::vector<std::string> names;
-    for (const auto& c : grid->gameObject()->children()) names.push_back(c->name());
+    for (const auto& c : grid->sceneObject()->children()) names.push_back(c->name());
     return names;
   }
-  float ScrollY() const { return view->GetDragAmount().y; }
+  float ScrollY() const { return view->GetNormalizedPosition().y; }
   std::string RowPath(int id) const { return "List/View/Grid/" + std::to_string(id); }
 
   TestWorld tw;
   KVTCtrlList* list = nullptr;
-  engine::ui::UIPanel* panel = nullptr;
-  engine::ui::UIScrollView* view = nullptr;
-  engine::ui::UIGrid* grid = nullptr;
+  engine::ui::WidgetLayer* panel = nullptr;
+  engine::ui::ScrollArea* view = nullptr;
+  engine::ui::CellGrid* grid = nullptr;
   KVTGridExtention* ex = nullptr;
   KVTCheckbox* group = nullptr;
-  engine::ui::UIScrollBar* bar = nullptr;
+  engine::ui::ScrollBar* bar = nullptr;
   SelectionRecorder* receiver = nullptr;
 };
 

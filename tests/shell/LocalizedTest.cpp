@@ -19,7 +19,7 @@ class Localized : public ShellFixture {
   // A shown object with `T` (and the widget W it localizes) made at once.
   template <class T, class W = void>
   T* Make(const std::string& name, const std::function<void(T*)>& setUp = {}) {
-    engine::GameObject* o = tw->CreateObject(name, nullptr, false);
+    engine::SceneObject* o = tw->CreateObject(name, nullptr, false);
     if constexpr (!std::is_void_v<W>) o->AddComponent<W>();
     T* c = o->AddComponent<T>();
     if (setUp) setUp(c);
@@ -27,18 +27,18 @@ class Localized : public ShellFixture {
     return c;
   }
   KVTLocalLabel* TitleLabel(const std::string& name) {
-    return Make<KVTLocalLabel, ui::UILabel>(name, [](KVTLocalLabel* l) {
+    return Make<KVTLocalLabel, ui::TextLabel>(name, [](KVTLocalLabel* l) {
       l->m_LanguageCategory = u"language";
       l->m_LanguageKey = u"Title";
     });
   }
   // A label under IRI with a 16 px font (8 px a glyph), laid out `width` wide.
   KVTLocalLabel* WrapLabel(int width, std::u16string text, ui::Pivot pivot = ui::Pivot::Left) {
-    auto* local = Make<KVTLocalLabel, ui::UILabel>("Wrapped");
-    ui::UILabel* l = local->label.Get();
+    auto* local = Make<KVTLocalLabel, ui::TextLabel>("Wrapped");
+    ui::TextLabel* l = local->label.Get();
     l->width = width;
     l->fontSize = 16;
-    l->overflowMethod = ui::Overflow::ResizeHeight;
+    l->overflowMode = ui::Overflow::ResizeHeight;
     l->pivot = pivot;
     l->text = std::move(text);
     return local;
@@ -48,7 +48,7 @@ class Localized : public ShellFixture {
 TEST_F(Localized, LanguageChangeRelabelsEveryRegisteredLabel) {
   std::vector<KVTLocalLabel*> labels{TitleLabel("a"), TitleLabel("b"), TitleLabel("c")};
   for (auto* l : labels) EXPECT_EQ(l->label->text, u"English");  // refreshed at creation
-  tw->DestroyImmediate(labels[1]->gameObject());  // stays registered, skipped
+  tw->DestroyAtOnce(labels[1]->sceneObject());    // stays registered, skipped
   KVTDataManager::SetCurrentLang(eDataString::JPN);
   EXPECT_EQ(labels[0]->label->text, u"日本語");
   EXPECT_EQ(labels[2]->label->text, u"日本語");
@@ -74,10 +74,10 @@ TEST_F(Localized, LabelWithoutKeyKeepsItsTextAndTakesTheLanguageFont) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     KVTDataManager::SetCurrentLang(c.lang);
-    auto* local = Make<KVTLocalLabel, ui::UILabel>("Font", [&c](KVTLocalLabel* l) {
-      auto* label = l->gameObject()->GetComponent<ui::UILabel>();
+    auto* local = Make<KVTLocalLabel, ui::TextLabel>("Font", [&c](KVTLocalLabel* l) {
+      auto* label = l->sceneObject()->GetComponent<ui::TextLabel>();
       label->text = u"kept";
-      label->trueTypeFont = c.font;
+      label->customFont = c.font;
     });
     EXPECT_EQ(local->label->text, u"kept");
     EXPECT_EQ(local->label->font()->name(), c.expected);
@@ -85,9 +85,9 @@ TEST_F(Localized, LabelWithoutKeyKeepsItsTextAndTakesTheLanguageFont) {
 }
 
 TEST_F(Localized, SpriteEnableListAndFunctionFollowTheLanguage) {
-  auto* sprite = Make<KVTLocalSprite, ui::UISprite>("Sprite", [](KVTLocalSprite* s) { s->m_szName = {"kor", "eng"}; });
+  auto* sprite = Make<KVTLocalSprite, ui::SheetImage>("Sprite", [](KVTLocalSprite* s) { s->m_szName = {"kor", "eng"}; });
   auto* shown = Make<KVTLocalEnable>("Enable", [](KVTLocalEnable* e) { e->enable = {true, false, true}; });
-  auto* list = Make<KVTLocalList, ui::UIPopupList>("List", [](KVTLocalList* l) {
+  auto* list = Make<KVTLocalList, ui::DropDownList>("List", [](KVTLocalList* l) {
     l->szCategory = u"language";
     l->szKey = {u"Title", u"Title"};
   });
@@ -97,12 +97,12 @@ TEST_F(Localized, SpriteEnableListAndFunctionFollowTheLanguage) {
     void Call() { ++calls; }
   };
   auto* receiver = tw->CreateObject("Receiver")->AddComponent<Receiver>();
-  Make<KVTLocalFunction>("Function", [receiver](KVTLocalFunction* f) { f->eventReceiver = receiver->gameObject(); });
+  Make<KVTLocalFunction>("Function", [receiver](KVTLocalFunction* f) { f->eventReceiver = receiver->sceneObject(); });
   EXPECT_EQ(receiver->calls, 1);
 
   KVTDataManager::SetCurrentLang(eDataString::CHN);
   EXPECT_EQ(sprite->sprite->spriteName, "eng");      // 2 names: element 1
-  EXPECT_TRUE(shown->gameObject()->activeSelf());    // enable[2]
+  EXPECT_TRUE(shown->sceneObject()->IsActive());     // enable[2]
   EXPECT_EQ(list->popupList->items, (std::vector<std::u16string>{u"简体中文", u"简体中文"}));
   EXPECT_EQ(list->popupList->value(), u"简体中文");
   EXPECT_EQ(receiver->calls, 2);
@@ -110,10 +110,10 @@ TEST_F(Localized, SpriteEnableListAndFunctionFollowTheLanguage) {
   KVTDataManager::SetCurrentLang(eDataString::KOR);
   EXPECT_EQ(sprite->sprite->spriteName, "kor");
   KVTDataManager::SetCurrentLang(eDataString::PTG);  // past the end of enable: element 1
-  EXPECT_FALSE(shown->gameObject()->activeSelf());
+  EXPECT_FALSE(shown->sceneObject()->IsActive());
   sprite->m_szName = {"kor", ""};
   KVTDataManager::SetCurrentLang(eDataString::ENG);
-  EXPECT_FALSE(sprite->gameObject()->activeSelf());  // an empty name hides it
+  EXPECT_FALSE(sprite->sceneObject()->IsActive());   // an empty name hides it
 }
 
 TEST_F(Localized, AlignRightMirrorsThePivotUnderIriAndBackOtherwise) {
@@ -176,9 +176,9 @@ TEST_F(Localized, BackButtonTitleTakesTheLanguageFont) {
 
 TEST_F(Localized, PopupContentUnderIriIsRewrappedKeepingItsPivot) {
   KVTDataManager::SetCurrentLang(eDataString::IRI);
-  ui::UILabel* content = popup()->m_lblContent[1].Get();
+  ui::TextLabel* content = popup()->m_lblContent[1].Get();
   content->fontSize = 16;
-  content->overflowMethod = ui::Overflow::ResizeHeight;
+  content->overflowMode = ui::Overflow::ResizeHeight;
   // 600 px: 75 glyphs a line.
   const std::u16string a(60, u'a'), b(20, u'b');
   cm()->ActivePopup(1, nullptr, ePopupType::Warning, a + u" " + b);

@@ -14,7 +14,7 @@ namespace ui = engine::ui;
 
 class PopupLanguage : public ShellFixture {
  protected:
-  static constexpr const char* kRows = "UIRoot/KVTCtrlManager/PopupLanguage/scrLanguage/grdLanguage/";
+  static constexpr const char* kRows = "ScreenRoot/KVTCtrlManager/PopupLanguage/scrLanguage/grdLanguage/";
 
   void SetUp() override {
     tw.RunFrame();
@@ -26,8 +26,8 @@ class PopupLanguage : public ShellFixture {
     tw.RunFrame();  // the reserved update fills it
   }
   bool BlockerShown() {
-    engine::GameObject* blocker = picker()->gameObject()->FindChild("Collider");
-    return blocker && blocker->activeSelf() && !blocker->IsMarkedForDestroy();
+    engine::SceneObject* blocker = picker()->sceneObject()->FindChild("Collider");
+    return blocker && blocker->IsActive() && !blocker->IsMarkedForDestroy();
   }
   bool ApplyEnabled() { return picker()->m_btnSelect->isEnabled(); }
   std::string OptionFile() {
@@ -43,10 +43,10 @@ TEST_F(PopupLanguage, ListsTheCurrentLanguageFirstThenTheOtherOfferedOnes) {
   std::vector<std::string> names;
   std::vector<std::u16string> titles;
   std::vector<std::string> flags;
-  for (engine::GameObject* row : picker()->m_ctrlView->GetChildList()) {
+  for (engine::SceneObject* row : picker()->m_ctrlView->LaidOutChildren()) {
     names.push_back(row->name());
-    titles.push_back(row->FindChild("lblTitle")->GetComponent<ui::UILabel>()->text);
-    flags.push_back(row->FindChild("sprFlag")->GetComponent<ui::UISprite>()->spriteName);
+    titles.push_back(row->FindChild("lblTitle")->GetComponent<ui::TextLabel>()->text);
+    flags.push_back(row->FindChild("sprFlag")->GetComponent<ui::SheetImage>()->spriteName);
   }
   EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "3", "4", "5", "6"}));
   EXPECT_EQ(titles, (std::vector<std::u16string>{u"English", u"한국어", u"简体中文", u"日本語", u"Português",
@@ -60,8 +60,8 @@ TEST_F(PopupLanguage, ListsTheCurrentLanguageFirstThenTheOtherOfferedOnes) {
 TEST_F(PopupLanguage, PickingJapaneseAndApplyingRelabelsAndWritesTheOptionFile) {
   std::vector<KVTLocalLabel*> labels;
   for (const char* name : {"a", "b"}) {
-    engine::GameObject* o = tw->CreateObject(name, nullptr, false);
-    o->AddComponent<ui::UILabel>();
+    engine::SceneObject* o = tw->CreateObject(name, nullptr, false);
+    o->AddComponent<ui::TextLabel>();
     auto* l = o->AddComponent<KVTLocalLabel>();
     l->m_LanguageCategory = u"language";
     l->m_LanguageKey = u"Title";
@@ -72,7 +72,7 @@ TEST_F(PopupLanguage, PickingJapaneseAndApplyingRelabelsAndWritesTheOptionFile) 
   Tap(std::string(kRows) + "4");  // JPN
   EXPECT_EQ(picker()->GetSelected(), static_cast<int>(eDataString::JPN));
   EXPECT_EQ(KVTDataManager::GetCurrentLang(), eDataString::ENG);  // not before Apply
-  Tap("UIRoot/KVTCtrlManager/PopupLanguage/btnApply");
+  Tap("ScreenRoot/KVTCtrlManager/PopupLanguage/btnApply");
   EXPECT_EQ(KVTDataManager::GetCurrentLang(), eDataString::JPN);
   for (auto* l : labels) EXPECT_EQ(l->label->text, u"日本語");
   EXPECT_EQ(OptionFile().substr(0, 2), "3,");
@@ -84,7 +84,7 @@ TEST_F(PopupLanguage, PickingJapaneseAndApplyingRelabelsAndWritesTheOptionFile) 
   Open();
   tw.RunFrame();  // the old rows go at the end of the frame
   std::vector<std::string> names;
-  for (engine::GameObject* row : picker()->m_ctrlView->GetChildList()) names.push_back(row->name());
+  for (engine::SceneObject* row : picker()->m_ctrlView->LaidOutChildren()) names.push_back(row->name());
   EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "5", "6"}));
   EXPECT_TRUE(picker()->IsChanged());
 }

@@ -18,7 +18,7 @@ class Popup : public ShellFixture {
 
 TEST_F(Popup, OKAnswersInTheFrameOfTheClickAndHidesAtTheNextFixedStep) {
   AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(5, r->gameObject(), ePopupType::Confirm, u"sure?");
+  cm()->ActivePopup(5, r->sceneObject(), ePopupType::Confirm, u"sure?");
   tw.RunFrames(3);
   TapPopup("btnOK");
   ASSERT_EQ(r->answers, std::vector<std::string>{"ok 5"});
@@ -32,7 +32,7 @@ TEST_F(Popup, OKAnswersInTheFrameOfTheClickAndHidesAtTheNextFixedStep) {
 
 TEST_F(Popup, VisibleUntilTheFirstFixedStepAfterTheAnswer) {
   AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(5, r->gameObject(), ePopupType::Confirm, u"sure?");
+  cm()->ActivePopup(5, r->sceneObject(), ePopupType::Confirm, u"sure?");
   tw.RunFrame();
   TapPopup("btnOK");
   const int before = probe->steps;
@@ -46,7 +46,7 @@ TEST_F(Popup, VisibleUntilTheFirstFixedStepAfterTheAnswer) {
 
 TEST_F(Popup, CancelAnswersWithOnPopupCancel) {
   AnswerRecorder* r = Receiver();
-  cm()->ActivePopup(9, r->gameObject(), ePopupType::Coution, u"really?");
+  cm()->ActivePopup(9, r->sceneObject(), ePopupType::Coution, u"really?");
   tw.RunFrame();
   TapPopup("btnCancel");
   EXPECT_EQ(r->answers, std::vector<std::string>{"cancel 9"});
@@ -55,7 +55,7 @@ TEST_F(Popup, CancelAnswersWithOnPopupCancel) {
 }
 
 TEST_F(Popup, AReceiverWithoutOnPopupOKIsAnErrorWithoutOnPopupCancelIsNot) {
-  engine::GameObject* mute = tw->CreateObject("Mute");
+  engine::SceneObject* mute = tw->CreateObject("Mute");
   mute->AddComponent<FixedProbe>();
   {
     LogCapture log;
@@ -74,9 +74,9 @@ TEST_F(Popup, AReceiverWithoutOnPopupOKIsAnErrorWithoutOnPopupCancelIsNot) {
 TEST_F(Popup, OpeningAnotherReplacesTheFirstWhoseReceiverGetsNothing) {
   AnswerRecorder* first = Receiver("First");
   AnswerRecorder* second = Receiver("Second");
-  cm()->ActivePopup(1, first->gameObject(), ePopupType::Confirm, u"one");
+  cm()->ActivePopup(1, first->sceneObject(), ePopupType::Confirm, u"one");
   tw.RunFrame();
-  cm()->ActivePopup(2, second->gameObject(), ePopupType::Confirm, u"two");
+  cm()->ActivePopup(2, second->sceneObject(), ePopupType::Confirm, u"two");
   tw.RunFrame();
   EXPECT_EQ(popup()->m_lblContent[0]->text, u"two");
   TapPopup("btnOK");
@@ -88,8 +88,8 @@ TEST_F(Popup, OpeningAnotherReplacesTheFirstWhoseReceiverGetsNothing) {
 TEST_F(Popup, ANewPopupOpenedFromTheAnswerStaysOpen) {
   AnswerRecorder* r = Receiver();
   AnswerRecorder* next = Receiver("Next");
-  r->onOK = [&](int) { cm()->ActivePopup(3, next->gameObject(), ePopupType::Warning, u"follow-up"); };
-  cm()->ActivePopup(2, r->gameObject(), ePopupType::Confirm, u"first");
+  r->onOK = [&](int) { cm()->ActivePopup(3, next->sceneObject(), ePopupType::Warning, u"follow-up"); };
+  cm()->ActivePopup(2, r->sceneObject(), ePopupType::Confirm, u"first");
   tw.RunFrame();
   TapPopup("btnOK");
   RunToNextFixedStep();
@@ -143,18 +143,18 @@ TEST_F(Popup, TitleFormShowsTheGivenTitle) {
 TEST_F(Popup, RightToLeftLanguageUsesTheSecondContentLabel) {
   KVTDataManager::SetCurrentLang(eDataString::IRI);
   cm()->ActivePopup(1, nullptr, ePopupType::Warning, u"rtl");
-  EXPECT_FALSE(popup()->m_lblContent[0]->gameObject()->activeSelf());
-  EXPECT_TRUE(popup()->m_lblContent[1]->gameObject()->IsShown());
+  EXPECT_FALSE(popup()->m_lblContent[0]->sceneObject()->IsActive());
+  EXPECT_TRUE(popup()->m_lblContent[1]->sceneObject()->IsShown());
   EXPECT_EQ(popup()->m_lblContent[1]->text, u"rtl");
   KVTDataManager::SetCurrentLang(eDataString::ENG);
   cm()->ActivePopup(1, nullptr, ePopupType::Warning, u"ltr");
-  EXPECT_TRUE(popup()->m_lblContent[0]->gameObject()->IsShown());
-  EXPECT_FALSE(popup()->m_lblContent[1]->gameObject()->activeSelf());
+  EXPECT_TRUE(popup()->m_lblContent[0]->sceneObject()->IsShown());
+  EXPECT_FALSE(popup()->m_lblContent[1]->sceneObject()->IsActive());
 }
 
 TEST_F(Popup, ScalesInFromZeroAfterTheDelay) {
   cm()->ActivePopup(1, nullptr, ePopupType::Warning, u"x");
-  engine::GameObject* o = popup()->gameObject();
+  engine::SceneObject* o = popup()->sceneObject();
   EXPECT_FLOAT_EQ(o->transform().localScale.x, 0.0f);
   tw.RunSeconds(0.2f);
   EXPECT_NEAR(o->transform().localScale.x, 0.0f, 1e-4);
@@ -213,8 +213,8 @@ TEST_F(Popup, ShortageConfirmationsOpenTheShopOnTheirTab) {
     TapPopup("btnOK");
     for (int i = 0; i < kCtrlCount; ++i) {
       KVTCtrl* c = cm()->GetCtrl(static_cast<eCtrl>(i));
-      if (c->gameObject()->name().find("Popup") != std::string::npos) {
-        EXPECT_FALSE(c->gameObject()->activeSelf()) << c->gameObject()->name();
+      if (c->sceneObject()->name().find("Popup") != std::string::npos) {
+        EXPECT_FALSE(c->sceneObject()->IsActive()) << c->sceneObject()->name();
       }
     }
     EXPECT_TRUE(Shown(eCtrl::BackButton));  // standing controls are not popups

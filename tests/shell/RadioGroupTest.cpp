@@ -9,7 +9,7 @@ class RadioGroup : public ListScene {
  protected:
   RadioGroup() {
     FillCount(5);
-    group->m_kTarget = receiver->gameObject();
+    group->m_kTarget = receiver->sceneObject();
     group->m_szOnChangeFunctionName = "OnSelect";
     tw.RunFrame();
   }
@@ -43,7 +43,7 @@ TEST_F(RadioGroup, TappingTheSelectedRowAgainSendsNothingAndKeepsItsMark) {
 }
 
 TEST_F(RadioGroup, OtherPointerButtonsAndOptionsWithoutAGroupSelectNothing) {
-  ASSERT_TRUE(engine::ui::UICamera::Tap(list->GetListItem(1), engine::ui::PointerButton::Secondary));
+  ASSERT_TRUE(engine::ui::InputRouter::Tap(list->GetListItem(1), engine::ui::PointerButton::Secondary));
   tw.RunFrame();
   Option(2)->m_listRoot = nullptr;
   TapRow(2);
@@ -63,12 +63,12 @@ TEST_F(RadioGroup, WritingTheSelectionFirstLeavesTheOldMarkShown) {
 }
 
 TEST_F(RadioGroup, InitOnAHiddenGroupSelectsOnTheFirstFrameAfterItIsShown) {
-  list->gameObject()->SetActive(false);
+  list->sceneObject()->SetActive(false);
   group->Init(3);
   EXPECT_EQ(group->kSelected(), nullptr);
   tw.RunFrame();
   EXPECT_EQ(group->kSelected(), nullptr);
-  list->gameObject()->SetActive(true);
+  list->sceneObject()->SetActive(true);
   tw.RunFrame();
   EXPECT_EQ(group->kSelected(), list->GetListItem(3));
   EXPECT_EQ(Marked(), std::vector<int>{3});
@@ -76,8 +76,8 @@ TEST_F(RadioGroup, InitOnAHiddenGroupSelectsOnTheFirstFrameAfterItIsShown) {
 }
 
 TEST_F(RadioGroup, InitMarksEveryOptionOfTheIdAndSetsTheirToggles) {
-  auto* toggle = list->GetListItem(0)->AddComponent<engine::ui::UIToggle>();
-  toggle->optionCanBeNone = true;
+  auto* toggle = list->GetListItem(0)->AddComponent<engine::ui::ToggleSwitch>();
+  toggle->allowAllOff = true;
   Option(4)->m_iID = 1;  // two options with id 1
   group->Init(1);
   EXPECT_EQ(Marked(), (std::vector<int>{1, 4}));

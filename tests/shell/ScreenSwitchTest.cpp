@@ -9,13 +9,13 @@ namespace {
 
 using P = eKVTPanel;
 
-float Alpha(KVTPanel* screen) { return screen->gameObject()->GetComponent<engine::ui::UIPanel>()->alpha; }
+float Alpha(KVTPanel* screen) { return screen->sceneObject()->GetComponent<engine::ui::WidgetLayer>()->alpha; }
 
 class ScreenSwitch : public ShellFixture {};
 
 TEST_F(ScreenSwitch, FirstFrameShowsLoginWithoutFadeAndWithoutStandingControls) {
   FillEmptySlots();
-  for (int i = 0; i < kPanelCount; ++i) EXPECT_FALSE(pm()->GetPanel(static_cast<P>(i))->gameObject()->IsShown());
+  for (int i = 0; i < kPanelCount; ++i) EXPECT_FALSE(pm()->GetPanel(static_cast<P>(i))->sceneObject()->IsShown());
   EXPECT_EQ(pm()->GetCurPanel(), P::Login);
   EXPECT_EQ(pm()->m_ePrevPanel, P::None);
 
@@ -83,7 +83,7 @@ TEST_F(ScreenSwitch, NewScreenFadesInFromTheFrameAfterItsSwitch) {
   tw.RunFrame();
   EXPECT_FLOAT_EQ(Alpha(shop), 1.0f);
   // A panel the screen dimmed itself is raised again.
-  shop->gameObject()->GetComponent<engine::ui::UIPanel>()->alpha = 0.5f;
+  shop->sceneObject()->GetComponent<engine::ui::WidgetLayer>()->alpha = 0.5f;
   tw.RunFrame();
   EXPECT_NEAR(Alpha(shop), 0.5f + kFrame * 1.5f, 1e-5);
 }
@@ -94,7 +94,7 @@ TEST_F(ScreenSwitch, FromLiveNoFadeIntoLiveFade) {
   Enter(P::Live);
   EXPECT_FLOAT_EQ(Alpha(pm()->GetPanel(P::Live)), 0.0f);  // LivePrevious -> Live fades in
   KVTPanel* reward = pm()->GetPanel(P::LiveReward);
-  reward->gameObject()->GetComponent<engine::ui::UIPanel>()->alpha = 0.7f;
+  reward->sceneObject()->GetComponent<engine::ui::WidgetLayer>()->alpha = 0.7f;
   Enter(P::LiveReward);
   EXPECT_FLOAT_EQ(Alpha(reward), 0.7f);  // left as it was, then raised as any shown panel
 }
@@ -131,7 +131,7 @@ TEST_F(ScreenSwitch, ClubRecordChangeRefreshesScreenAndShownControlsOnce) {
   tw.RunFrame();
   Enter(P::Mail);
   tw.RunFrames(2);
-  ASSERT_TRUE(stateBar->gameObject()->IsShown());
+  ASSERT_TRUE(stateBar->sceneObject()->IsShown());
   const int panelsBefore = mail->Count("panel");
   const int updatesBefore = stateBar->updates;
 
@@ -188,7 +188,7 @@ TEST_F(ScreenSwitch, TitleShowsTheScreenTextExceptOnHome) {
   tw.RunFrame();
   Walk({P::Home});
   EXPECT_FALSE(back()->m_btnBack->IsShown());
-  EXPECT_FALSE(back()->m_rootTitle->activeSelf());
+  EXPECT_FALSE(back()->m_rootTitle->IsActive());
   Enter(P::Shop);
   EXPECT_TRUE(back()->m_btnBack->IsShown());
   EXPECT_TRUE(back()->m_rootTitle->IsShown());
@@ -254,20 +254,20 @@ TEST_F(ScreenSwitch, SetPiecesRouteOpensSquadOnItsSetPieceView) {
 TEST_F(ScreenSwitch, HelpButtonsReachTheScreenManagerByName) {
   tw.RunFrame();
   LogCapture log;
-  EXPECT_TRUE(pm()->gameObject()->SendMessage("OnClickHelp", 3, true));
+  EXPECT_TRUE(pm()->sceneObject()->Send("OnClickHelp", 3, true));
   EXPECT_EQ(log.Count(engine::LogLevel::Error), 0u) << log.Dump();
 }
 
 TEST_F(ScreenSwitch, InitToggleSwitchesOnTabOneInEveryGroup) {
   tw.RunFrame();
-  auto make = [&](engine::GameObject* parent, const std::string& name, int group, bool on) {
-    auto* t = tw->CreateObject(name, parent)->AddComponent<engine::ui::UIToggle>();
+  auto make = [&](engine::SceneObject* parent, const std::string& name, int group, bool on) {
+    auto* t = tw->CreateObject(name, parent)->AddComponent<engine::ui::ToggleSwitch>();
     t->group = group;
     t->Set(on);
     return t;
   };
-  engine::GameObject* a = tw->CreateObject("ScreenA");
-  engine::GameObject* b = tw->CreateObject("PopupB");
+  engine::SceneObject* a = tw->CreateObject("ScreenA");
+  engine::SceneObject* b = tw->CreateObject("PopupB");
   auto* a1 = make(a, "btnTab1", 1, false);
   auto* a2 = make(a, "btnTab2", 1, true);
   auto* b1 = make(b, "btnTab1", 2, false);
@@ -287,7 +287,7 @@ TEST_F(ScreenSwitch, InitToggleSwitchesOnTabOneInEveryGroup) {
 
   screen->InitToggle(2);
   EXPECT_TRUE(b1->value());
-  EXPECT_EQ(engine::ui::UIToggle::current.Get(), b1);
+  EXPECT_EQ(engine::ui::ToggleSwitch::current.Get(), b1);
 }
 
 }  // namespace

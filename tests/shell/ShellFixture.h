@@ -99,7 +99,7 @@ class TestScreen : public KVTPanel {
 inline void RegisterTestScreens() {
   for (int i = 0; i < kPanelCount; ++i) {
     const auto slot = static_cast<eKVTPanel>(i);
-    KVTSceneRegistry::AddScreen(slot, "Panel" + std::string(PanelName(slot)), [slot](engine::GameObject* root) {
+    KVTSceneRegistry::AddScreen(slot, "Panel" + std::string(PanelName(slot)), [slot](engine::SceneObject* root) {
       auto* screen = root->AddComponent<TestScreen>();
       screen->slot = slot;
       return screen;
@@ -155,7 +155,7 @@ class FixedProbe : public engine::Component {
 
 class ShellFixture : public ::testing::Test {
  protected:
-  static constexpr const char* kCtrlRoot = "UIRoot/KVTCtrlManager/";
+  static constexpr const char* kCtrlRoot = "ScreenRoot/KVTCtrlManager/";
 
   // ShellOnly: test screens in every slot; All: the subsystems' own screens and controls.
   explicit ShellFixture(Subsystems which = Subsystems::ShellOnly) : tw(KVT_TEST_ASSETS, which) {
@@ -199,7 +199,7 @@ class ShellFixture : public ::testing::Test {
   }
   // The user taps an object by path (from the world's roots); the frame that delivers it runs.
   void Tap(const std::string& path) {
-    ASSERT_TRUE(engine::ui::UICamera::Tap(path)) << engine::ui::UICamera::LastRefusal();
+    ASSERT_TRUE(engine::ui::InputRouter::Tap(path)) << engine::ui::InputRouter::LastRefusal();
     tw.RunFrame();
   }
   void TapPopup(const std::string& button) { Tap(std::string(kCtrlRoot) + "PopupMsg/" + button); }
@@ -219,7 +219,7 @@ class ShellFixture : public ::testing::Test {
   // ("Popup..." names for popups, as the scene names them).
   CountingCtrl* Placeholder(eCtrl slot) {
     if (auto* existing = dynamic_cast<CountingCtrl*>(cm()->GetCtrl(slot))) return existing;
-    engine::GameObject* o = tw->CreateObject(std::string(CtrlName(slot)), cm()->gameObject(), false);
+    engine::SceneObject* o = tw->CreateObject(std::string(CtrlName(slot)), cm()->sceneObject(), false);
     auto* c = o->AddComponent<CountingCtrl>();
     cm()->m_ctrlList[static_cast<size_t>(slot)] = c;
     return c;
@@ -230,23 +230,23 @@ class ShellFixture : public ::testing::Test {
   }
   // Puts a chat ticker stand-in into the Chat slot.
   TestChat* InstallChat() {
-    engine::GameObject* o = tw->CreateObject("Chat", cm()->gameObject(), false);
+    engine::SceneObject* o = tw->CreateObject("Chat", cm()->sceneObject(), false);
     auto* chat = o->AddComponent<TestChat>();
     cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)] = chat;
     return chat;
   }
   // Replaces a screen slot with a counting screen (hidden, as the scene's screens are).
   CountingPanel* CountingScreen(eKVTPanel slot) {
-    engine::GameObject* o =
-        tw->CreateObject("Counting" + std::string(PanelName(slot)), pm()->gameObject(), false);
-    o->AddComponent<engine::ui::UIPanel>();
+    engine::SceneObject* o =
+        tw->CreateObject("Counting" + std::string(PanelName(slot)), pm()->sceneObject(), false);
+    o->AddComponent<engine::ui::WidgetLayer>();
     auto* p = o->AddComponent<CountingPanel>();
     pm()->m_pnlList[static_cast<size_t>(slot)] = p;
     return p;
   }
   // Opens a placeholder popup the way popups open: shown, then its blocker.
-  engine::GameObject* OpenPopup(eCtrl slot) {
-    engine::GameObject* o = Placeholder(slot)->gameObject();
+  engine::SceneObject* OpenPopup(eCtrl slot) {
+    engine::SceneObject* o = Placeholder(slot)->sceneObject();
     o->SetActive(true);
     cm()->SetCollider(o);
     return o;

@@ -25,7 +25,7 @@ std::string ClubStateReply(const std::map<C, int>& columns) {
 
 class StatusBarServer : public ServerFixture {
  protected:
-  static constexpr const char* kHome = "UIRoot/KVTPanelManager/PanelHome/";
+  static constexpr const char* kHome = "ScreenRoot/KVTPanelManager/PanelHome/";
 
   void SetUp() override {
     Login();
@@ -39,7 +39,7 @@ class StatusBarServer : public ServerFixture {
     record.SetInt(static_cast<int32_t>(C::ConditionPointCool), cpCool);
     club()->ReplaceMyClub(std::move(record));
   }
-  std::string BarLabel(const std::string& path) { return Utf8(tw.ReadLabel("UIRoot/KVTCtrlManager/StateBar/" + path)); }
+  std::string BarLabel(const std::string& path) { return Utf8(tw.ReadLabel("ScreenRoot/KVTCtrlManager/StateBar/" + path)); }
   // The decrypted "Data" of the n-th request of a kind, as JSON.
   nlohmann::json Data(const std::string& kind, size_t n = 0) {
     const auto received = server.Received(kind);
@@ -58,7 +58,7 @@ TEST_F(StatusBarServer, CountdownAtZeroAsksOnceAndTheReplyRefreshesTheBar) {
   ASSERT_TRUE(RunUntilReceived("MyClubState", 1));
   ASSERT_TRUE(RunUntil([&] { return BarLabel("itemGP/lblGPoint") == "500" && BarLabel("itemMP/lblMPoint") == "6"; }));
   EXPECT_EQ(club()->GetGP(), 500);
-  EXPECT_FALSE(tw.Find("UIRoot/KVTCtrlManager/StateBar/itemMP/lblMPCool")->IsShown());
+  EXPECT_FALSE(tw.Find("ScreenRoot/KVTCtrlManager/StateBar/itemMP/lblMPCool")->IsShown());
   tw.RunSeconds(3.0f);
   EXPECT_EQ(server.Count("MyClubState"), 1u);
   EXPECT_FALSE(server.Received("MyClubState")[0].data.has_value());  // no parameters

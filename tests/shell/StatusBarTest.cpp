@@ -20,7 +20,7 @@ std::string U8(const std::u16string& s) { return engine::text::ToUtf8(s); }
 
 class StatusBar : public ShellFixture {
  protected:
-  static constexpr const char* kBar = "UIRoot/KVTCtrlManager/StateBar/";
+  static constexpr const char* kBar = "ScreenRoot/KVTCtrlManager/StateBar/";
 
   // Replaces the held club record with one holding these columns (the others empty).
   void SetClub(std::initializer_list<std::pair<C, int>> columns, std::u16string name = u"Test Club") {
@@ -225,8 +225,8 @@ TEST_F(StatusBar, TipNumberWithoutATipShowsThePopupEmpty) {
 // A tip root with children named by hand: numbers before the first full stop, a child without
 // a number left out.
 TEST_F(StatusBar, TipsAreFiledByTheNumberBeforeTheFirstFullStop) {
-  engine::GameObject* obj = tw->CreateObject("Tips", nullptr, false);
-  engine::GameObject* root = tw->CreateObject("root", obj);
+  engine::SceneObject* obj = tw->CreateObject("Tips", nullptr, false);
+  engine::SceneObject* root = tw->CreateObject("root", obj);
   for (const char* name : {"12.a.b", "7", "x.9", "40.Last"}) tw->CreateObject(name, root);
   auto* tips = obj->AddComponent<KVTCtrlPopupTip>();
   tips->m_trmTipRoot = root;
@@ -242,7 +242,7 @@ TEST_F(StatusBar, TipsAreFiledByTheNumberBeforeTheFirstFullStop) {
 
 class HomeMenus : public StatusBar {
  protected:
-  static constexpr const char* kHome = "UIRoot/KVTPanelManager/PanelHome/";
+  static constexpr const char* kHome = "ScreenRoot/KVTPanelManager/PanelHome/";
 };
 
 TEST_F(HomeMenus, ButtonsMoveToTheirScreens) {
@@ -264,7 +264,7 @@ TEST_F(HomeMenus, ButtonsMoveToTheirScreens) {
   // The club button enters the club screen through its guided entry on tab 0, a shortcut on its tab.
   EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0"}));
   Enter(P::Home);
-  tw.Find(std::string(kHome) + "Menu")->SendMessage("OnClickClubShotcut", 3);
+  tw.Find(std::string(kHome) + "Menu")->Send("OnClickClubShotcut", 3);
   EXPECT_EQ(screen(P::ClubManage)->calls, (std::vector<std::string>{"guide 0", "guide 3"}));
 }
 
@@ -273,8 +273,8 @@ TEST_F(HomeMenus, SideMenuHasFiveHiddenNewBadges) {
   ASSERT_EQ(side->m_sprNewAlarm.size(), 5u);
   const char* owners[] = {"btnMail", "btnCabinet", "btnFriend", "btnMission", "btnShop"};
   for (size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(side->m_sprNewAlarm[i]->gameObject()->parent()->name(), owners[i]);
-    EXPECT_FALSE(side->m_sprNewAlarm[i]->gameObject()->activeSelf());
+    EXPECT_EQ(side->m_sprNewAlarm[i]->sceneObject()->parent()->name(), owners[i]);
+    EXPECT_FALSE(side->m_sprNewAlarm[i]->sceneObject()->IsActive());
   }
 }
 

@@ -17,7 +17,7 @@ class Widgets : public ::testing::Test {
  protected:
   Widgets() : tw(KVT_TEST_ASSETS, Subsystems::ShellOnly) {}
   template <class T>
-  T* Part(engine::GameObject* parent, const std::string& name) {
+  T* Part(engine::SceneObject* parent, const std::string& name) {
     return tw->CreateObject(name, parent)->AddComponent<T>();
   }
   TestWorld tw;
@@ -27,22 +27,22 @@ class TabButton : public Widgets {
  protected:
   TabButton() {
     tw.world().Build([&] {
-      engine::GameObject* obj = tw->CreateObject("btnTab1");
-      obj->AddComponent<ui::BoxCollider>();
-      toggle = obj->AddComponent<ui::UIToggle>();
+      engine::SceneObject* obj = tw->CreateObject("btnTab1");
+      obj->AddComponent<ui::HitBox>();
+      toggle = obj->AddComponent<ui::ToggleSwitch>();
       toggle->group = 5;
       tab = obj->AddComponent<KVTCtrlTabButton>();
-      tab->m_lblTitle = Part<ui::UILabel>(obj, "lblTitle");
-      tab->m_sprIcon = Part<ui::UISprite>(obj, "sprIcon");
-      tab->m_sprLock = Part<ui::UISprite>(obj, "sprLock");
-      tab->m_sprNormal = Part<ui::UISprite>(obj, "sprNormal");
-      tab->m_sprSelected = Part<ui::UISprite>(obj, "sprSelected");
+      tab->m_lblTitle = Part<ui::TextLabel>(obj, "lblTitle");
+      tab->m_sprIcon = Part<ui::SheetImage>(obj, "sprIcon");
+      tab->m_sprLock = Part<ui::SheetImage>(obj, "sprLock");
+      tab->m_sprNormal = Part<ui::SheetImage>(obj, "sprNormal");
+      tab->m_sprSelected = Part<ui::SheetImage>(obj, "sprSelected");
       tab->m_sprNormal->SetAlpha(0.8f);
       tab->m_sprSelected->SetAlpha(0.6f);
-      tab->m_sprLock->gameObject()->SetActive(false);
+      tab->m_sprLock->sceneObject()->SetActive(false);
     });
   }
-  ui::UIToggle* toggle = nullptr;
+  ui::ToggleSwitch* toggle = nullptr;
   KVTCtrlTabButton* tab = nullptr;
 };
 
@@ -60,14 +60,14 @@ TEST_F(TabButton, TheLookFollowsTheToggle) {
 TEST_F(TabButton, ALockedSelectedTabGreysItsTitleKeepsItsSpriteAndTakesNoTouch) {
   toggle->SetValue(true);
   tab->SetEnable(false);
-  EXPECT_TRUE(tab->m_sprLock->gameObject()->activeSelf());
+  EXPECT_TRUE(tab->m_sprLock->sceneObject()->IsActive());
   EXPECT_EQ(tab->m_lblTitle->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
   EXPECT_FLOAT_EQ(tab->m_sprSelected->alpha(), 0.6f);
-  EXPECT_FALSE(ui::UICamera::Tap(tab->gameObject()));
+  EXPECT_FALSE(ui::InputRouter::Tap(tab->sceneObject()));
   tab->SetEnable(true);
-  EXPECT_FALSE(tab->m_sprLock->gameObject()->activeSelf());
+  EXPECT_FALSE(tab->m_sprLock->sceneObject()->IsActive());
   EXPECT_EQ(tab->m_lblTitle->color, (engine::Color{0, 1, 0, 1}));
-  EXPECT_TRUE(ui::UICamera::CanTouch(tab->gameObject()));
+  EXPECT_TRUE(ui::InputRouter::CanTouch(tab->sceneObject()));
 }
 
 struct PageCase {
@@ -81,11 +81,11 @@ class PageControl : public Widgets, public ::testing::WithParamInterface<PageCas
 TEST_P(PageControl, ThePageIsClampedAndOnlyButtonsThatLeadSomewhereAreEnabled) {
   KVTCtrlPage* page = nullptr;
   tw.world().Build([&] {
-    engine::GameObject* obj = tw->CreateObject("Page");
+    engine::SceneObject* obj = tw->CreateObject("Page");
     page = obj->AddComponent<KVTCtrlPage>();
-    page->m_btnPage[0] = Part<ui::UIImageButton>(obj, "btnPrev");
-    page->m_btnPage[1] = Part<ui::UIImageButton>(obj, "btnNext");
-    page->m_lblPage = Part<ui::UILabel>(obj, "lblPage");
+    page->m_btnPage[0] = Part<ui::ImageSwapButton>(obj, "btnPrev");
+    page->m_btnPage[1] = Part<ui::ImageSwapButton>(obj, "btnNext");
+    page->m_lblPage = Part<ui::TextLabel>(obj, "lblPage");
   });
   page->SetPage(GetParam().cur, GetParam().max);
   EXPECT_EQ(page->m_lblPage->text, GetParam().label);
@@ -107,17 +107,17 @@ class ProgressPips : public Widgets, public ::testing::WithParamInterface<PipCas
 TEST_P(ProgressPips, BackgroundFollowsTheMaximumAndFillTheProgress) {
   KVTCtrlProgressIcon* pips = nullptr;
   tw.world().Build([&] {
-    engine::GameObject* obj = tw->CreateObject("Pips");
+    engine::SceneObject* obj = tw->CreateObject("Pips");
     pips = obj->AddComponent<KVTCtrlProgressIcon>();
     for (int i = 0; i < 5; ++i) {
-      pips->m_sprProgressBack.emplace_back(Part<ui::UISprite>(obj, "back" + std::to_string(i)));
-      pips->m_sprProgress.emplace_back(Part<ui::UISprite>(obj, "fill" + std::to_string(i)));
+      pips->m_sprProgressBack.emplace_back(Part<ui::SheetImage>(obj, "back" + std::to_string(i)));
+      pips->m_sprProgress.emplace_back(Part<ui::SheetImage>(obj, "fill" + std::to_string(i)));
     }
   });
   pips->SetProgress(GetParam().max, GetParam().cur);
   for (size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(pips->m_sprProgressBack[i]->gameObject()->activeSelf(), GetParam().back[i]) << i;
-    EXPECT_EQ(pips->m_sprProgress[i]->gameObject()->activeSelf(), GetParam().fill[i]) << i;
+    EXPECT_EQ(pips->m_sprProgressBack[i]->sceneObject()->IsActive(), GetParam().back[i]) << i;
+    EXPECT_EQ(pips->m_sprProgress[i]->sceneObject()->IsActive(), GetParam().fill[i]) << i;
   }
 }
 

@@ -17,7 +17,7 @@ class Toast : public ShellFixture {
   void SetUp() override { tw.RunFrame(); }
   std::u16string Line(int i) { return toast()->m_lblMessage[static_cast<size_t>(i)]->text; }
   float Alpha() { return toast()->m_MyPanel->alpha; }
-  bool Running() { return toast()->gameObject()->IsShown(); }
+  bool Running() { return toast()->sceneObject()->IsShown(); }
 };
 
 TEST_F(Toast, ThreeLinesRequestedTogetherShowPointSixApartInOrderAndFadeAfterTheLast) {
@@ -84,10 +84,10 @@ TEST_F(Toast, LinesMoveAndFocusTweensRestart) {
   cm()->ActiveMessage(u"a");
   cm()->ActiveMessage(u"b");
   tw.RunSeconds(0.7f);
-  auto* line0 = toast()->m_lblMessage[0]->gameObject();
-  auto* line1 = toast()->m_lblMessage[1]->gameObject();
-  auto* focus = engine::ui::TweenEvent::GetEvent(line0, "Focus");
-  auto* move = engine::ui::TweenEvent::GetEvent(line1, "Move");
+  auto* line0 = toast()->m_lblMessage[0]->sceneObject();
+  auto* line1 = toast()->m_lblMessage[1]->sceneObject();
+  auto* focus = engine::ui::NamedTween::GetEvent(line0, "Focus");
+  auto* move = engine::ui::NamedTween::GetEvent(line1, "Move");
   ASSERT_NE(focus, nullptr);
   ASSERT_NE(move, nullptr);
   EXPECT_TRUE(focus->isPlaying() || line0->transform().localScale == engine::Vector3::One());
@@ -159,8 +159,8 @@ TEST_F(AutoPopup, TurnsClockwiseInStepsAndWraps) {
     a->RotateIcon();
     const float expected = i == 8 ? 0.0f : 45.0f * static_cast<float>(i);
     EXPECT_FLOAT_EQ(a->m_fRotate, expected);
-    EXPECT_FLOAT_EQ(a->m_sprLoading[0]->gameObject()->transform().localEulerAngles.z, -expected);
-    EXPECT_FLOAT_EQ(a->m_sprLoading[1]->gameObject()->transform().localEulerAngles.z, -expected);
+    EXPECT_FLOAT_EQ(a->m_sprLoading[0]->sceneObject()->transform().localAngles.z, -expected);
+    EXPECT_FLOAT_EQ(a->m_sprLoading[1]->sceneObject()->transform().localAngles.z, -expected);
   }
   a->SetAutoEnable(true);
   tw.RunSeconds(0.5f);
@@ -174,8 +174,8 @@ TEST_F(AutoPopup, ModeObjectsFollowTheScreenFromTheFirstChange) {
   a->m_objMode[1]->SetActive(false);
   a->SetAutoEnable(true);
   tw.RunFrames(3);
-  EXPECT_FALSE(a->m_objMode[0]->activeSelf());  // started on Match: kept as they were
-  EXPECT_FALSE(a->m_objMode[1]->activeSelf());
+  EXPECT_FALSE(a->m_objMode[0]->IsActive());    // started on Match: kept as they were
+  EXPECT_FALSE(a->m_objMode[1]->IsActive());
 
   CInventory ticket;
   ticket.SetInt(eKVTMSGInventory::InventoryItemID, 102);
@@ -183,14 +183,14 @@ TEST_F(AutoPopup, ModeObjectsFollowTheScreenFromTheFirstChange) {
   KVTClubManager::inst()->m_listInven = std::vector<CInventory>{ticket};
   Enter(P::MatchArcade);
   tw.RunFrame();
-  EXPECT_TRUE(a->m_objMode[1]->activeSelf());
-  EXPECT_FALSE(a->m_objMode[0]->activeSelf());
+  EXPECT_TRUE(a->m_objMode[1]->IsActive());
+  EXPECT_FALSE(a->m_objMode[0]->IsActive());
   EXPECT_EQ(a->m_lblCount[1]->text, engine::text::Format(dm()->GetString(u"label", u"autoMatchIng"), 7));
 
   Enter(P::Match);
   tw.RunFrame();
-  EXPECT_TRUE(a->m_objMode[0]->activeSelf());
-  EXPECT_FALSE(a->m_objMode[1]->activeSelf());
+  EXPECT_TRUE(a->m_objMode[0]->IsActive());
+  EXPECT_FALSE(a->m_objMode[1]->IsActive());
 }
 
 TEST_F(AutoPopup, EnableAgainKeepsOneRoutineAndDisableHides) {

@@ -22,8 +22,8 @@ TEST_F(TurningIcon, TheAutoPopupAndTheLoadingIndicatorTurnTogetherAndWrapAfterAF
     tw.RunFrame();
     EXPECT_EQ(autoPopup->m_fRotate, loading->m_fRotate) << frame;
     for (auto& icon : autoPopup->m_sprLoading)
-      EXPECT_EQ(icon->transform().localEulerAngles.z, -autoPopup->m_fRotate) << frame;
-    EXPECT_EQ(loading->m_sprLoading->transform().localEulerAngles.z, -loading->m_fRotate) << frame;
+      EXPECT_EQ(icon->transform().localAngles.z, -autoPopup->m_fRotate) << frame;
+    EXPECT_EQ(loading->m_sprLoading->transform().localAngles.z, -loading->m_fRotate) << frame;
     if (seen.empty() || seen.back() != autoPopup->m_fRotate) seen.push_back(autoPopup->m_fRotate);
   }
   // Two seconds at about 0.1 s a step: more than one full turn of eight steps.

@@ -26,17 +26,17 @@ class WidgetAnim : public ShellFixture {
 
   // A hidden label object with a typing animation; shown by Show().
   KVTLabelAnim* TypedLabel(const std::u16string& text, int width = 600) {
-    engine::GameObject* o = tw->CreateObject("Typed", nullptr, false);
-    label = o->AddComponent<ui::UILabel>();
+    engine::SceneObject* o = tw->CreateObject("Typed", nullptr, false);
+    label = o->AddComponent<ui::TextLabel>();
     label->text = text;
     label->width = width;
-    label->overflowMethod = ui::Overflow::ResizeHeight;
+    label->overflowMode = ui::Overflow::ResizeHeight;
     return o->AddComponent<KVTLabelAnim>();
   }
   // Shows the object (the first step runs in this call), then runs frames; the label's text
   // after each step, the first one included.
   std::vector<std::u16string> Steps(KVTLabelAnim* anim, int frames) {
-    anim->gameObject()->SetActive(true);
+    anim->sceneObject()->SetActive(true);
     std::vector<std::u16string> seen{label->text};
     for (int i = 1; i < frames; ++i) {
       tw.RunFrame();
@@ -44,7 +44,7 @@ class WidgetAnim : public ShellFixture {
     }
     return seen;
   }
-  ui::UILabel* label = nullptr;
+  ui::TextLabel* label = nullptr;
 };
 
 TEST_F(WidgetAnim, TypingGrowsOneCharacterPerFrameAndIsCompleteAtTheFifthStep) {
@@ -64,7 +64,7 @@ TEST_F(WidgetAnim, EndEventComesAfterItsDelayAndNeverWithDelayZero) {
     SCOPED_TRACE(c.delay);
     auto* receiver = tw->CreateObject("Receiver")->AddComponent<TypedReceiver>();
     KVTLabelAnim* anim = TypedLabel(u"Hello");
-    anim->EventTarget = receiver->gameObject();
+    anim->EventTarget = receiver->sceneObject();
     anim->FunctionName = "OnTyped";
     anim->EventDelayTime = c.delay;
     Steps(anim, 5);  // complete at this frame
@@ -74,8 +74,8 @@ TEST_F(WidgetAnim, EndEventComesAfterItsDelayAndNeverWithDelayZero) {
     if (c.sent) {
       EXPECT_NEAR(receiver->at[0] - done, 0.5, 1.5 * kFrame);
     }
-    tw->Destroy(anim->gameObject());
-    tw->Destroy(receiver->gameObject());
+    tw->Destroy(anim->sceneObject());
+    tw->Destroy(receiver->sceneObject());
     tw.RunFrame();
   }
 }
@@ -86,17 +86,17 @@ TEST_F(WidgetAnim, EmptyTextEndsAtOnceWithoutTheEvent) {
     KVTDataManager::SetCurrentLang(rtl ? eDataString::IRI : eDataString::ENG);
     auto* receiver = tw->CreateObject("Receiver")->AddComponent<TypedReceiver>();
     KVTLabelAnim* anim = TypedLabel(u"");
-    anim->EventTarget = receiver->gameObject();
+    anim->EventTarget = receiver->sceneObject();
     anim->FunctionName = "OnTyped";
     anim->EventDelayTime = 0.1f;
     const size_t before = tw->RoutineCount();
-    anim->gameObject()->SetActive(true);
+    anim->sceneObject()->SetActive(true);
     EXPECT_EQ(tw->RoutineCount(), before);  // ended inside its first step
     tw.RunSeconds(0.5f);
     EXPECT_EQ(label->text, u"");
     EXPECT_TRUE(receiver->at.empty());
-    tw->Destroy(anim->gameObject());
-    tw->Destroy(receiver->gameObject());
+    tw->Destroy(anim->sceneObject());
+    tw->Destroy(receiver->sceneObject());
     tw.RunFrame();
   }
 }
@@ -105,7 +105,7 @@ TEST_F(WidgetAnim, ShowingAgainRestartsFromThePartlyTypedText) {
   KVTLabelAnim* anim = TypedLabel(u"Hello");
   Steps(anim, 3);
   ASSERT_EQ(label->text, u"Hel");
-  anim->gameObject()->SetActive(false);
+  anim->sceneObject()->SetActive(false);
   const auto seen = Steps(anim, 4);
   EXPECT_EQ(seen, (std::vector<std::u16string>{u"H", u"He", u"Hel", u"Hel"}));
 }
@@ -134,26 +134,26 @@ TEST_F(WidgetAnim, RightToLeftTypingRewrapsWithItsMarginFirst) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.width);
     KVTLabelAnim* anim = TypedLabel(c.text, c.width);
-    anim->gameObject()->SetActive(true);
+    anim->sceneObject()->SetActive(true);
     tw.RunFrames(30);
     EXPECT_EQ(label->text, c.typed);
     EXPECT_EQ(anim->Text, c.typed);
     EXPECT_EQ(anim->currentLength, 0);
-    tw->Destroy(anim->gameObject());
+    tw->Destroy(anim->sceneObject());
     tw.RunFrame();
   }
 }
 
 TEST_F(WidgetAnim, ScalePopupOpenedAndClosedWithinItsTimeEndsAtZeroAndHidden) {
-  engine::GameObject* o = tw->CreateObject("Scaled", nullptr, false);
+  engine::SceneObject* o = tw->CreateObject("Scaled", nullptr, false);
   auto* anim = o->AddComponent<KVTScaleAnimation>();
   anim->constrolActive = true;
   o->SetActive(true);  // created: closed, and so hidden again
-  EXPECT_FALSE(o->activeSelf());
+  EXPECT_FALSE(o->IsActive());
   o->SetActive(true);  // opened
   tw.RunSeconds(0.1f);
   anim->close();
-  EXPECT_FALSE(o->activeSelf());
+  EXPECT_FALSE(o->IsActive());
   tw.RunSeconds(0.5f);
   EXPECT_FLOAT_EQ(o->transform().localScale.x, 0.0f);
   // Opened again, it grows past full size and settles at 1.
@@ -168,24 +168,24 @@ TEST_F(WidgetAnim, ScalePopupOpenedAndClosedWithinItsTimeEndsAtZeroAndHidden) {
 }
 
 TEST_F(WidgetAnim, CloseButtonClosesItsScaleAnimation) {
-  engine::GameObject* popup = tw->CreateObject("Scaled", kvt::shell::UIRoot(tw.world()));
+  engine::SceneObject* popup = tw->CreateObject("Scaled", kvt::shell::ScreenRoot(tw.world()));
   auto* anim = popup->AddComponent<KVTScaleAnimation>();
   anim->constrolActive = true;
-  engine::GameObject* button = tw->CreateObject("btnClose", popup);
-  button->AddComponent<ui::BoxCollider>()->size = {80, 80, 0};
+  engine::SceneObject* button = tw->CreateObject("btnClose", popup);
+  button->AddComponent<ui::HitBox>()->size = {80, 80, 0};
   button->AddComponent<KVTScaleAnimaiton_Close>()->anim = anim;
   tw.RunSeconds(0.5f);
   ASSERT_NEAR(popup->transform().localScale.x, 1.0f, 1e-4);
-  Tap("UIRoot/Scaled/btnClose");
-  EXPECT_FALSE(popup->activeSelf());
+  Tap("ScreenRoot/Scaled/btnClose");
+  EXPECT_FALSE(popup->IsActive());
   EXPECT_FLOAT_EQ(popup->transform().localScale.x, 0.0f);
 }
 
 TEST_F(WidgetAnim, FadeResetsLabelsToWhiteAndEasesInAfterItsDelay) {
-  engine::GameObject* o = tw->CreateObject("Faded", nullptr, false);
-  auto* panel = o->AddComponent<ui::UIPanel>();
-  auto* own = o->AddComponent<ui::UILabel>();
-  auto* child = tw->CreateObject("lblChild", o)->AddComponent<ui::UILabel>();
+  engine::SceneObject* o = tw->CreateObject("Faded", nullptr, false);
+  auto* panel = o->AddComponent<ui::WidgetLayer>();
+  auto* own = o->AddComponent<ui::TextLabel>();
+  auto* child = tw->CreateObject("lblChild", o)->AddComponent<ui::TextLabel>();
   own->color = child->color = {1, 0, 0, 0.5f};
   o->AddComponent<KVTAlphaAnimation>();
   panel->alpha = 0;
@@ -199,23 +199,23 @@ TEST_F(WidgetAnim, FadeResetsLabelsToWhiteAndEasesInAfterItsDelay) {
 }
 
 TEST_F(WidgetAnim, EffectPlayedTwiceReusesItsOneInstance) {
-  engine::GameObject* host = tw->CreateObject("Effect", nullptr, false);
-  engine::GameObject* tmpl = tw->CreateObject("fxTemplate", host);
+  engine::SceneObject* host = tw->CreateObject("Effect", nullptr, false);
+  engine::SceneObject* tmpl = tw->CreateObject("fxTemplate", host);
   tmpl->transform().localPosition = {10, 20, 0};
   tmpl->transform().localScale = {3, 3, 3};
   auto* fx = host->AddComponent<KVTEffectUI>();
   fx->effect = tmpl;
   int copies = 0;
-  fx->effectPrefab = [&copies](engine::GameObject* parent) {
+  fx->effectPrefab = [&copies](engine::SceneObject* parent) {
     ++copies;
     return parent->world().CreateObject("fxCopy", parent, false);
   };
   host->SetActive(true);
-  EXPECT_FALSE(tmpl->activeSelf());
+  EXPECT_FALSE(tmpl->IsActive());
   fx->PlayEffect();
   fx->PlayEffect();
   EXPECT_EQ(copies, 1);
-  engine::GameObject* copy = fx->instance.Get();
+  engine::SceneObject* copy = fx->instance.Get();
   ASSERT_NE(copy, nullptr);
   EXPECT_TRUE(copy->IsShown());
   EXPECT_EQ(copy->parent(), host);
@@ -232,16 +232,16 @@ TEST_F(WidgetAnim, EffectPlayedTwiceReusesItsOneInstance) {
 
 class PathMover : public WidgetAnim {
  protected:
-  MultiPathMover* Mover(std::vector<engine::ui::TweenPath*> paths, MultiPathMover::NextPathMethod method) {
-    engine::GameObject* o = tw->CreateObject("Mover", nullptr, false);
+  MultiPathMover* Mover(std::vector<engine::ui::MotionPath*> paths, MultiPathMover::NextPathMethod method) {
+    engine::SceneObject* o = tw->CreateObject("Mover", nullptr, false);
     auto* mover = o->AddComponent<MultiPathMover>();
     for (auto* p : paths) mover->actorPaths.emplace_back(p);
     mover->nextPathMethod = method;
     o->SetActive(true);
     return mover;
   }
-  ui::TweenPath* Path(const std::string& name, std::vector<engine::Vector3> nodes) {
-    return ui::TweenPath::Create(nullptr, name, std::move(nodes));
+  ui::MotionPath* Path(const std::string& name, std::vector<engine::Vector3> nodes) {
+    return ui::MotionPath::Create(nullptr, name, std::move(nodes));
   }
 };
 
@@ -260,7 +260,7 @@ TEST_F(PathMover, NextPathPlaysThePathsInOrderOverAndOver) {
 }
 
 TEST_F(PathMover, ClosestPathTakesTheNearestFirstNodeAndSkipsEmptyPaths) {
-  ui::TweenPath* empty = Path("empty", {});
+  ui::MotionPath* empty = Path("empty", {});
   MultiPathMover* mover = Mover({empty, Path("far", {{500, 0, 0}, {600, 0, 0}}),
                                  Path("near", {{50, 0, 0}, {60, 0, 0}})},
                                 MultiPathMover::NextPathMethod::StartClosestPath);
@@ -277,7 +277,7 @@ TEST_F(PathMover, WithoutPathsTheActorStaysWhereItIs) {
     tw.RunFrames(10);
     EXPECT_FALSE(mover->actorTween->isPlaying());
     EXPECT_FLOAT_EQ(mover->transform().localPosition.x, 7.0f);
-    tw->Destroy(mover->gameObject());
+    tw->Destroy(mover->sceneObject());
     tw.RunFrame();
   }
 }

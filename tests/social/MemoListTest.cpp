@@ -14,7 +14,7 @@
 namespace kvt::test {
 namespace {
 
-constexpr const char* kPopup = "UIRoot/KVTCtrlManager/PopupMemoList";
+constexpr const char* kPopup = "ScreenRoot/KVTCtrlManager/PopupMemoList";
 
 // The server fixture's world was built with every subsystem registered (the test world's
 // default); its reset of the reply routes is undone by registering the social ones again.

@@ -4,8 +4,8 @@
 #include <random>
 
 #include "app/KVTSubsystems.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UILabel.h"
+#include "engine/ui/InputRouter.h"
+#include "engine/ui/TextLabel.h"
 #include "server/KVTReplyRoutes.h"
 #include "shell/KVTSceneRegistry.h"
 
@@ -33,8 +33,8 @@ TestWorld::TestWorld(std::filesystem::path assets, Subsystems subsystems) : data
   world_ = std::make_unique<engine::World>();
   world_->assets().SetRoot(std::move(assets));
   // On this platform the data folder is the parent of the application's data folder.
-  world_->app().dataPath = dataDir_ / "app";
-  world_->app().persistentDataPath = dataDir_ / "app";
+  world_->app().appDataDir = dataDir_ / "app";
+  world_->app().persistentDataDir = dataDir_ / "app";
 }
 
 TestWorld::~TestWorld() {
@@ -48,22 +48,22 @@ void TestWorld::RunSeconds(float seconds, float dt) {
   while (world_->time().time < end) world_->RunFrame(dt);
 }
 
-engine::GameObject* TestWorld::Find(const std::string& path) const {
-  engine::GameObject* o = world_->FindObject(path);
+engine::SceneObject* TestWorld::Find(const std::string& path) const {
+  engine::SceneObject* o = world_->FindObject(path);
   if (!o) ADD_FAILURE() << "no object at " << path;
   return o;
 }
 
 bool TestWorld::Tap(const std::string& path) {
-  bool ok = engine::ui::UICamera::Tap(path);
-  if (!ok) ADD_FAILURE() << "touch refused at " << path << ": " << engine::ui::UICamera::LastRefusal();
+  bool ok = engine::ui::InputRouter::Tap(path);
+  if (!ok) ADD_FAILURE() << "touch refused at " << path << ": " << engine::ui::InputRouter::LastRefusal();
   RunFrame();
   return ok;
 }
 
 std::u16string TestWorld::ReadLabel(const std::string& path) const {
-  engine::GameObject* o = Find(path);
-  auto* label = o ? o->GetComponent<engine::ui::UILabel>() : nullptr;
+  engine::SceneObject* o = Find(path);
+  auto* label = o ? o->GetComponent<engine::ui::TextLabel>() : nullptr;
   if (o && !label) ADD_FAILURE() << "no label at " << path;
   return label ? label->text : std::u16string();
 }

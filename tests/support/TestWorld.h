@@ -49,10 +49,10 @@ class TestWorld {
   // The text of the label on the object at `path` ("" and a test failure when there is none).
   std::u16string ReadLabel(const std::string& path) const;
 
-  engine::GameObject* Find(const std::string& path) const;  // fails the test when missing
+  engine::SceneObject* Find(const std::string& path) const;  // fails the test when missing
   template <class T>
   T* FindComponent() const {
-    return world_->FindObjectsOfType<T>(true).empty() ? nullptr : world_->FindObjectsOfType<T>(true).front();
+    return world_->FindAllOfType<T>(true).empty() ? nullptr : world_->FindAllOfType<T>(true).front();
   }
 
  private:

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/World.h"
-#include "engine/ui/BoxCollider.h"
-#include "engine/ui/UICamera.h"
+#include "engine/ui/HitBox.h"
+#include "engine/ui/InputRouter.h"
 
 namespace kvt::test {
 
@@ -37,10 +37,10 @@ class UiEventRecorder : public engine::Component {
   bool withFrame_;
 };
 
-// An object with a BoxCollider, under parent (a root when null).
-inline engine::GameObject* MakeTouchable(engine::World& w, const std::string& name, engine::GameObject* parent = nullptr) {
-  engine::GameObject* o = w.CreateObject(name, parent);
-  o->AddComponent<engine::ui::BoxCollider>();
+// An object with a HitBox, under parent (a root when null).
+inline engine::SceneObject* MakeTouchable(engine::World& w, const std::string& name, engine::SceneObject* parent = nullptr) {
+  engine::SceneObject* o = w.CreateObject(name, parent);
+  o->AddComponent<engine::ui::HitBox>();
   return o;
 }
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/UIButtonMessage.h"
-#include "engine/ui/UICamera.h"
-#include "engine/ui/UIImageButton.h"
+#include "engine/ui/ClickRelay.h"
+#include "engine/ui/ImageSwapButton.h"
+#include "engine/ui/InputRouter.h"
 #include "support/TestWorld.h"
 #include "support/UiTestUtil.h"
 
@@ -22,57 +22,57 @@ class TickNote : public Component {
   std::vector<std::string>* out_;
 };
 
-class UITouch : public ::testing::Test {
+class TouchRouting : public ::testing::Test {
  protected:
   TestWorld tw{""};
   std::vector<std::string> got;
-  GameObject* root = tw->CreateObject("Root");
-  GameObject* button = MakeTouchable(tw.world(), "Button", root);
+  SceneObject* root = tw->CreateObject("Root");
+  SceneObject* button = MakeTouchable(tw.world(), "Button", root);
   void SetUp() override { button->AddComponent<UiEventRecorder>(&got, true); }
 };
 
-TEST_F(UITouch, QueuedTapArrivesByNameInTheNextFrameBeforeTick) {
+TEST_F(TouchRouting, QueuedTapArrivesByNameInTheNextFrameBeforeTick) {
   root->AddComponent<TickNote>(&got);
   tw.RunFrame();  // frame 1: start + tick
   got.clear();
-  ASSERT_TRUE(UICamera::Tap("Root/Button"));
+  ASSERT_TRUE(InputRouter::Tap("Root/Button"));
   EXPECT_TRUE(got.empty());
-  EXPECT_EQ(UICamera::PendingCount(), 1u);
+  EXPECT_EQ(InputRouter::PendingCount(), 1u);
   tw.RunFrame();
   EXPECT_EQ(got, (std::vector<std::string>{"press:1@2", "press:0@2", "click@2", "tick@2"}));
   EXPECT_TRUE(tw->input().AnyInputDown());  // the touch counts as input of that frame
 }
 
-TEST_F(UITouch, ImmediateGesturesDeliverAtOnce) {
-  ASSERT_TRUE(UICamera::DoubleTapNow(button));
+TEST_F(TouchRouting, ImmediateGesturesDeliverAtOnce) {
+  ASSERT_TRUE(InputRouter::DoubleTapNow(button));
   EXPECT_EQ(got, (std::vector<std::string>{"press:1@0", "press:0@0", "click@0", "press:1@0", "press:0@0", "click@0",
                                            "double@0"}));
   got.clear();
-  ASSERT_TRUE(UICamera::DragNow(button, {5, -3}, 2));
+  ASSERT_TRUE(InputRouter::DragNow(button, {5, -3}, 2));
   EXPECT_EQ(got, (std::vector<std::string>{"press:1@0", "drag:5,-3@0", "drag:5,-3@0", "press:0@0"}));
-  ASSERT_TRUE(UICamera::HoverNow(button, true));
-  EXPECT_TRUE(UICamera::IsHighlighted(button));
+  ASSERT_TRUE(InputRouter::HoverNow(button, true));
+  EXPECT_TRUE(InputRouter::IsHighlighted(button));
 }
 
-TEST_F(UITouch, TouchesAreRefusedWithoutAShownObjectWithAnEnabledCollider) {
+TEST_F(TouchRouting, TouchesAreRefusedWithoutAShownObjectWithAnEnabledCollider) {
   LogCapture log;
-  GameObject* bare = tw->CreateObject("Bare", root);
+  SceneObject* bare = tw->CreateObject("Bare", root);
   bare->AddComponent<UiEventRecorder>(&got);
 
-  EXPECT_FALSE(UICamera::TapNow(bare));
-  EXPECT_NE(UICamera::LastRefusal().find("no collider"), std::string::npos);
+  EXPECT_FALSE(InputRouter::TapNow(bare));
+  EXPECT_NE(InputRouter::LastRefusal().find("no collider"), std::string::npos);
 
-  button->GetComponent<BoxCollider>()->SetEnabled(false);
-  EXPECT_FALSE(UICamera::TapNow(button));
-  EXPECT_NE(UICamera::LastRefusal().find("collider disabled"), std::string::npos);
+  button->GetComponent<HitBox>()->SetEnabled(false);
+  EXPECT_FALSE(InputRouter::TapNow(button));
+  EXPECT_NE(InputRouter::LastRefusal().find("collider disabled"), std::string::npos);
 
-  button->GetComponent<BoxCollider>()->SetEnabled(true);
+  button->GetComponent<HitBox>()->SetEnabled(true);
   root->SetActive(false);  // hidden through its parent
-  EXPECT_FALSE(UICamera::Tap(button));
-  EXPECT_NE(UICamera::LastRefusal().find("hidden"), std::string::npos);
+  EXPECT_FALSE(InputRouter::Tap(button));
+  EXPECT_NE(InputRouter::LastRefusal().find("hidden"), std::string::npos);
 
-  EXPECT_FALSE(UICamera::Tap("Root/Missing/Deeper"));
-  EXPECT_NE(UICamera::LastRefusal().find("found up to Root"), std::string::npos);
+  EXPECT_FALSE(InputRouter::Tap("Root/Missing/Deeper"));
+  EXPECT_NE(InputRouter::LastRefusal().find("found up to Root"), std::string::npos);
 
   tw.RunFrame();
   EXPECT_TRUE(got.empty());
@@ -80,8 +80,8 @@ TEST_F(UITouch, TouchesAreRefusedWithoutAShownObjectWithAnEnabledCollider) {
   EXPECT_FALSE(tw->input().AnyInputDown());
 }
 
-TEST_F(UITouch, AQueuedTapIsDroppedWhenTheObjectIsHiddenBeforeDelivery) {
-  ASSERT_TRUE(UICamera::Tap(button));
+TEST_F(TouchRouting, AQueuedTapIsDroppedWhenTheObjectIsHiddenBeforeDelivery) {
+  ASSERT_TRUE(InputRouter::Tap(button));
   button->SetActive(false);
   tw.RunFrame();
   EXPECT_TRUE(got.empty());
@@ -90,12 +90,12 @@ TEST_F(UITouch, AQueuedTapIsDroppedWhenTheObjectIsHiddenBeforeDelivery) {
   EXPECT_TRUE(got.empty());  // not kept for later
 }
 
-TEST_F(UITouch, DisabledImageButtonTakesNoTouches) {
-  auto* img = button->AddComponent<UIImageButton>();
+TEST_F(TouchRouting, DisabledImageButtonTakesNoTouches) {
+  auto* img = button->AddComponent<ImageSwapButton>();
   img->SetIsEnabled(false);
-  EXPECT_FALSE(UICamera::TapNow(button));
+  EXPECT_FALSE(InputRouter::TapNow(button));
   img->SetIsEnabled(true);
-  EXPECT_TRUE(UICamera::TapNow(button));
+  EXPECT_TRUE(InputRouter::TapNow(button));
 }
 
 // A receiver of the button message.
@@ -108,24 +108,24 @@ class Receiver : public Component {
   void OnClickOK() { ++calls; }
 };
 
-TEST_F(UITouch, ButtonMessageSendsItsNameToTheTargetOnItsTrigger) {
-  GameObject* target = tw->CreateObject("Target", root);
+TEST_F(TouchRouting, ButtonMessageSendsItsNameToTheTargetOnItsTrigger) {
+  SceneObject* target = tw->CreateObject("Target", root);
   auto* recv = target->AddComponent<Receiver>();
-  auto* msg = button->AddComponent<UIButtonMessage>();
+  auto* msg = button->AddComponent<ClickRelay>();
   msg->target = target;
   msg->functionName = "OnClickOK";
 
-  UICamera::TapNow(button);
+  InputRouter::TapNow(button);
   EXPECT_EQ(recv->calls, 1);
 
-  msg->trigger = UIButtonMessage::Trigger::OnRelease;
-  UICamera::PressNow(button, true);
+  msg->trigger = ClickRelay::Trigger::OnRelease;
+  InputRouter::PressNow(button, true);
   EXPECT_EQ(recv->calls, 1);
-  UICamera::PressNow(button, false);
+  InputRouter::PressNow(button, false);
   EXPECT_EQ(recv->calls, 2);
 
   msg->SetEnabled(false);
-  UICamera::PressNow(button, false);
+  InputRouter::PressNow(button, false);
   EXPECT_EQ(recv->calls, 2);
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/TweenAlpha.h"
-#include "engine/ui/TweenEvent.h"
-#include "engine/ui/TweenPath.h"
-#include "engine/ui/TweenPosition.h"
-#include "engine/ui/TweenScale.h"
-#include "engine/ui/UIWidget.h"
+#include "engine/ui/FadeTween.h"
+#include "engine/ui/MotionPath.h"
+#include "engine/ui/MoveTween.h"
+#include "engine/ui/NamedTween.h"
+#include "engine/ui/ScaleTween.h"
+#include "engine/ui/Widget.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -24,20 +24,20 @@ class FrameNote : public Component {
   void OnDone() { frames.push_back(world().time().frameCount); }
 };
 
-class UITween : public ::testing::Test {
+class TweenTiming : public ::testing::Test {
  protected:
   TestWorld tw{""};
-  GameObject* obj = tw->CreateObject("Popup");
+  SceneObject* obj = tw->CreateObject("Popup");
   FrameNote* note = obj->AddComponent<FrameNote>();
 };
 
-TEST_F(UITween, DelayLeftoverGoesToTheTweenAndItFinishesInTheRightFrame) {
+TEST_F(TweenTiming, DelayLeftoverGoesToTheTweenAndItFinishesInTheRightFrame) {
   obj->transform().localScale = {0, 0, 0};
-  TweenScale* t = TweenScale::Begin(obj, 0.2f, Vector3::One());
+  ScaleTween* t = ScaleTween::Begin(obj, 0.2f, Vector3::One());
   t->delay = 0.2f;
   std::vector<int64_t> finished;
   t->onFinished.Add([&] { finished.push_back(tw->time().frameCount); });
-  t->callWhenFinished = "OnDone";
+  t->finishedCall = "OnDone";
 
   std::vector<float> x;
   for (int i = 0; i < 5; ++i) {
@@ -54,17 +54,17 @@ TEST_F(UITween, DelayLeftoverGoesToTheTweenAndItFinishesInTheRightFrame) {
   EXPECT_FALSE(t->isPlaying());
 }
 
-TEST_F(UITween, LeftoverOfAnUnevenFrameCarriesIntoTheTween) {
-  TweenPosition* t = TweenPosition::Begin(obj, 1.0f, {100, 0, 0});
+TEST_F(TweenTiming, LeftoverOfAnUnevenFrameCarriesIntoTheTween) {
+  MoveTween* t = MoveTween::Begin(obj, 1.0f, {100, 0, 0});
   t->delay = 0.25f;
   tw.RunFrame(0.5f);  // 0.25 s of delay, 0.25 s of tween
   EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 25);
 }
 
-TEST_F(UITween, OvershootCurveReachesItsPeakAt70PercentAndSettles) {
+TEST_F(TweenTiming, OvershootCurveReachesItsPeakAt70PercentAndSettles) {
   obj->transform().localScale = {0, 0, 0};
-  TweenScale* t = TweenScale::Begin(obj, 0.2f, Vector3::One());
-  t->animationCurve = AnimationCurve::Overshoot(0.7f, 1.2f);
+  ScaleTween* t = ScaleTween::Begin(obj, 0.2f, Vector3::One());
+  t->animationCurve = KeyframeCurve::Overshoot(0.7f, 1.2f);
   t->delay = 0.2f;
   tw.RunFrames(10, 0.02f);  // the delay
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 0);
@@ -81,12 +81,12 @@ TEST_F(UITween, OvershootCurveReachesItsPeakAt70PercentAndSettles) {
   EXPECT_FALSE(t->isPlaying());
 }
 
-TEST_F(UITween, AtSixtyFramesASecondTwelveFramesMakeADelayOf200Ms) {
-  auto* w = obj->AddComponent<UIWidget>();
+TEST_F(TweenTiming, AtSixtyFramesASecondTwelveFramesMakeADelayOf200Ms) {
+  auto* w = obj->AddComponent<Widget>();
   w->SetAlpha(0);
-  TweenAlpha* t = TweenAlpha::Begin(obj, 0.2f, 1);
+  FadeTween* t = FadeTween::Begin(obj, 0.2f, 1);
   t->delay = 0.2f;
-  t->callWhenFinished = "OnDone";
+  t->finishedCall = "OnDone";
   tw.RunFrames(12);
   EXPECT_NEAR(w->alpha(), 0, 1e-6f);
   tw.RunFrames(1);
@@ -95,8 +95,8 @@ TEST_F(UITween, AtSixtyFramesASecondTwelveFramesMakeADelayOf200Ms) {
   EXPECT_EQ(note->frames, (std::vector<int64_t>{24}));
 }
 
-TEST_F(UITween, ReversePlaysBackWithoutTheDelayAndResetStartsOver) {
-  TweenPosition* t = TweenPosition::Begin(obj, 0.2f, {10, 0, 0});
+TEST_F(TweenTiming, ReversePlaysBackWithoutTheDelayAndResetStartsOver) {
+  MoveTween* t = MoveTween::Begin(obj, 0.2f, {10, 0, 0});
   t->delay = 0.1f;
   tw.RunFrames(3, 0.1f);
   ASSERT_FALSE(t->isPlaying());
@@ -107,57 +107,57 @@ TEST_F(UITween, ReversePlaysBackWithoutTheDelayAndResetStartsOver) {
   EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 0);
 
   t->PlayForward();
-  t->ResetToBeginning();
+  t->Rewind();
   tw.RunFrame(0.1f);  // delay again
   EXPECT_FLOAT_EQ(obj->transform().localPosition.x, 0);
 }
 
-TEST_F(UITween, NamedEventsStopAndPlayAgainFromTheCurrentState) {
-  auto* focus = obj->AddComponent<TweenEvent>();
+TEST_F(TweenTiming, NamedEventsStopAndPlayAgainFromTheCurrentState) {
+  auto* focus = obj->AddComponent<NamedTween>();
   focus->tweenName = "Focus";
-  focus->type = TweenEvent::Type::ScaleFrom;
+  focus->type = NamedTween::Type::ScaleFrom;
   focus->scale = {2, 2, 2};
   focus->time = 0.2f;
-  focus->onComplete = "OnDone";
+  focus->completeCall = "OnDone";
 
-  ASSERT_TRUE(TweenEvent::PlayEvent(obj, "Focus"));
+  ASSERT_TRUE(NamedTween::PlayEvent(obj, "Focus"));
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 2);  // starts at the event's scale
   tw.RunFrame(0.1f);
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.5f);
-  ASSERT_TRUE(TweenEvent::StopEvent(obj, "Focus"));
+  ASSERT_TRUE(NamedTween::StopEvent(obj, "Focus"));
   tw.RunFrame(0.1f);
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1.5f);  // stopped where it was
   EXPECT_TRUE(note->frames.empty());
 
   obj->transform().localScale = Vector3::One();
-  TweenEvent::PlayEvent(obj, "Focus");
+  NamedTween::PlayEvent(obj, "Focus");
   tw.RunFrames(2, 0.1f);
   EXPECT_FLOAT_EQ(obj->transform().localScale.x, 1);
   EXPECT_EQ(note->frames, (std::vector<int64_t>{4}));
-  EXPECT_FALSE(TweenEvent::PlayEvent(obj, "Move"));
+  EXPECT_FALSE(NamedTween::PlayEvent(obj, "Move"));
 }
 
-TEST_F(UITween, PathMoveRunsAtItsSpeedFacesAlongThePathAndCompletesByName) {
-  TweenPath::Create(nullptr, "Path0", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
-  GameObject* mover = tw->CreateObject("Mover");
+TEST_F(TweenTiming, PathMoveRunsAtItsSpeedFacesAlongThePathAndCompletesByName) {
+  MotionPath::Create(nullptr, "Path0", {{0, 0, 0}, {100, 0, 0}, {100, 100, 0}});
+  SceneObject* mover = tw->CreateObject("Mover");
   auto* done = mover->AddComponent<FrameNote>();
-  auto* move = obj->AddComponent<TweenEvent>();
+  auto* move = obj->AddComponent<NamedTween>();
   move->tweenName = "Path";
   move->path = "Path0";
-  move->moveToPath = false;
-  move->orientToPath = true;
+  move->travelToPathStart = false;
+  move->faceAlongPath = true;
   move->speed = 1000;  // 200 units: 0.2 s
-  move->onComplete = "OnDone";
-  move->onCompleteTarget = mover;
+  move->completeCall = "OnDone";
+  move->completeTarget = mover;
 
   move->Play();
   tw.RunFrame(0.05f);
   EXPECT_FLOAT_EQ(obj->Position().x, 50);
-  EXPECT_FLOAT_EQ(obj->transform().localEulerAngles.y, 90);  // looking along +x
+  EXPECT_FLOAT_EQ(obj->transform().localAngles.y, 90);       // looking along +x
   tw.RunFrame(0.1f);
   EXPECT_FLOAT_EQ(obj->Position().x, 100);
   EXPECT_FLOAT_EQ(obj->Position().y, 50);
-  EXPECT_FLOAT_EQ(obj->transform().localEulerAngles.x, -90);  // looking up +y
+  EXPECT_FLOAT_EQ(obj->transform().localAngles.x, -90);       // looking up +y
   tw.RunFrame(0.05f);
   EXPECT_FLOAT_EQ(obj->Position().y, 100);
   EXPECT_EQ(done->frames, (std::vector<int64_t>{3}));

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UISprite.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
+#include "engine/ui/WidgetLayer.h"
 #include "support/TestWorld.h"
 
 using namespace engine;
@@ -11,15 +11,15 @@ using namespace engine::ui;
 namespace kvt::test {
 namespace {
 
-TEST(UIPanelAlpha, AWidgetsFinalAlphaIsItsOwnTimesEveryEnclosingPanel) {
+TEST(WidgetLayerAlpha, AWidgetsFinalAlphaIsItsOwnTimesEveryEnclosingPanel) {
   TestWorld tw{""};
-  GameObject* screen = tw->CreateObject("Screen");
-  auto* outer = screen->AddComponent<UIPanel>();
-  GameObject* layer = tw->CreateObject("Layer", screen);
-  auto* inner = layer->AddComponent<UIPanel>();
-  GameObject* item = tw->CreateObject("Item", tw->CreateObject("Group", layer));
-  auto* sprite = item->AddComponent<UISprite>();
-  auto* direct = screen->AddComponent<UILabel>();  // a widget on the panel's own object
+  SceneObject* screen = tw->CreateObject("Screen");
+  auto* outer = screen->AddComponent<WidgetLayer>();
+  SceneObject* layer = tw->CreateObject("Layer", screen);
+  auto* inner = layer->AddComponent<WidgetLayer>();
+  SceneObject* item = tw->CreateObject("Item", tw->CreateObject("Group", layer));
+  auto* sprite = item->AddComponent<SheetImage>();
+  auto* direct = screen->AddComponent<TextLabel>();  // a widget on the panel's own object
 
   sprite->SetAlpha(0.5f);
   outer->alpha = 0.5f;
@@ -34,17 +34,17 @@ TEST(UIPanelAlpha, AWidgetsFinalAlphaIsItsOwnTimesEveryEnclosingPanel) {
   EXPECT_FALSE(direct->isVisible());
 }
 
-TEST(UILabelText, ColourMarkupIsSkippedWhenMeasuringAndKeptInTheRuns) {
+TEST(TextLabelText, ColourMarkupIsSkippedWhenMeasuringAndKeptInTheRuns) {
   TestWorld tw{""};
-  auto* label = tw->CreateObject("Level")->AddComponent<UILabel>();
-  label->overflowMethod = Overflow::ResizeFreely;
+  auto* label = tw->CreateObject("Level")->AddComponent<TextLabel>();
+  label->overflowMode = Overflow::ResizeFreely;
   label->fontSize = 20;
   label->color = {1, 0, 0, 1};
   label->text = u"[030303]Lv.[-]7";
 
   EXPECT_EQ(label->strippedText(), u"Lv.7");
-  EXPECT_FLOAT_EQ(label->printedSize().x, 4 * 10.0f);  // ASCII advance: half the size
-  EXPECT_FLOAT_EQ(label->printedSize().y, 20);
+  EXPECT_FLOAT_EQ(label->shownSize().x, 4 * 10.0f);    // ASCII advance: half the size
+  EXPECT_FLOAT_EQ(label->shownSize().y, 20);
   auto runs = label->coloredRuns();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].text, u"Lv.");
@@ -52,25 +52,25 @@ TEST(UILabelText, ColourMarkupIsSkippedWhenMeasuringAndKeptInTheRuns) {
   EXPECT_EQ(runs[1].text, u"7");
   EXPECT_EQ(runs[1].color, label->color);
 
-  label->supportEncoding = false;  // markup shown as text: measured
-  EXPECT_FLOAT_EQ(label->printedSize().x, 15 * 10.0f);
+  label->parseMarkup = false;      // markup shown as text: measured
+  EXPECT_FLOAT_EQ(label->shownSize().x, 15 * 10.0f);
 }
 
-TEST(UILabelText, WrapsAtSpacesToTheLineWidthAndPreparesTheSharedSettings) {
+TEST(TextLabelText, WrapsAtSpacesToTheLineWidthAndPreparesTheSharedSettings) {
   TestWorld tw{""};
-  auto* label = tw->CreateObject("Body")->AddComponent<UILabel>();
-  label->overflowMethod = Overflow::ResizeHeight;
+  auto* label = tw->CreateObject("Body")->AddComponent<TextLabel>();
+  label->overflowMode = Overflow::ResizeHeight;
   label->fontSize = 20;  // 10 px per ASCII glyph, 20 px per Hangul syllable
   label->width = 100;
   label->text = u"[00FFFF]abc defg[-] hijklmnopqrs";
-  EXPECT_EQ(label->processedText(), u"[00FFFF]abc defg[-]\nhijklmnopq\nrs");
-  EXPECT_FLOAT_EQ(UIText::finalLineWidth, 100);
-  EXPECT_EQ(UIText::finalSize, 20);
+  EXPECT_EQ(label->shownText(), u"[00FFFF]abc defg[-]\nhijklmnopq\nrs");
+  EXPECT_FLOAT_EQ(TextLayout::finalLineWidth, 100);
+  EXPECT_EQ(TextLayout::finalSize, 20);
 
   label->text = u"\uAC00\uAC00\uAC00\uAC00\uAC00\uAC00";
-  EXPECT_EQ(label->processedText(), u"\uAC00\uAC00\uAC00\uAC00\uAC00\n\uAC00");
+  EXPECT_EQ(label->shownText(), u"\uAC00\uAC00\uAC00\uAC00\uAC00\n\uAC00");
 
-  label->overflowMethod = Overflow::ShrinkContent;  // one 20 px line: shrinks until it fits
+  label->overflowMode = Overflow::ShrinkContent;    // one 20 px line: shrinks until it fits
   label->height = 20;
   label->text = u"abcdefghijkl";  // 120 px at 20
   EXPECT_EQ(label->finalFontSize(), 16);

@@ -28,7 +28,7 @@ engine::Routine Show(Title title) {
 #if KVT_CASE == 0
   co_await engine::WaitFrame{};
   co_await engine::WaitSeconds{2};
-  co_await engine::WaitSecondsRealtime{0.5f};
+  co_await engine::WaitUnscaledSeconds{0.5f};
   std::u16string text = u"a text long enough to live on the heap";
   auto ready = [text] { return !text.empty(); };
   co_await engine::WaitUntil{ready};
