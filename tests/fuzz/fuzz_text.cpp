@@ -96,12 +96,12 @@ const std::vector<text::Arg>& FormatArgs() {
 
 void Formats(const std::u16string& s) {
   (void)text::FormatList(s, FormatArgs());
-  // The text as the format of one item, at every argument kind; a spec within 24 units.
-  const std::u16string spec = s.substr(0, 24);
+  // The text as the format of one item, at every argument kind; at most 24 units of it.
+  const std::u16string formatSpec = s.substr(0, 24);
   for (size_t i = 0; i < FormatArgs().size(); ++i) {
-    const std::u16string fmt = u"{" + text::ToString(static_cast<int64_t>(i)) + u":" + spec + u"}";
+    const std::u16string fmt = u"{" + text::ToString(static_cast<int64_t>(i)) + u":" + formatSpec + u"}";
     (void)text::FormatList(fmt, FormatArgs());
-    (void)text::FormatList(u"{" + text::ToString(static_cast<int64_t>(i)) + u"," + spec + u"}", FormatArgs());
+    (void)text::FormatList(u"{" + text::ToString(static_cast<int64_t>(i)) + u"," + formatSpec + u"}", FormatArgs());
   }
 }
 
