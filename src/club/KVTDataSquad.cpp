@@ -27,6 +27,10 @@ std::u16string SquadFileName() {
 
 void LogSquad(const std::string& what) { Debug::LogError("Squad file: " + what); }
 
+// A preset block holds "=" or "," (a block cut short may have lost its "="); the tail's two
+// numbers hold neither.
+bool LooksLikeBlock(const std::u16string& item) { return item.find_first_of(u"=,") != std::u16string::npos; }
+
 sDataSquadItem* Edited(KVTDataManager& dm) {
   if (!dm.m_lisSquadList) return nullptr;
   return dm.m_lisSquadList->Find(KVTGlobal::m_squadCurEdit);
@@ -165,8 +169,7 @@ bool KVTDataManager::ReadSquad() {
       bFirstLoad = false;
     } else {
       // Keep every block that looks like a preset, so that a later save does not drop them.
-      const auto looksLikeBlock = [](const std::u16string& s) { return s.find(u'=') != std::u16string::npos; };
-      const int present = static_cast<int>(std::count_if(items.begin(), items.end(), looksLikeBlock));
+      const int present = static_cast<int>(std::count_if(items.begin(), items.end(), LooksLikeBlock));
       KVTGlobal::m_squadAllCnt = std::max(KVTGlobal::m_squadAllCnt, present);
       if (KVTGlobal::m_squadSaved >= KVTGlobal::m_squadAllCnt) KVTGlobal::m_squadSaved = 0;
       if (KVTGlobal::m_squadCurEdit >= KVTGlobal::m_squadAllCnt) KVTGlobal::m_squadCurEdit = 0;
@@ -178,7 +181,7 @@ bool KVTDataManager::ReadSquad() {
   InitSquad();
   for (int k = 0; k < KVTGlobal::m_squadAllCnt; ++k) {
     if (k == KVTGlobal::m_squadSaved) continue;  // the saved preset mirrors the server
-    if (static_cast<size_t>(k) >= n || items[static_cast<size_t>(k)].find(u'=') == std::u16string::npos) {
+    if (static_cast<size_t>(k) >= n || !LooksLikeBlock(items[static_cast<size_t>(k)])) {
       LogSquad("preset " + std::to_string(k) + " has no block; it keeps the server squad in the reserve");
       continue;
     }
