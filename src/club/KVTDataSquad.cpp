@@ -40,6 +40,16 @@ const sDataSquadItem* Edited(const KVTDataManager& dm) {
   return dm.m_lisSquadList->Find(KVTGlobal::m_squadCurEdit);
 }
 
+// Entry `index` of one of the preset's lists; null without a preset or outside the list.
+using SquadList = std::vector<int> sDataSquadItem::*;
+const int* EntryOf(const sDataSquadItem* item, SquadList list, int index) {
+  if (!item || index < 0 || static_cast<size_t>(index) >= (item->*list).size()) return nullptr;
+  return &(item->*list)[static_cast<size_t>(index)];
+}
+void SetEntry(sDataSquadItem* item, SquadList list, int index, int value) {
+  if (EntryOf(item, list, index)) (item->*list)[static_cast<size_t>(index)] = value;
+}
+
 // Reads one file block over preset `item`: lineup pairs for owned cards, the styles, the roles.
 // Anything unreadable keeps the value the preset was rebuilt with.
 void ReadBlock(const std::u16string& block, int k, sDataSquadItem& item) {
@@ -101,27 +111,18 @@ void KVTDataManager::SetSquadFormation(int playerID, int fmt) {
 }
 
 int KVTDataManager::GetSquadTactics(int index) const {
-  const sDataSquadItem* item = Edited(*this);
-  if (!item || index < 0 || static_cast<size_t>(index) >= item->m_mTactics.size()) return 0;
-  return item->m_mTactics[static_cast<size_t>(index)];
+  const int* v = EntryOf(Edited(*this), &sDataSquadItem::m_mTactics, index);
+  return v ? *v : 0;
 }
-
 void KVTDataManager::SetSquadTactics(int index, int value) {
-  sDataSquadItem* item = Edited(*this);
-  if (!item || index < 0 || static_cast<size_t>(index) >= item->m_mTactics.size()) return;
-  item->m_mTactics[static_cast<size_t>(index)] = value;
+  SetEntry(Edited(*this), &sDataSquadItem::m_mTactics, index, value);
 }
-
 int KVTDataManager::GetSquadRolls(int index) const {
-  const sDataSquadItem* item = Edited(*this);
-  if (!item || index < 0 || static_cast<size_t>(index) >= item->m_mRole.size()) return 0;
-  return item->m_mRole[static_cast<size_t>(index)];
+  const int* v = EntryOf(Edited(*this), &sDataSquadItem::m_mRole, index);
+  return v ? *v : 0;
 }
-
 void KVTDataManager::SetSquadRolls(int index, int value) {
-  sDataSquadItem* item = Edited(*this);
-  if (!item || index < 0 || static_cast<size_t>(index) >= item->m_mRole.size()) return;
-  item->m_mRole[static_cast<size_t>(index)] = value;
+  SetEntry(Edited(*this), &sDataSquadItem::m_mRole, index, value);
 }
 
 void KVTDataManager::InitSquad() {
