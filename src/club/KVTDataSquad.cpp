@@ -22,7 +22,8 @@ constexpr size_t kTacticsCount = 2;
 constexpr size_t kRoleCount = 9;
 
 std::u16string SquadFileName() {
-  return text::Format(u"Squad{0}.inl", KVTClubManager::inst()->GetMyClubID());
+  const KVTClubManager* club = KVTClubManager::inst();
+  return text::Format(u"Squad{0}.inl", club ? club->GetMyClubID() : 0);
 }
 
 void LogSquad(const std::string& what) { Debug::LogError("Squad file: " + what); }
@@ -130,6 +131,7 @@ void KVTDataManager::InitSquad() {
   m_lisSquadList->Clear();
 
   const KVTClubManager* club = KVTClubManager::inst();
+  if (!club) return;
   const CClubInfo& info = club->m_cMyClubInfo;
   const CPlayerList& list = club->m_cMyPlayerList;
   for (int k = 0; k < KVTGlobal::m_squadAllCnt; ++k) {
