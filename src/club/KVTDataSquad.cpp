@@ -188,7 +188,7 @@ bool KVTDataManager::ReadSquad() {
       LogSquad("preset " + std::to_string(k) + " has no block; it keeps the server squad in the reserve");
       continue;
     }
-    ReadBlock(items[static_cast<size_t>(k)], k, *m_lisSquadList->Find(k));
+    if (sDataSquadItem* item = m_lisSquadList->Find(k)) ReadBlock(items[static_cast<size_t>(k)], k, *item);
   }
   return true;
 }
