@@ -54,6 +54,20 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
   std::optional<engine::OrderedMap<int, sDataSquadItem>> m_lisSquadList;  // preset index -> preset
   bool bFirstLoad = true;                                            // true until the squad file was read once
 
+  // ---- local squad presets, "Squad{club id}.inl" (src/club/KVTDataSquad.cpp) ----
+  sDataSquadItem GetSquadAtList(int squad) const;  // a preset with empty lists when absent
+  int GetSquadFormation(int playerID) const;        // slot in the edited preset; 1000 when absent
+  void SetSquadFormation(int playerID, int fmt);
+  int GetSquadTactics(int index) const;
+  void SetSquadTactics(int index, int value);
+  int GetSquadRolls(int index) const;
+  void SetSquadRolls(int index, int value);
+  void InitSquad();   // every preset rebuilt from the club record and player list
+  bool ReadSquad();   // the file over freshly rebuilt presets; false when there is no file
+  void SaveSquad();
+  void AddSquad();    // a copy of the edited preset, which becomes saved and edited
+  void DeleteSquad(int index);
+
   // ---- class-wide settings ----
   static inline std::u16string m_strDebugString = u"DEBUG MODE";
   static inline eDataString m_eCurrentLang = eDataString::KOR;
