@@ -84,6 +84,8 @@ void KVTCtrlPopupManual::UpdateControl() {
     if (KVTCheckbox* group = titles->m_checkbox.Get()) group->kSelected(target);
     if (auto* option = target->GetComponent<KVTCheckboxOption>()) option->OnActivateCheckMark();
     OnClickTitle();
+  } else {
+    ClearText();  // no lines of an earlier title stay behind
   }
   Kavetor::KVTGridController::ArrangeAndPositioningGrid(titles, target, 0.15f);
 }
