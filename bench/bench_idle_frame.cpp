@@ -63,6 +63,11 @@ void BM_GameSceneIdleOnLogin(benchmark::State& state) {
     state.SkipWithError("the game scene is not on the login screen");
     return;
   }
+  for (int i = 0; i < kPanelCount; ++i)
+    if (!pm->GetPanel(static_cast<eKVTPanel>(i))) {
+      state.SkipWithError("a screen slot is empty");
+      return;
+    }
   RunFrames(state, world);
 }
 
