@@ -20,9 +20,11 @@ void KVTCtrlItemManual::SetData(const sDataManual& data, engine::SceneObject* pa
     option->m_listRoot = gridRoot ? gridRoot->GetComponent<KVTCheckbox>() : nullptr;
   }
   if (Kavetor::KVTButtonMessage* button = m_button.Get()) button->target = panelRoot;
-  if (engine::ui::TextLabel* label = m_lblTitle.Get()) {
-    const auto lang = static_cast<size_t>(KVTDataManager::GetCurrentLang());
-    label->text = lang < data.szString.size() ? data.szString[lang] : std::u16string();
-  }
+  if (engine::ui::TextLabel* label = m_lblTitle.Get()) label->text = TextOf(data);
   sceneObject()->SetActive(true);
+}
+
+std::u16string KVTCtrlItemManual::TextOf(const sDataManual& data) {
+  const auto lang = static_cast<size_t>(KVTDataManager::GetCurrentLang());
+  return lang < data.szString.size() ? data.szString[lang] : std::u16string();
 }

@@ -21,4 +21,6 @@ class KVTCtrlItemManual : public engine::Component {
   // Joins the radio group of checkRoot's grid root with the id `count`, aims the button at
   // panelRoot, shows the row's text of the current language and shows the row.
   void SetData(const sDataManual& data, engine::SceneObject* panelRoot, KVTCtrlList* checkRoot, int count);
+  // The row's text in the current language.
+  static std::u16string TextOf(const sDataManual& data);
 };

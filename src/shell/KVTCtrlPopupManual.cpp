@@ -18,15 +18,6 @@
 namespace ui = engine::ui;
 using engine::SceneObject;
 
-namespace {
-
-std::u16string TextOf(const sDataManual& row) {
-  const auto lang = static_cast<size_t>(KVTDataManager::GetCurrentLang());
-  return lang < row.szString.size() ? row.szString[lang] : std::u16string();
-}
-
-}  // namespace
-
 KVTCtrlPopupManual::KVTCtrlPopupManual() {
   Handle("SetPopup", &KVTCtrlPopupManual::SetPopup);
   Handle("OnClickExit", &KVTCtrlPopupManual::OnClickExit);
@@ -102,7 +93,7 @@ void KVTCtrlPopupManual::OnClickTitle() {
     if (const KVTDataManager* dm = KVTDataManager::inst(); dm && dm->m_mapManual)
       for (const auto& [key, row] : *dm->m_mapManual) {
         if (row.iTitle != 0 || row.iCategory / 10000 != category / 10000) continue;
-        const std::u16string text = TextOf(row);
+        const std::u16string text = KVTCtrlItemManual::TextOf(row);
         InsertText(text.find(u'※') != std::u16string::npos ? u"[00FFFF]" + text + u"[-]\n" : text + u"\n");
       }
   }
