@@ -94,9 +94,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
   const auto empty = g_ms.find("BM_EmptyWorldFrame/real_time");
   const auto scene = g_ms.find("BM_GameSceneIdleOnLogin/real_time");
-  if (empty != g_ms.end()) std::printf("empty world frame: %.4f ms\n", empty->second);
+  if (empty != g_ms.end()) std::printf("empty world frame: %.2f us\n", empty->second * 1e3);
   if (scene != g_ms.end())
-    std::printf("game scene idle on login, one frame: %.4f ms (goal: under %.2f ms, 1%% of a 60 Hz frame)\n",
-                scene->second, kGoalMs);
+    std::printf("game scene idle on login, one frame: %.2f us (goal: under %.0f us, 1%% of a 60 Hz frame)\n",
+                scene->second * 1e3, kGoalMs * 1e3);
   return 0;
 }
