@@ -7,7 +7,10 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
+#include "shell/KVTButtonMessage.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTGridController.h"
+#include "shell/KVTListBuilder.h"
 
 namespace ui = engine::ui;
 
@@ -24,24 +27,23 @@ void KVTCtrlPopupLanguage::UpdateControl() {
   if (ui::ImageSwapButton* apply = m_btnSelect.Get()) apply->SetIsEnabled(false);
   KVTCtrlManager::inst()->SetCollider(sceneObject());
   m_iCurNation = static_cast<int>(KVTDataManager::GetCurrentLang());
-  ui::CellGrid* grid = m_ctrlView.Get();
+  KVTCtrlList* list = m_ctrlView.Get();
   KVTDataManager* dm = KVTDataManager::inst();
-  if (!grid || !dm || !m_rowPrefab) return;
-  engine::SceneObject* view = grid->sceneObject();
-  for (auto& row : view->children()) world().Destroy(row.get());
+  if (!list || !dm || !m_rowPrefab) return;
+  list->DeleteAllItem();
 
   for (int e = 0; e < kDataStringCount; ++e) {
     const auto& lang = KVTDataManager::m_strLangList[static_cast<size_t>(e)];
     if (lang[2] != u"1") continue;
-    engine::SceneObject* row = m_rowPrefab(view);
+    engine::SceneObject* row = list->AddItem(m_rowPrefab);
     if (!row) continue;
     const bool current = e == m_iCurNation;
     row->SetName(current ? "0" : std::to_string(e + 1));
     row->SetActive(true);
-    Row* button = row->GetComponent<Row>();
-    if (!button) button = row->AddComponent<Row>();
-    button->language = e;
-    button->popup = this;
+    if (auto* button = row->GetComponent<Kavetor::KVTButtonMessage>()) {
+      button->target = sceneObject();
+      button->parameter = e;
+    }
     if (engine::SceneObject* flag = row->FindChild("sprFlag"))
       if (auto* sprite = flag->GetComponent<ui::SheetImage>()) sprite->spriteName = engine::text::ToUtf8(lang[1]);
     if (engine::SceneObject* title = row->FindChild("lblTitle"))
@@ -52,8 +54,7 @@ void KVTCtrlPopupLanguage::UpdateControl() {
       OnClickLanguage(e);
     }
   }
-  grid->Reposition();
-  if (auto* scroll = view->GetComponentAbove<ui::ScrollArea>()) scroll->ResetPosition();
+  Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
 }
 
 void KVTCtrlPopupLanguage::OnClickLanguage(int idx) {
@@ -77,7 +78,8 @@ engine::SceneObject* MakeRow(engine::SceneObject* parent, bool active) {
   engine::SceneObject* row = world.CreateObject("objRow", parent, active);
   row->AddComponent<ui::HitBox>()->size = {400, 70, 0};
   row->AddComponent<ui::ToggleSwitch>()->group = 66;
-  row->AddComponent<KVTCtrlPopupLanguage::Row>();
+  auto* button = row->AddComponent<Kavetor::KVTButtonMessage>();
+  button->functionName = "OnClickLanguage";
   auto* flag = world.CreateObject("sprFlag", row)->AddComponent<ui::SheetImage>();
   flag->transform().localPosition = {-150, 0, 0};
   flag->width = flag->height = 48;
@@ -95,17 +97,12 @@ KVTCtrl* KVTCtrlPopupLanguage::Build(engine::SceneObject* root) {
   engine::World& world = root->world();
   popup->m_prefab = MakeRow(root, false);
   popup->m_rowPrefab = [](engine::SceneObject* parent) { return MakeRow(parent, true); };
-  engine::SceneObject* scroll = world.CreateObject("scrLanguage", root);
-  scroll->transform().localPosition = {0, 150, 0};
-  scroll->AddComponent<ui::WidgetLayer>();
-  scroll->AddComponent<ui::ScrollArea>();
-  auto* grid = world.CreateObject("grdLanguage", scroll)->AddComponent<ui::CellGrid>();
-  grid->arrangement = ui::CellGrid::Arrangement::Horizontal;
-  grid->cellsPerLine = 1;
-  grid->cellWidth = 400;
-  grid->cellHeight = 72;
-  grid->sorting = ui::CellGrid::Sorting::Alphabetic;
-  popup->m_ctrlView = grid;
+  kvt::shell::ListLayout layout;
+  layout.viewSize = {400, 432};
+  layout.cellSize = {400, 72};
+  KVTCtrlList* list = kvt::shell::BuildList(root, "lstLanguage", layout);
+  list->m_grid->sorting = ui::CellGrid::Sorting::Alphabetic;
+  popup->m_ctrlView = list;
   engine::SceneObject* apply = world.CreateObject("btnApply", root);
   apply->transform().localPosition = {0, -250, 0};
   apply->AddComponent<ui::HitBox>()->size = {160, 60, 0};

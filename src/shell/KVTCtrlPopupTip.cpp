@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/KVTLocalLabel.h"
 #include "engine/Log.h"
 #include "engine/text/Text.h"
 
@@ -31,7 +32,11 @@ void KVTCtrlPopupTip::SetPopup(int number) {
   sceneObject()->SetActive(true);
   engine::SceneObject* tip = GetTipTransform(number);
   selected = tip;
-  if (tip) tip->SetActive(true);
+  if (!tip) return;
+  tip->SetActive(true);
+  // Right-to-left texts are mirrored and re-wrapped now that their widths are known.
+  for (const auto& child : tip->children())
+    if (auto* local = child->GetComponent<KVTLocalLabel>()) local->UpdateAlignRight(true);
 }
 
 void KVTCtrlPopupTip::OnClickExit() {

@@ -66,7 +66,10 @@ namespace Kavetor {
 KVTListboxOption::KVTListboxOption() { Handle("OnClick", &KVTListboxOption::OnClick); }
 
 void KVTListboxOption::OnCreate() {
-  if (SceneObject* text = sceneObject()->FindChild("lblText")) m_lblText = text->GetComponent<engine::ui::TextLabel>();
+  if (SceneObject* text = sceneObject()->FindChild("lblText")) {
+    m_lblText = text->GetComponent<engine::ui::TextLabel>();
+    m_lblLocal = text->GetComponent<KVTLocalLabel>();
+  }
   if (SceneObject* bg = sceneObject()->FindChild("sprBackground")) m_sprBackground = bg->GetComponent<engine::ui::SheetImage>();
 }
 

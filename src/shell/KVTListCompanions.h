@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/KVTLocalLabel.h"
 #include "engine/Component.h"
 #include "engine/Ref.h"
 #include "engine/ui/CellGrid.h"
@@ -59,6 +60,7 @@ class KVTListboxOption : public engine::Component {
  public:
   int m_iID = 0;
   engine::Ref<engine::ui::TextLabel> m_lblText;       // child "lblText"
+  engine::Ref<KVTLocalLabel> m_lblLocal;              // the localized label of "lblText", or none
   engine::Ref<engine::ui::SheetImage> m_sprBackground;  // child "sprBackground"
 
   KVTListboxOption();
@@ -66,6 +68,8 @@ class KVTListboxOption : public engine::Component {
 
   std::u16string lblText() const;
   void lblText(const std::u16string& text);
+  KVTLocalLabel* lblLocal() const { return m_lblLocal.Get(); }
+  void lblLocal(KVTLocalLabel* local) { m_lblLocal = local; }
   float fAlpha() const;
   void fAlpha(float alpha);
 

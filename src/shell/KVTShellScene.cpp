@@ -16,6 +16,7 @@
 #include "shell/KVTCtrlMenu.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlPopupLanguage.h"
+#include "shell/KVTCtrlPopupManual.h"
 #include "shell/KVTCtrlPopupTip.h"
 #include "shell/KVTCtrlStateBar.h"
 #include "shell/KVTCtrlSystemMsg.h"
@@ -224,7 +225,7 @@ void BuildPopupTip(KVTCtrlManager* manager) {
   SceneObject* root = Child(obj, "tipRoot", {0, 200, 0});
   popup->m_trmTipRoot = root;
   for (const char* name : {"1.MatchPoint", "2.ConditionPoint", "3.GP", "4.SP", "5.TP"})
-    Label(Child(root, name), "lblTip", {}, 560);
+    Label(Child(root, name), "lblTip", {}, 560)->sceneObject()->AddComponent<KVTLocalLabel>();
   Button(obj, "btnExit", "btn_Exit", {260, 280, 0}, obj, "OnClickExit");
 }
 
@@ -322,6 +323,8 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildPopupLanguage(manager);
   BuildStateBar(manager);
   BuildPopupTip(manager);
+  // The manual popup sits beside the slots; scene buttons open it with SetPopup.
+  KVTCtrlPopupManual::Build(Child(obj, "PopupManual"));
   for (int i = 0; i < kCtrlCount; ++i) {
     const auto slot = static_cast<eCtrl>(i);
     const KVTSceneRegistry::CtrlPrefab* prefab = KVTSceneRegistry::Ctrl(slot);

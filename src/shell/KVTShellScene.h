@@ -24,7 +24,8 @@ engine::SceneObject* ScreenRoot(engine::World& world);
 KVTPanelManager* BuildPanelManager(engine::World& world);
 // The control manager's object, its controls and the blocker template.
 KVTCtrlManager* BuildCtrlManager(engine::World& world);
-// The audio manager, the screen manager and the control manager, in that order.
+// The audio manager, the screen manager, the control manager and the grid controller object
+// (which applies the scroll positions the lists record), in that order.
 void BuildGameSceneShell(engine::World& world);
 
 // Prefab of one blocker: a full-screen hit area whose button message sends "OnClickExit" to

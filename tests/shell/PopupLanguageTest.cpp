@@ -14,7 +14,7 @@ namespace ui = engine::ui;
 
 class PopupLanguage : public ShellFixture {
  protected:
-  static constexpr const char* kRows = "ScreenRoot/KVTCtrlManager/PopupLanguage/scrLanguage/grdLanguage/";
+  static constexpr const char* kRows = "ScreenRoot/KVTCtrlManager/PopupLanguage/lstLanguage/View/Grid/";
 
   void SetUp() override {
     tw.RunFrame();
@@ -43,7 +43,7 @@ TEST_F(PopupLanguage, ListsTheCurrentLanguageFirstThenTheOtherOfferedOnes) {
   std::vector<std::string> names;
   std::vector<std::u16string> titles;
   std::vector<std::string> flags;
-  for (engine::SceneObject* row : picker()->m_ctrlView->LaidOutChildren()) {
+  for (engine::SceneObject* row : picker()->m_ctrlView->m_grid->LaidOutChildren()) {
     names.push_back(row->name());
     titles.push_back(row->FindChild("lblTitle")->GetComponent<ui::TextLabel>()->text);
     flags.push_back(row->FindChild("sprFlag")->GetComponent<ui::SheetImage>()->spriteName);
@@ -84,7 +84,7 @@ TEST_F(PopupLanguage, PickingJapaneseAndApplyingRelabelsAndWritesTheOptionFile) 
   Open();
   tw.RunFrame();  // the old rows go at the end of the frame
   std::vector<std::string> names;
-  for (engine::SceneObject* row : picker()->m_ctrlView->LaidOutChildren()) names.push_back(row->name());
+  for (engine::SceneObject* row : picker()->m_ctrlView->m_grid->LaidOutChildren()) names.push_back(row->name());
   EXPECT_EQ(names, (std::vector<std::string>{"0", "1", "2", "3", "5", "6"}));
   EXPECT_TRUE(picker()->IsChanged());
 }
