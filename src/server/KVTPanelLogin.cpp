@@ -74,6 +74,13 @@ void KVTPanelLogin::OnShow() {
   ReadLoginFile();
 }
 
+void KVTPanelLogin::OnHide() {
+  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) {
+    if (cm->IsShown(eCtrl::PopupLanguage)) cm->SetShown(eCtrl::PopupLanguage, false);
+    if (cm->IsShown(eCtrl::PopupSignup)) cm->SetShown(eCtrl::PopupSignup, false);
+  }
+}
+
 void KVTPanelLogin::ReadLoginFile() {
   const std::optional<std::u16string> line = KVTFile::Read(filename);
   if (!line || line->empty()) {

@@ -40,6 +40,7 @@ class KVTPanelLogin : public KVTPanel {
 
   void OnCreate() override;  // replaces the base step
   void OnShow() override;    // the enable step; replaces the base step
+  void OnHide() override;    // the first-start popups go with the screen
 
   void SetLoginDialog();
   void WriteFile();
