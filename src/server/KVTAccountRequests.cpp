@@ -20,7 +20,7 @@ namespace {
 
 const std::u16string kEmpty;
 
-const KVTAndroidManager* Android() { return KVTAndroidManager::HasInstance() ? KVTAndroidManager::inst() : nullptr; }
+const KVTAndroidManager* Android() { return kvt::server::Existing<KVTAndroidManager>(); }
 
 // The device fields that the logins send, empty until the activity has reported them.
 void AddDeviceFields(KVTRequestParams& params) {
@@ -41,7 +41,7 @@ void AddLoginTail(KVTRequestParams& params, const std::u16string& special) {
 }
 
 std::u16string GameServicesName() {
-  return KVTGPGSManager::HasInstance() ? KVTGPGSManager::inst()->GetUserName() : std::u16string{};
+  return kvt::server::Existing<KVTGPGSManager>() ? kvt::server::Existing<KVTGPGSManager>()->GetUserName() : std::u16string{};
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "engine/ui/WidgetLayer.h"
 #include "platform/KVTAndroidManager.h"
 #include "platform/KVTPomelManager.h"
+#include "server/KVTAccountRequests.h"
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
@@ -41,7 +42,7 @@ int Poll(LoginWait& w, bool answered) {
   if (answered) return 1;
   const bool inFlight = KVTWebServer::IsExistSameMessage(w.kind);
   w.seen = w.seen || inFlight;
-  const KVTWebServer* ws = KVTWebServer::HasInstance() ? KVTWebServer::inst() : nullptr;
+  const KVTWebServer* ws = kvt::server::Existing<KVTWebServer>();
   if (w.seen && !inFlight && !(ws && ws->m_bRevMessage)) return -1;
   return w.waited > KVTGlobal::fNetworkWait ? -1 : 0;
 }
@@ -70,7 +71,7 @@ void KVTPanelLogin::OnCreate() {
 
 void KVTPanelLogin::OnShow() {
   Debug::Log("Login Enable");
-  if (KVTAndroidManager::HasInstance()) KVTAndroidManager::inst()->CallActivity("Login");
+  if (auto* m = kvt::server::Existing<KVTAndroidManager>()) m->CallActivity("Login");
   ReadLoginFile();
 }
 
@@ -165,10 +166,10 @@ bool KVTPanelLogin::IsCurrent() {
   return pm && pm->GetCurPanel() == eKVTPanel::Login;
 }
 
-int KVTPanelLogin::GuestFlag() { return KVTAndroidManager::HasInstance() ? KVTAndroidManager::inst()->GetGuestLogin() : 0; }
+int KVTPanelLogin::GuestFlag() { return kvt::server::Existing<KVTAndroidManager>() ? kvt::server::Existing<KVTAndroidManager>()->GetGuestLogin() : 0; }
 
 void KVTPanelLogin::SetGuestFlag(int guest) {
-  if (KVTAndroidManager::HasInstance()) KVTAndroidManager::inst()->SetGuestLogin(guest);
+  if (auto* m = kvt::server::Existing<KVTAndroidManager>()) m->SetGuestLogin(guest);
 }
 
 // ---------------------------------------------------------------- logins
@@ -182,7 +183,7 @@ void KVTPanelLogin::OnClickGuestLogin() {
 
 engine::Routine KVTPanelLogin::UpdateGuestLogin() {
   if (!IsCurrent()) co_return;
-  const KVTAndroidManager* android = KVTAndroidManager::HasInstance() ? KVTAndroidManager::inst() : nullptr;
+  const KVTAndroidManager* android = kvt::server::Existing<KVTAndroidManager>();
   std::u16string uuid = android ? android->GetUUID() : std::u16string{};
   float waited = 0;
   while (uuid.empty()) {
@@ -193,7 +194,7 @@ engine::Routine KVTPanelLogin::UpdateGuestLogin() {
     }
     co_await engine::WaitFrame{};
     waited += world().time().deltaTime;
-    android = KVTAndroidManager::HasInstance() ? KVTAndroidManager::inst() : nullptr;
+    android = kvt::server::Existing<KVTAndroidManager>();
     uuid = android ? android->GetUUID() : std::u16string{};
   }
   SetGuestFlag(1);
@@ -228,8 +229,8 @@ engine::Routine KVTPanelLogin::UpdateGuestLogin() {
 void KVTPanelLogin::OnClickPomelLogin() {
   if (!IsCurrent()) return;
   HideDialog();
-  if (!KVTPomelManager::HasInstance()) return;
-  KVTPomelManager* pomel = KVTPomelManager::inst();
+  KVTPomelManager* pomel = kvt::server::Existing<KVTPomelManager>();
+  if (!pomel) return;
   if (pomel->GetAutoLogin()) {
     pomel->Login();
   } else {
@@ -243,11 +244,11 @@ void KVTPanelLogin::OnPomelAuth(bool bSuccess) {
     ShowDialogOnly();
     return;
   }
-  const std::u16string userID = KVTPomelManager::HasInstance() ? KVTPomelManager::inst()->GetUserID() : std::u16string{};
+  const std::u16string userID = kvt::server::Existing<KVTPomelManager>() ? kvt::server::Existing<KVTPomelManager>()->GetUserID() : std::u16string{};
   KVTWebServer* ws = KVTWebServer::inst();
   HideDialog();
   if (m_bGuestChangeLogin) {
-    const KVTAndroidManager* android = KVTAndroidManager::HasInstance() ? KVTAndroidManager::inst() : nullptr;
+    const KVTAndroidManager* android = kvt::server::Existing<KVTAndroidManager>();
     if (ws) ws->RequestWebServerGuestChangePomelLogin(userID, android ? android->GetUUID() : std::u16string{});
     m_bGuestChangeLogin = false;
     StartWatch(eKVTMessage::GuestChangePomelLogin);
