@@ -343,6 +343,39 @@ TEST_F(Login, AccountButtonsCheckTheirInputsFirst) {
   EXPECT_EQ(File(), "20,Kim7,");
 }
 
+TEST_F(Login, LoginRepliesWithoutAUsableRecordChangeNothing) {
+  struct Case {
+    const char* kind;
+    int number;
+    const char* extra;
+  };
+  const Case cases[] = {
+      {"PomelLogin", 902, ""},                                  // no record
+      {"PomelLogin", 902, R"({"Login":["pm-9"]})"},             // a short row
+      {"GuestLogin", 903, R"({"Login":"x"})"},                  // not a row
+      {"CreateClub", 3, R"({"CreateClub":["pm-9","77"]})"},     // a short row
+  };
+  KVTWebServer::SetAccount(u"before");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.kind) + " " + c.extra);
+    server.AnswerJson(c.kind, TestGameServer::Envelope(int64_t{c.number} * 1000000, 0, 0, c.extra));
+    const size_t sent = server.Count(c.kind);
+    if (std::string(c.kind) == "CreateClub") {
+      ws()->RequestWebServerCreateClub(u"Red", 1);
+    } else if (std::string(c.kind) == "GuestLogin") {
+      ws()->RequestWebServerGuestLogin(u"abc");
+    } else {
+      ws()->RequestWebServerPomelLogin(u"pm-9");
+    }
+    ASSERT_TRUE(RunUntilReceived(c.kind, sent + 1));
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(U8(KVTWebServer::GetAccount()), "before");
+    EXPECT_EQ(KVTClubManager::m_iGuestClubID, -1);
+    EXPECT_EQ(server.Count("MyClubTotalData"), 0u);
+    EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Login);
+  }
+}
+
 // ---------------------------------------------------------------- the club-name check
 
 TEST_F(Login, TheClubNameCheckAnswersTheCreationScreen) {
