@@ -8,6 +8,7 @@
 #include "engine/ui/SheetImage.h"
 #include "engine/ui/WidgetLayer.h"
 #include "modes/KVTCtrlWebView.h"
+#include "server/KVTLoginButton.h"
 #include "server/KVTPanelLogin.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
@@ -59,16 +60,7 @@ void KVTCtrlPopupSignup::OnClickDone() { world().app().Quit(); }
 namespace {
 
 engine::SceneObject* MakeButton(engine::SceneObject* root, const char* name, const char* message, float y) {
-  engine::SceneObject* obj = root->world().CreateObject(name, root);
-  obj->transform().localPosition = {0, y, 0};
-  obj->AddComponent<ui::HitBox>()->size = {160, 60, 0};
-  auto* look = obj->AddComponent<ui::SheetImage>();
-  look->width = 160;
-  look->height = 60;
-  auto* relay = obj->AddComponent<ui::ClickRelay>();
-  relay->target = root;
-  relay->functionName = message;
-  return obj;
+  return kvt::server::MakeLoginButton(root, root, name, message, 0, y, 160, 60);
 }
 
 }  // namespace

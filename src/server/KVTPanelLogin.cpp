@@ -17,6 +17,7 @@
 #include "platform/KVTPomelManager.h"
 #include "server/KVTAccountRequests.h"
 #include "server/KVTCtrlPopupSignup.h"
+#include "server/KVTLoginButton.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupLanguage.h"
@@ -333,16 +334,7 @@ namespace {
 
 engine::SceneObject* MakeButton(engine::SceneObject* parent, engine::SceneObject* target, const char* name,
                                 const char* message, float x, float y) {
-  engine::SceneObject* obj = parent->world().CreateObject(name, parent);
-  obj->transform().localPosition = {x, y, 0};
-  obj->AddComponent<ui::HitBox>()->size = {240, 70, 0};
-  auto* look = obj->AddComponent<ui::SheetImage>();
-  look->width = 240;
-  look->height = 70;
-  auto* relay = obj->AddComponent<ui::ClickRelay>();
-  relay->target = target;
-  relay->functionName = message;
-  return obj;
+  return kvt::server::MakeLoginButton(parent, target, name, message, x, y, 240, 70);
 }
 
 ui::TextField* MakeInput(engine::SceneObject* parent, const char* name, float y, bool password) {
