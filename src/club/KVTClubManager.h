@@ -35,6 +35,15 @@ class KVTClubManager : public KVTSingleton<KVTClubManager> {
   int GetClubConditionPointCool() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::ConditionPointCool); }
   int GetTeamEmblem() const { return m_cMyClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem); }
 
+  // The answer of the last guest login: its account and club id (-1 while none has come).
+  static inline std::u16string m_szGuestAccount;
+  static inline int m_iGuestClubID = -1;
+
+  // The club id of the last login or club creation; clears the guest answer. An id of 0 or
+  // less opens the club-creation screen, a higher one requests the club's whole state.
+  void SetMyClubID(int clubID);
+  int m_iMyClubID = 0;
+
   // The "Daily" record of the MyClubTotalData reply: daily count, daily reward and banner.
   void SetDailyCount(const CDaily& daily) {
     m_iDailyCount = daily.GetInt(eKVTMSGDaily::DailyCount);

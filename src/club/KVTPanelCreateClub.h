@@ -2,4 +2,8 @@
 // KVTPanelCreateClub: the club-creation screen (screen CreateClub). So far the base screen; its contents come with its own work.
 #include "shell/KVTPanel.h"
 
-class KVTPanelCreateClub : public KVTPanel {};
+class KVTPanelCreateClub : public KVTPanel {
+ public:
+  // The answer of the club-name check: true when the name is free.
+  virtual void OnDuplicateClubNameSuccess(bool /*bAvailable*/) {}
+};

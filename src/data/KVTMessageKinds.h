@@ -18,9 +18,9 @@
 //     the server status classes, answered by a popup that ends the application.
 
 #define KVT_MESSAGE_KINDS(K) \
-  K(NewAccount,                   1, Plain, Again, ()) \
+  K(NewAccount,                   1, Plain, Again, (const std::u16string& account, const std::u16string& password)) \
   K(Login,                        2, Plain, Again, (const std::u16string& account, const std::u16string& password)) \
-  K(CreateClub,                   3, Plain, Again, ()) \
+  K(CreateClub,                   3, Plain, Again, (const std::u16string& clubName, int32_t deckSet)) \
   K(MyClubTotalData,              4, Plain, Again, (int32_t clubID)) \
   K(MyClubData,                   5, Game, Again, ()) \
   K(MyClubInfo,                   6, Game, Again, ()) \
@@ -190,17 +190,17 @@
   K(DeleteAccount,              200, Game, Again, ()) \
   K(ChatBlock,                  801, Game, Again, ()) \
   K(Test,                       900, Game, Again, ()) \
-  K(GoogleLogin,                901, Plain, Again, ()) \
-  K(PomelLogin,                 902, Plain, Again, ()) \
-  K(GuestLogin,                 903, Plain, Again, ()) \
-  K(GuestChangeGoogleLogin,     904, Plain, Again, ()) \
-  K(GuestChangePomelLogin,      905, Plain, Again, ()) \
+  K(GoogleLogin,                901, Plain, Again, (const std::u16string& account)) \
+  K(PomelLogin,                 902, Plain, Again, (const std::u16string& account)) \
+  K(GuestLogin,                 903, Plain, Again, (const std::u16string& account)) \
+  K(GuestChangeGoogleLogin,     904, Plain, Again, (const std::u16string& googleAccount, const std::u16string& guestAccount)) \
+  K(GuestChangePomelLogin,      905, Plain, Again, (const std::u16string& pomelAccount, const std::u16string& guestAccount)) \
   K(HomeInfo,                   906, Game, Again, ()) \
   K(ReceiveCoupon,              907, Game, Once, ()) \
   K(PriceInfo,                  908, Game, Again, ()) \
-  K(GCMRegister,                909, Plain, Again, ()) \
-  K(GCMUnregister,              910, Plain, Again, ()) \
-  K(DuplicateClubName,          911, Plain, Again, ())
+  K(GCMRegister,                909, Plain, Again, (const std::u16string& id)) \
+  K(GCMUnregister,              910, Plain, Again, (const std::u16string& id)) \
+  K(DuplicateClubName,          911, Plain, Again, (const std::u16string& clubName))
 
 #define KVT_MESSAGE_STATUS(S) \
   S(ServerCheck,     10000) \

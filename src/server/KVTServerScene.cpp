@@ -1,5 +1,7 @@
 #include "server/KVTServerScene.h"
 
+#include "server/KVTAccountRequests.h"
+#include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTSceneRegistry.h"
@@ -10,6 +12,10 @@ KVTWebServer* BuildWebServer(engine::World& world) {
   return world.CreateObject(KVTWebServer::kTypeName)->AddComponent<KVTWebServer>();
 }
 
-void Register() { KVTSceneRegistry::AddScreen<KVTPanelLogin>(eKVTPanel::Login, "PanelLogin"); }
+void Register() {
+  KVTSceneRegistry::AddScreen(eKVTPanel::Login, "PanelLogin", &KVTPanelLogin::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupSignup, &KVTCtrlPopupSignup::Build);
+  RegisterAccountRoutes();
+}
 
 }  // namespace kvt::server

@@ -171,6 +171,17 @@ struct TestGameServer::Impl {
   HoldingQueue* queue = nullptr;  // of the running server
   std::map<std::string, Script> scripts;
   std::vector<ServerRequest> received;
+  // Accounts: name -> password ("" for the device and messenger accounts) and club id.
+  struct Account {
+    std::string password;
+    int clubID = 0;
+  };
+  std::map<std::string, Account> accounts;
+  std::map<std::string, int> clubNames;  // club name -> club id
+  int nextClubID = 5001;
+
+  // The built-in answer of an account kind; none for other kinds.
+  std::optional<ServerReply> AccountReply(const ServerRequest& r);
 
   // Waits up to `seconds` (forever when negative) or until the server stops; true when stopping.
   bool Wait(double seconds) {
@@ -188,6 +199,69 @@ struct TestGameServer::Impl {
   void StartServing();
   void StopServing();
 };
+
+std::optional<ServerReply> TestGameServer::Impl::AccountReply(const ServerRequest& r) {
+  const auto code = [&](int number) { return int64_t{number} * 1000000; };
+  const auto login = [&](int number, const std::string& account, int clubID) {
+    return ServerReply::Json(Envelope(code(number), 0, 0, json{{"Login", json::array({account, std::to_string(clubID)})}}.dump()));
+  };
+  std::lock_guard<std::mutex> lock(mutex);
+  if (r.kind == "GuestLogin" || r.kind == "PomelLogin" || r.kind == "GoogleLogin") {
+    const int number = r.kind == "GuestLogin" ? 903 : r.kind == "PomelLogin" ? 902 : 901;
+    const std::string name = r.Field("Account");
+    if (name.empty()) return ServerReply::Json(Envelope(code(number), 1));
+    return login(number, name, accounts[name].clubID);  // created on the first login
+  }
+  if (r.kind == "NewAccount") {
+    const std::string name = r.Field("Account");
+    if (name.empty() || accounts.count(name)) return ServerReply::Json(Envelope(code(1), 1));
+    accounts[name] = {r.Field("Password"), 0};
+    return login(1, name, 0);
+  }
+  if (r.kind == "Login") {
+    const auto it = accounts.find(r.Field("Account"));
+    if (it == accounts.end() || it->second.password.empty() || it->second.password != r.Field("Password"))
+      return ServerReply::Json(Envelope(code(2), 1));
+    return login(2, it->first, it->second.clubID);
+  }
+  if (r.kind == "GuestChangePomelLogin" || r.kind == "GuestChangeGoogleLogin") {
+    const bool pomel = r.kind == "GuestChangePomelLogin";
+    const std::string name = r.Field(pomel ? "PomelAccount" : "GoogleAccount");
+    const auto guest = accounts.find(r.Field("GuestAccount"));
+    if (name.empty() || guest == accounts.end()) return ServerReply::Json(Envelope(code(pomel ? 905 : 904), 1));
+    const int clubID = guest->second.clubID;
+    accounts.erase(guest);
+    accounts[name].clubID = clubID;
+    return login(pomel ? 905 : 904, name, clubID);
+  }
+  if (r.kind == "CreateClub") {
+    const auto it = accounts.find(r.Field("Account"));
+    const std::string clubName = r.Field("ClubName");
+    if (it == accounts.end() || clubName.empty() || clubNames.count(clubName)) return ServerReply::Json(Envelope(code(3), 1));
+    it->second.clubID = nextClubID++;
+    clubNames[clubName] = it->second.clubID;
+    return ServerReply::Json(Envelope(code(3), 0, 0, json{{"CreateClub", json::array({it->first, std::to_string(it->second.clubID), clubName, "2026-12-27 12:00:00"})}}.dump()));
+  }
+  if (r.kind == "DuplicateClubName") return ServerReply::Json(Envelope(code(911), 0, clubNames.count(r.Field("ClubName")) ? 1 : 0));
+  return std::nullopt;
+}
+
+void TestGameServer::AddAccount(const std::string& account, const std::string& password, int clubID) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->accounts[account] = {password, clubID};
+}
+
+std::optional<int> TestGameServer::ClubOf(const std::string& account) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  const auto it = impl_->accounts.find(account);
+  if (it == impl_->accounts.end()) return std::nullopt;
+  return it->second.clubID;
+}
+
+void TestGameServer::AddClubName(const std::string& clubName, int clubID) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->clubNames[clubName] = clubID;
+}
 
 void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
   ServerRequest r;
@@ -207,8 +281,15 @@ void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response
   ServerReply reply;
   if (script) {
     reply = script(r);
+  } else if (std::optional<ServerReply> account = AccountReply(r)) {
+    reply = *account;
   } else if (r.kind == "MyClubTotalData") {
-    reply = ServerReply::Json(owner->TotalDataReply(3));
+    int clubID = 1234;
+    try {
+      clubID = std::stoi(r.Field("ClubID"));
+    } catch (...) {
+    }
+    reply = ServerReply::Json(owner->TotalDataReply(3, clubID));
   } else {
     int64_t code = 0;
     try {

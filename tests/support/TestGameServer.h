@@ -6,7 +6,13 @@
 // and "Data" is decrypted with the key window of that login key and the daily count it issued
 // (AES-256-CBC, zero IV, Base64), with OpenSSL directly.
 //
-// Without a script a kind is answered with {"Message": <its "Message" field>, "ResultNumber": 0,
+// The account kinds keep accounts for real: a device or messenger login creates its account on
+// the first login (club id 0 until CreateClub) and finds it again on the next; Login checks
+// the password of an account made by NewAccount; CreateClub gives the account a new club id;
+// DuplicateClubName answers param 1 for a name in use. MyClubTotalData answers for the club
+// id it is asked for.
+//
+// Without a script any other kind is answered with {"Message": <its "Message" field>, "ResultNumber": 0,
 // "Param": 0}, and MyClubTotalData with TotalDataReply(3). A script can answer with any body
 // (garbage included), after a delay, with a 500 or a 404, by closing the connection mid-reply,
 // with a huge body, or never (until the server is destroyed). The whole server can also refuse
@@ -80,6 +86,11 @@ class TestGameServer {
   void AnswerJson(const std::string& kind, std::string body) { Answer(kind, ServerReply::Json(std::move(body))); }
   // Answers with each reply in turn, then with the last one again.
   void AnswerSequence(const std::string& kind, std::vector<ServerReply> replies);
+
+  // ---- accounts ----
+  void AddAccount(const std::string& account, const std::string& password, int clubID);
+  std::optional<int> ClubOf(const std::string& account) const;  // none for an unknown account
+  void AddClubName(const std::string& clubName, int clubID);
 
   // ---- the whole server ----
   // Refusing: the port is closed (connections are refused) until this is called with false,
