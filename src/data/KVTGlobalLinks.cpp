@@ -3,9 +3,9 @@
 
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "modes/KVTCtrlWebView.h"
 #include "platform/KVTAndroidManager.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTWebViewOpener.h"
 
 std::u16string KVTGlobal::GetMarketAddress() { return m_linkSettings.marketPrefix + m_linkSettings.packageId; }
 
@@ -17,6 +17,6 @@ void KVTGlobal::GoMarket() {
 // The community page opens in the web-view popup.
 void KVTGlobal::GoCummunity() {
   KVTCtrlManager* cm = KVTCtrlManager::inst();
-  if (auto* web = cm ? cm->GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView) : nullptr)
+  if (auto* web = cm ? cm->GetCtrl<KVTWebViewOpener>(eCtrl::PopupWebView) : nullptr)
     web->OpenWebView(eWebViewType::Community, 0);
 }

@@ -4,10 +4,9 @@
 #include <string>
 
 #include "shell/KVTCtrl.h"
+#include "shell/KVTWebViewOpener.h"
 
-enum class eWebViewType { Community = 0, Event = 1, Signup = 2 };
-
-class KVTCtrlWebView : public KVTCtrl {
+class KVTCtrlWebView : public KVTCtrl, public KVTWebViewOpener {
  public:
   std::u16string m_szUrl;    // the address the popup shows
   std::u16string m_szTitle;  // its title text
@@ -15,7 +14,7 @@ class KVTCtrlWebView : public KVTCtrl {
   // Community: the community address ("url", "communityPomel"), titled with that address.
   // Signup 0 / 1: the two terms pages ("url", "signup1" / "signup2"), titled ("label",
   // "signup2" / "signup3"). Anything else does nothing. Shows the popup on the page.
-  void OpenWebView(eWebViewType type, int param);
+  void OpenWebView(eWebViewType type, int param) override;
 
   // On Android the back key steps the page back or closes the popup; elsewhere it does
   // nothing.

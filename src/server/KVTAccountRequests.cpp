@@ -3,12 +3,12 @@
 #include "server/KVTAccountRequests.h"
 
 #include "club/KVTClubManager.h"
-#include "club/KVTPanelCreateClub.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTFile.h"
 #include "engine/World.h"
 #include "platform/KVTAndroidManager.h"
 #include "platform/KVTGPGSManager.h"
+#include "server/KVTClubNameReceiver.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTReplyRoutes.h"
 #include "server/KVTWebServer.h"
@@ -147,7 +147,7 @@ void OnDeleteAccountReply(const KVTReply& /*reply*/) {
 }
 
 void OnDuplicateClubNameReply(const KVTReply& reply) {
-  if (auto* create = KVTReply::Panel<KVTPanelCreateClub>(eKVTPanel::CreateClub))
+  if (auto* create = KVTReply::Panel<KVTClubNameReceiver>(eKVTPanel::CreateClub))
     create->OnDuplicateClubNameSuccess(reply.param == 0);
   const char16_t* key = reply.param == 1   ? u"DuplicateClubName_AlreadyExist"
                         : reply.param == 0 ? u"DuplicateClubName_AvailableClubName"

@@ -7,11 +7,11 @@
 #include "engine/ui/HitBox.h"
 #include "engine/ui/SheetImage.h"
 #include "engine/ui/WidgetLayer.h"
-#include "modes/KVTCtrlWebView.h"
 #include "server/KVTLoginButton.h"
 #include "server/KVTPanelLogin.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
+#include "shell/KVTWebViewOpener.h"
 
 namespace ui = engine::ui;
 
@@ -43,7 +43,7 @@ void KVTCtrlPopupSignup::OnClickCheckBox() {
 void KVTCtrlPopupSignup::OnClickView(int index) {
   if (index != 0 && index != 1) return;
   KVTCtrlManager* cm = KVTCtrlManager::inst();
-  if (auto* web = cm ? cm->GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView) : nullptr)
+  if (auto* web = cm ? cm->GetCtrl<KVTWebViewOpener>(eCtrl::PopupWebView) : nullptr)
     web->OpenWebView(eWebViewType::Signup, index);
 }
 

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "club/KVTPanelCreateClub.h"
 #include "data/KVTGlobal.h"
 #include "platform/PlatformFixture.h"
 #include "server/KVTAccountRequests.h"
+#include "server/KVTClubNameReceiver.h"
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "shell/KVTCtrlPopupLanguage.h"
@@ -23,7 +23,7 @@ constexpr const char* kGuest = "0f1e2d3c4b5a69788796a5b4c3d2e1f0";
 std::string U8(const std::u16string& s) { return engine::text::ToUtf8(s); }
 
 // A club-creation screen that records the name-check answers.
-class CreateClubRecorder : public KVTPanelCreateClub {
+class CreateClubRecorder : public KVTPanel, public KVTClubNameReceiver {
  public:
   std::vector<bool> answers;
   void OnDuplicateClubNameSuccess(bool available) override { answers.push_back(available); }
