@@ -2,9 +2,12 @@
 
 #include <any>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "club/KVTClubManager.h"
+#include "engine/Log.h"
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanelManager.h"
@@ -72,10 +75,20 @@ void KVTReplyRoutes::Reset() { Routes() = BuiltIn(); }
 // leaves the club state as it was. Then, in the order of its row: the home screen, the daily
 // values, the login key, the club record, the player list and the prices.
 void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
-  const CDaily daily(reply.json);
-  CClubInfo clubInfo(reply.json);
-  CPlayerList players(reply.json);
-  CPriceInfo prices(reply.json);
+  std::optional<CDaily> read;
+  CClubInfo clubInfo;
+  CPlayerList players;
+  CPriceInfo prices;
+  try {
+    read.emplace(reply.json);
+    clubInfo = CClubInfo(reply.json);
+    players = CPlayerList(reply.json);
+    prices = CPriceInfo(reply.json);
+  } catch (const CRecordError& e) {
+    engine::Log::Warning(std::string("MyClubTotalData: ") + e.what() + "; the club state is kept");
+    return;
+  }
+  const CDaily& daily = *read;
   if (KVTPanelManager* pm = KVTPanelManager::inst()) pm->SetCurPanel(eKVTPanel::Home);
   KVTClubManager* club = KVTClubManager::inst();
   club->SetDailyCount(daily);
