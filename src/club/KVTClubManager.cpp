@@ -13,6 +13,12 @@
 
 namespace {
 
+// Card slots: the bench ends at 32, the saved squad at 998, and 1000 is the reserve.
+constexpr int kBenchLast = 32;
+constexpr int kSquadLast = 998;
+constexpr int kReserve = 1000;
+constexpr int kGoalkeeper = 0;  // the Position of a goalkeeper
+
 void Report(int achievement) {
   const auto e = static_cast<eKVTGPGSAchievement>(achievement);
   if (KVTClubHooks::OnAchievement) {
@@ -77,14 +83,14 @@ int KVTClubManager::GetPlayerIndexbyPlayerID(int nFindPlayerID) const {
 void KVTClubManager::GetSquadPlayerList(std::vector<std::shared_ptr<CPlayer>>& list) const {
   list.clear();
   for (const auto& card : m_cMyPlayerList.cPlayer)
-    if (card && SlotOf(*card) <= static_cast<int>(eKVTFormation::SquadLast)) list.push_back(card);
+    if (card && SlotOf(*card) <= kSquadLast) list.push_back(card);
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) { return SlotOf(*a) < SlotOf(*b); });
 }
 
 void KVTClubManager::GetReservePlayerList(std::vector<std::shared_ptr<CPlayer>>& list) const {
   list.clear();
   for (const auto& card : m_cMyPlayerList.cPlayer)
-    if (card && SlotOf(*card) == static_cast<int>(eKVTFormation::Reserve)) list.push_back(card);
+    if (card && SlotOf(*card) == kReserve) list.push_back(card);
   std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
     return a->GetInt(eKVTMSGPlayer::Position) < b->GetInt(eKVTMSGPlayer::Position);
   });
@@ -187,7 +193,7 @@ void KVTClubManager::PushSquad() {
     std::vector<std::shared_ptr<CPlayer>> reserve;
     GetReservePlayerList(reserve);
     std::vector<bool> placed(reserve.size(), false);
-    constexpr int kSlots = static_cast<int>(eKVTFormation::BenchLast) + 1;
+    constexpr int kSlots = kBenchLast + 1;
     for (size_t i = 0; i < kSquadSize; ++i) {
       if (i < squad.size()) {
         take(i, *squad[i]);
@@ -196,7 +202,7 @@ void KVTClubManager::PushSquad() {
       const bool goalkeeperGap = std::find(slots.begin(), slots.begin() + static_cast<std::ptrdiff_t>(i), 0) ==
                                  slots.begin() + static_cast<std::ptrdiff_t>(i);
       if (goalkeeperGap) {
-        if (!reserve.empty() && reserve[0]->GetInt(eKVTMSGPlayer::Position) == static_cast<int>(eKVTPosition::GK)) {
+        if (!reserve.empty() && reserve[0]->GetInt(eKVTMSGPlayer::Position) == kGoalkeeper) {
           reserve[0]->SetText(eKVTMSGPlayer::Formation, u"0");
           placed[0] = true;
           take(i, *reserve[0]);
@@ -209,7 +215,7 @@ void KVTClubManager::PushSquad() {
       const auto free = std::find(used.begin(), used.end(), false);
       if (free == used.end()) continue;
       for (size_t r = 0; r < reserve.size(); ++r) {
-        if (placed[r] || reserve[r]->GetInt(eKVTMSGPlayer::Position) == static_cast<int>(eKVTPosition::GK)) continue;
+        if (placed[r] || reserve[r]->GetInt(eKVTMSGPlayer::Position) == kGoalkeeper) continue;
         const int slot = static_cast<int>(free - used.begin());
         reserve[r]->SetInt(eKVTMSGPlayer::Formation, slot);
         placed[r] = true;
