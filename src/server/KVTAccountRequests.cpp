@@ -106,19 +106,6 @@ void KVTWebServer::RequestWebServerDuplicateClubName(const std::u16string& clubN
   RequestWebServer(eKVTMessage::DuplicateClubName, {{u"Account", GetAccount()}, {u"ClubName", clubName}});
 }
 
-// ---------------------------------------------------------------- club id
-
-void KVTClubManager::SetMyClubID(int clubID) {
-  m_iMyClubID = clubID;
-  m_szGuestAccount.clear();
-  m_iGuestClubID = -1;
-  if (clubID <= 0) {
-    if (KVTPanelManager* pm = KVTPanelManager::inst()) pm->SetCurPanel(eKVTPanel::CreateClub);
-  } else if (KVTWebServer* ws = KVTWebServer::inst()) {
-    ws->RequestWebServerMyClubTotalData(clubID);
-  }
-}
-
 // ---------------------------------------------------------------- reply handlers
 
 namespace kvt::server {

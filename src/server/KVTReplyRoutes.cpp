@@ -2,9 +2,12 @@
 
 #include <any>
 #include <array>
+#include <optional>
+#include <string>
 #include <utility>
 
 #include "club/KVTClubManager.h"
+#include "engine/Log.h"
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanelManager.h"
@@ -68,17 +71,31 @@ void KVTReplyRoutes::Set(eKVTMessage kind, KVTReplyRoute route) {
 
 void KVTReplyRoutes::Reset() { Routes() = BuiltIn(); }
 
-// In the order of its row: the home screen, the daily values, the login key, the club record,
-// the player list and the prices.
+// Every record is read before any is applied, so a reply with a missing record or a short row
+// leaves the club state as it was. Then, in the order of its row: the home screen, the daily
+// values, the login key, the club record, the player list and the prices.
 void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
+  std::optional<CDaily> read;
+  CClubInfo clubInfo;
+  CPlayerList players;
+  CPriceInfo prices;
+  try {
+    read.emplace(reply.json);
+    clubInfo = CClubInfo(reply.json);
+    players = CPlayerList(reply.json);
+    prices = CPriceInfo(reply.json);
+  } catch (const CRecordError& e) {
+    engine::Log::Warning(std::string("MyClubTotalData: ") + e.what() + "; the club state is kept");
+    return;
+  }
+  const CDaily& daily = *read;
   if (KVTPanelManager* pm = KVTPanelManager::inst()) pm->SetCurPanel(eKVTPanel::Home);
   KVTClubManager* club = KVTClubManager::inst();
-  const CDaily daily(reply.json);
   club->SetDailyCount(daily);
   KVTWebServer::inst()->m_szLoginKey = daily.GetText(eKVTMSGDaily::LoginKey);
-  club->ReplaceMyClub(CClubInfo(reply.json));
-  club->ReplaceMyPlayerList(CPlayerList(reply.json));
-  club->ReplacePriceInfo(CPriceInfo(reply.json));
+  club->ReplaceMyClub(std::move(clubInfo));
+  club->ReplaceMyPlayerList(std::move(players));
+  club->ReplacePriceInfo(std::move(prices));
 }
 
 void KVTReplyRoutes::OnFriendList(const KVTReply& reply) {

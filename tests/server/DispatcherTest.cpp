@@ -121,27 +121,54 @@ TEST_F(Dispatcher, APositiveResultShowsTheTextOfItsCodeAndANegativeOneIsOnlyLogg
   }
 }
 
-// A record that cannot be read ends the handling there; what was applied stays.
-TEST_F(Dispatcher, AShortRowFailsItsRecordAsAWholeAndEndsTheHandlingThere) {
-  nlohmann::json reply = nlohmann::json::parse(server.TotalDataReply(3));
-  reply["PlayerList"][1].erase(82);  // the second card has 82 of its 83 columns
-  server.AnswerJson("MyClubTotalData", reply.dump());
-  ws()->RequestWebServerMyClubTotalData(1234);
+// A MyClubTotalData reply with a record missing or a short row changes nothing of the club
+// state, the daily values or the login key, and logs one line.
+TEST_F(Dispatcher, AnUnreadableMyClubTotalDataLeavesTheClubStateAsItWas) {
+  using Edit = void (*)(nlohmann::json&);
+  struct Row {
+    const char* name;
+    Edit edit;
+  } rows[] = {
+      {"no Daily", [](nlohmann::json& r) { r.erase("Daily"); }},
+      {"short Daily", [](nlohmann::json& r) { r["Daily"].erase(3); }},
+      {"no ClubInfo", [](nlohmann::json& r) { r.erase("ClubInfo"); }},
+      {"short ClubInfo", [](nlohmann::json& r) { r["ClubInfo"].erase(68); }},
+      {"no PlayerList", [](nlohmann::json& r) { r.erase("PlayerList"); }},
+      {"PlayerList not rows", [](nlohmann::json& r) { r["PlayerList"] = nlohmann::json::object(); }},
+      {"a short card", [](nlohmann::json& r) { r["PlayerList"][1].erase(82); }},
+      {"no PriceInfo", [](nlohmann::json& r) { r.erase("PriceInfo"); }},
+      {"short PriceInfo", [](nlohmann::json& r) { r["PriceInfo"].erase(8); }},
+  };
+  Login(5);
+  const std::string key = Utf8(ws()->GetLoginKey());
+  const int dailyCount = club()->GetDailyCount();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    nlohmann::json reply = nlohmann::json::parse(server.TotalDataReply(3, 777));
+    reply["Daily"][0] = "3";
+    reply["Daily"][3] = std::string(64, 'k');
+    reply["PriceInfo"][0] = "5";
+    row.edit(reply);
+    server.AnswerJson("MyClubTotalData", reply.dump());
+    const LogCapture log;
+    ws()->RequestWebServerMyClubTotalData(777);
+    ASSERT_TRUE(RunUntilIdle());
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1u) << log.Dump();
+    EXPECT_TRUE(log.Contains("MyClubTotalData"));
+    EXPECT_EQ(Utf8(ws()->GetLoginKey()), key);
+    EXPECT_EQ(club()->GetDailyCount(), dailyCount);
+    EXPECT_EQ(club()->GetMyClubID(), 1234);
+    ASSERT_EQ(club()->m_cMyPlayerList.nCount, 5);
+    EXPECT_EQ(club()->m_cMyPlayerList.cPlayer[4]->GetInt(eKVTMSGPlayer::ID), 1004);
+    ASSERT_TRUE(club()->m_cPriceInfo.has_value());
+    EXPECT_EQ(club()->m_cPriceInfo->GetInt(0), 100);
+  }
+  // The same reply read whole replaces everything.
+  server.AnswerJson("MyClubTotalData", server.TotalDataReply(3, 777));
+  ws()->RequestWebServerMyClubTotalData(777);
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(Utf8(ws()->GetLoginKey()), server.LoginKey());  // before the failing record
-  EXPECT_EQ(club()->GetMyClubID(), 1234);
-  EXPECT_EQ(club()->m_cMyPlayerList.nCount, 0);    // not one card of the failed list
-  EXPECT_FALSE(club()->m_cPriceInfo.has_value());  // after it
-
-  reply = nlohmann::json::parse(server.TotalDataReply(3));
-  reply["ClubInfo"].erase(68);
-  reply["Daily"][0] = "3";
-  server.AnswerJson("MyClubTotalData", reply.dump());
-  ws()->RequestWebServerMyClubTotalData(1234);
-  ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(club()->GetDailyCount(), 3);
-  EXPECT_EQ(club()->GetMyClubID(), 1234);  // the club record held before
-  EXPECT_EQ(club()->m_cMyPlayerList.nCount, 0);
+  EXPECT_EQ(club()->GetMyClubID(), 777);
+  EXPECT_EQ(club()->m_cMyPlayerList.nCount, 3);
 }
 
 TEST_F(Dispatcher, AFirstRecordOfAnEmptyListEndsTheHandlingWithoutACrash) {

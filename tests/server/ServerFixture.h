@@ -119,6 +119,8 @@ class ServerFixture : public ::testing::Test {
     ws()->RequestWebServerMyClubTotalData(1234);
     ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest(); }));
     tw.RunFrame();
+    // The few login cards never make a full squad; that toast is not what the tests look at.
+    std::erase(trace, "toast: " + Utf8(KVTDataManager::inst()->GetClientMessage(u"invalidSquad")));
   }
 
   // Puts a recording friends screen in the Friend slot and shows it.
