@@ -67,6 +67,8 @@ void KVTCardManager::Step(float fNow) {
   m_fLastUpdateTime = fNow;
 }
 
+void KVTCardManager::Tick() { Step(static_cast<float>(world().time().time)); }
+
 void KVTCardManager::MakeFMTList() {
   const CPlayerList& list = Players();
   m_listFMT.clear();

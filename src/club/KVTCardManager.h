@@ -42,6 +42,7 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   // screen), reload the presets and re-sort, or only refresh the shown cards after a
   // property-only change.
   static void Step(float fNow);
+  void Tick() override;
 
   static void MakeFMTList();
   static void ChangeSort(bool bJustSort = false);
