@@ -249,3 +249,34 @@ void KVTCardManager::ChagneFMT(int srcIdx, int fmt) {
   if (srcIdx >= 0 && static_cast<std::size_t>(srcIdx) < m_listFMT.size()) m_listFMT[srcIdx] = fmt;
   m_bChangedLineup = true;
 }
+
+void KVTCardManager::PickCard(engine::SceneObject* selected) {
+  if (!selected) return;
+  m_Selected = selected;
+  originPos = selected->transform().localPosition;
+  m_originParent = selected->parent();
+  m_dragState = 0;
+}
+
+void KVTCardManager::DragCard(engine::Vector2 delta) {
+  engine::SceneObject* card = m_Selected.Get();
+  if (!card) return;
+  card->transform().localPosition = {card->transform().localPosition.x + delta.x, card->transform().localPosition.y + delta.y, originPos.z};
+  m_dragState = 1;
+}
+
+void KVTCardManager::DropCard() {
+  engine::SceneObject* card = m_Selected.Get();
+  const bool moved = m_dragState != 0;
+  m_dragState = 0;
+  if (!card) {
+    m_Selected.Reset();
+    return;
+  }
+  card->transform().localPosition = originPos;  // the drop acts only through the target's handler
+  if (moved) {
+    engine::SceneObject* hit = ms_hitUnderTouch ? ms_hitUnderTouch() : nullptr;
+    if (hit && hit != card && ms_onDrop) ms_onDrop(card, hit);
+  }
+  m_Selected.Reset();
+}

@@ -4,10 +4,14 @@
 // draws from, and computes the automatic squad. The list state is class-wide, shared by every
 // screen.
 #include <cstddef>
+#include <functional>
 #include <vector>
 
 #include "club/KVTCardSlots.h"
 #include "data/KVTSingleton.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
 
 class CPlayerList;
 
@@ -65,6 +69,22 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   // Where the slots of the preset being edited live; by default the formation list itself.
   static void SetSlotStore(KVTCardSlots* store) { ms_slots = store; }
   static KVTCardSlots& Slots();
+
+  // The drag of a slot card. The screen that owns the cards decides which card may be picked
+  // (its source card) and handles the drop through ms_onDrop; ms_hitUnderTouch gives the first
+  // object under the current touch, or null.
+  void PickCard(engine::SceneObject* selected);
+  void DragCard(engine::Vector2 delta);
+  void DropCard();
+  bool IsDragging() const { return m_dragState != 0; }
+
+  static inline std::function<engine::SceneObject*()> ms_hitUnderTouch;
+  static inline std::function<void(engine::SceneObject* dragged, engine::SceneObject* hit)> ms_onDrop;
+
+  engine::Ref<engine::SceneObject> m_Selected;
+  engine::Vector3 originPos{};
+  engine::Ref<engine::SceneObject> m_originParent;
+  int m_dragState = 0;  // 0 picked, 1 moved
 
  private:
   static const CPlayerList& Players();
