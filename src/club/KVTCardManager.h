@@ -1,11 +1,92 @@
 #pragma once
-// The card manager. So far only the squad screen's unsaved line-up mark; the card lists come
-// with the card work.
+// The card manager: turns the club's player list into the formation list (every card's slot as
+// the editor sees it) and the filtered, sorted list of card positions that every card list
+// draws from, and computes the automatic squad. The list state is class-wide, shared by every
+// screen.
+#include <cstddef>
+#include <functional>
+#include <vector>
+
+#include "club/KVTCardSlots.h"
 #include "data/KVTSingleton.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/SceneObject.h"
+
+class CPlayerList;
+
+// Filters of the card lists.
+enum class eCardSortPos {
+  All, ST, MF, DF, GK, Squad, Reserve, OnlyEXP, OnlyJoker, ExceptSquad, ExceptEXP, ExceptJoker
+};
+// Orders of the card lists.
+enum class eCardSortType { GradeHigh, GradeLow, LevelHigh, LevelLow };
 
 class KVTCardManager : public KVTSingleton<KVTCardManager> {
  public:
   static constexpr const char* kTypeName = "KVTCardManager";
 
+  static inline std::vector<int> m_listFMT;     // one slot per card of the player list
+  static inline std::vector<int> m_listSorted;  // player-list positions in display order
+  static inline eCardSortPos m_sortPos = eCardSortPos::All;
+  static inline eCardSortType m_sortType = eCardSortType::GradeHigh;
   static inline bool m_bChangedLineup = false;  // the line-up was changed and not saved
+  static inline float m_fLastUpdateTime = 0.0f;  // engine time of the last rebuild
+  static inline bool m_bChangedJustProperty = false;
+
+  // Reading the flag clears it.
+  static bool GetChangedJustProperty() {
+    const bool was = m_bChangedJustProperty;
+    m_bChangedJustProperty = false;
+    return was;
+  }
+  static void SetChangedJustProperty(bool value) { m_bChangedJustProperty = value; }
+
+  // The per-frame step: on a player-list change, rebuild the formation list (not on the live
+  // screen), reload the presets and re-sort, or only refresh the shown cards after a
+  // property-only change.
+  static void Step(float fNow);
+  void Tick() override;
+
+  static void MakeFMTList();
+  static void ChangeSort(bool bJustSort = false);
+  static void SortCard(eCardSortPos ePos, eCardSortType eType);
+  static void InitialSort();
+  static void SetSort1(eCardSortPos ePos);
+  static void SetSort2(eCardSortType eType);
+
+  // The filter test; on the squad editor every card on the pitch or bench passes any filter
+  // but All.
+  static bool IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt);
+  static bool IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt, bool bSquadScreen);
+
+  static void AutoSquad();
+  static void CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& reserve);
+
+  static void SwapFMT(int srcIdx, int destIdx);
+  static void ChagneFMT(int srcIdx, int fmt);
+
+  // Where the slots of the preset being edited live; by default the formation list itself.
+  static void SetSlotStore(KVTCardSlots* store) { ms_slots = store; }
+  static KVTCardSlots& Slots();
+
+  // The drag of a slot card. The screen that owns the cards decides which card may be picked
+  // (its source card) and handles the drop through ms_onDrop; ms_hitUnderTouch gives the first
+  // object under the current touch, or null.
+  void PickCard(engine::SceneObject* selected);
+  void DragCard(engine::Vector2 delta);
+  void DropCard();
+  bool IsDragging() const { return m_dragState != 0; }
+
+  static inline std::function<engine::SceneObject*()> ms_hitUnderTouch;
+  static inline std::function<void(engine::SceneObject* dragged, engine::SceneObject* hit)> ms_onDrop;
+
+  engine::Ref<engine::SceneObject> m_Selected;
+  engine::Vector3 originPos{};
+  engine::Ref<engine::SceneObject> m_originParent;
+  int m_dragState = 0;  // 0 picked, 1 moved
+
+ private:
+  static const CPlayerList& Players();
+  static inline KVTCardSlots* ms_slots = nullptr;
 };

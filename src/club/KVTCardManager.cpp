@@ -1,0 +1,282 @@
+#include "club/KVTCardManager.h"
+
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
+
+#include "club/KVTCardOrder.h"
+#include "club/KVTClubManager.h"
+#include "shell/KVTPanelManager.h"
+
+namespace {
+
+// Slot values of the formation column.
+constexpr int kLastBenchSlot = 32;
+constexpr int kTrainingCamp = 999;
+constexpr int kReserve = 1000;
+constexpr int kExpCard = 1001;
+constexpr int kJokerCard = 1002;
+constexpr int kFirstBenchSlot = 26;
+
+// The default slot store: the formation list itself.
+class FormationListSlots : public KVTCardSlots {
+ public:
+  bool IsLoaded() const override { return false; }
+  int GetSquadFormation(int cardIdx) const override {
+    const auto& fmt = KVTCardManager::m_listFMT;
+    return cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < fmt.size() ? fmt[cardIdx] : kReserve;
+  }
+  void SetSquadFormation(int cardIdx, int fmt) override {
+    auto& list = KVTCardManager::m_listFMT;
+    if (cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < list.size()) list[cardIdx] = fmt;
+  }
+};
+
+eKVTPanel CurrentPanel() {
+  return KVTPanelManager::HasInstance() ? KVTPanelManager::inst()->m_eCurPanel : eKVTPanel::Login;
+}
+
+void ReserveUpdateCard() {
+  if (KVTPanelManager::HasInstance()) KVTPanelManager::inst()->ReserveUpdateCard();
+}
+
+int BasePlayer(const CPlayer& card) { return card.GetInt(eKVTMSGPlayer::License) % 10000; }
+
+}  // namespace
+
+KVTCardSlots& KVTCardManager::Slots() {
+  static FormationListSlots fallback;
+  return ms_slots ? *ms_slots : fallback;
+}
+
+const CPlayerList& KVTCardManager::Players() {
+  static const CPlayerList empty;
+  return KVTClubManager::HasInstance() ? KVTClubManager::inst()->m_cMyPlayerList : empty;
+}
+
+void KVTCardManager::Step(float fNow) {
+  if (!KVTClubManager::HasInstance()) return;
+  CPlayerList& list = KVTClubManager::inst()->m_cMyPlayerList;
+  if (!list.GetDirty()) return;
+  if (CurrentPanel() != eKVTPanel::Live) MakeFMTList();
+  Slots().ReadSquad();
+  if (m_bChangedJustProperty)
+    ReserveUpdateCard();
+  else
+    ChangeSort();
+  m_fLastUpdateTime = fNow;
+}
+
+void KVTCardManager::Tick() { Step(static_cast<float>(world().time().time)); }
+
+void KVTCardManager::MakeFMTList() {
+  const CPlayerList& list = Players();
+  m_listFMT.clear();
+  m_listFMT.reserve(list.cPlayer.size());
+  for (const auto& card : list.cPlayer) m_listFMT.push_back(card->GetInt(eKVTMSGPlayer::Formation));
+}
+
+void KVTCardManager::ChangeSort(bool /*bJustSort*/) {
+  m_listSorted.clear();
+  SortCard(m_sortPos, m_sortType);
+  ReserveUpdateCard();
+}
+
+void KVTCardManager::SortCard(eCardSortPos ePos, eCardSortType eType) {
+  const auto& cards = Players().cPlayer;
+  const int n = static_cast<int>(cards.size());
+  // Base order: forwards first, then midfielders, defenders, goalkeepers; each group by name.
+  std::vector<int> order(n);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    const int ga = 3 - cards[a]->GetInt(eKVTMSGPlayer::Position);
+    const int gb = 3 - cards[b]->GetInt(eKVTMSGPlayer::Position);
+    if (ga != gb) return ga < gb;
+    return kvt_card::CompareNames(cards[a]->GetText(eKVTMSGPlayer::Name),
+                                  cards[b]->GetText(eKVTMSGPlayer::Name)) < 0;
+  });
+
+  const int type = static_cast<int>(eType);
+  if (type < 0 || type > 3) return;
+  const bool byGrade = eType == eCardSortType::GradeHigh || eType == eCardSortType::GradeLow;
+  const bool ascending = eType == eCardSortType::GradeLow || eType == eCardSortType::LevelLow;
+
+  KVTCardSlots& slots = Slots();
+  const bool squadScreen = CurrentPanel() == eKVTPanel::Squad;
+  struct Kept {
+    int idx;
+    int value;
+  };
+  std::vector<Kept> kept;
+  kept.reserve(n);
+  for (int idx : order) {
+    int fmt = kReserve;
+    if (slots.IsLoaded())
+      fmt = slots.GetSquadFormation(idx);
+    else if (static_cast<std::size_t>(idx) < m_listFMT.size())
+      fmt = m_listFMT[idx];
+    const CPlayer& card = *cards[idx];
+    if (!IsValid(ePos, card.GetInt(eKVTMSGPlayer::Position), fmt, squadScreen)) continue;
+    kept.push_back({idx, card.GetInt(byGrade ? eKVTMSGPlayer::Grade : eKVTMSGPlayer::Level)});
+  }
+  std::stable_sort(kept.begin(), kept.end(), [ascending](const Kept& a, const Kept& b) {
+    return ascending ? a.value < b.value : a.value > b.value;
+  });
+  m_listSorted.reserve(m_listSorted.size() + kept.size());
+  for (const Kept& k : kept) m_listSorted.push_back(k.idx);
+}
+
+void KVTCardManager::InitialSort() {
+  m_bChangedJustProperty = false;
+  m_sortPos = eCardSortPos::All;
+  m_sortType = eCardSortType::GradeHigh;
+  ChangeSort();
+}
+
+void KVTCardManager::SetSort1(eCardSortPos ePos) {
+  m_sortPos = ePos;
+  ChangeSort();
+}
+
+void KVTCardManager::SetSort2(eCardSortType eType) {
+  m_sortType = eType;
+  ChangeSort();
+}
+
+bool KVTCardManager::IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt) {
+  return IsValid(wantedPos, playerPos, playerFmt, CurrentPanel() == eKVTPanel::Squad);
+}
+
+bool KVTCardManager::IsValid(eCardSortPos wantedPos, int playerPos, int playerFmt, bool bSquadScreen) {
+  if (wantedPos != eCardSortPos::All && bSquadScreen && playerFmt <= kLastBenchSlot) return true;
+  const int want = static_cast<int>(wantedPos);
+  switch (wantedPos) {
+    case eCardSortPos::All: return playerFmt <= kReserve;
+    case eCardSortPos::ST:
+    case eCardSortPos::MF:
+    case eCardSortPos::DF:
+    case eCardSortPos::GK: return playerFmt <= kReserve && 4 - playerPos == want;
+    case eCardSortPos::Squad: return playerFmt < kTrainingCamp;
+    case eCardSortPos::Reserve: return playerFmt == kTrainingCamp || playerFmt == kReserve;
+    case eCardSortPos::OnlyEXP: return playerFmt == kExpCard;
+    case eCardSortPos::OnlyJoker: return playerFmt == kJokerCard;
+    case eCardSortPos::ExceptSquad: return playerFmt >= kTrainingCamp && playerFmt <= kJokerCard;
+    case eCardSortPos::ExceptEXP: return playerFmt != kExpCard;
+    case eCardSortPos::ExceptJoker: return playerFmt != kJokerCard;
+  }
+  return true;
+}
+
+void KVTCardManager::AutoSquad() {
+  KVTCardSlots& slots = Slots();
+  const int n = static_cast<int>(Players().cPlayer.size());
+  std::vector<int> lineup, reserve;
+  for (int i = 0; i < n; ++i) {
+    const int fmt = slots.GetSquadFormation(i);
+    if (fmt < kTrainingCamp) lineup.push_back(i);
+    else if (fmt == kReserve) reserve.push_back(i);
+  }
+  CalcAutoSquad(lineup, reserve);
+
+  lineup.clear();
+  reserve.clear();
+  for (int i = 0; i < n; ++i) {
+    const int fmt = slots.GetSquadFormation(i);
+    if (fmt < kFirstBenchSlot) lineup.push_back(i);
+    else if (fmt < kTrainingCamp) reserve.push_back(i);
+  }
+  CalcAutoSquad(lineup, reserve);
+
+  m_bChangedLineup = true;
+  ReserveUpdateCard();
+}
+
+void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& reserve) {
+  const auto& cards = Players().cPlayer;
+  const int n = static_cast<int>(cards.size());
+  auto valid = [n](int i) { return i >= 0 && i < n; };
+  std::erase_if(lineup, [&](int i) { return !valid(i); });
+  std::erase_if(reserve, [&](int i) { return !valid(i); });
+
+  // How many lineup cards stand for each base player.
+  std::unordered_map<int, int> inLineup;
+  for (int i : lineup) ++inLineup[BasePlayer(*cards[i])];
+
+  KVTCardSlots& slots = Slots();
+  bool exchanged = true;
+  while (exchanged) {
+    exchanged = false;
+    for (std::size_t li = 0; li < lineup.size() && !exchanged; ++li) {
+      const int l = lineup[li];
+      const CPlayer& cl = *cards[l];
+      const int pL = cl.GetInt(eKVTMSGPlayer::Position), gL = cl.GetInt(eKVTMSGPlayer::Grade);
+      const int lL = cl.GetInt(eKVTMSGPlayer::Level), bL = BasePlayer(cl);
+      for (std::size_t ci = 0; ci < reserve.size(); ++ci) {
+        const int c = reserve[ci];
+        const CPlayer& cc = *cards[c];
+        if (cc.GetInt(eKVTMSGPlayer::Position) != pL) continue;
+        const int gC = cc.GetInt(eKVTMSGPlayer::Grade), lC = cc.GetInt(eKVTMSGPlayer::Level);
+        if (!(gC > gL || (gC == gL && lC > lL))) continue;
+        const int bC = BasePlayer(cc);
+        // Another lineup card of the candidate's base player blocks it.
+        const int same = inLineup.count(bC) ? inLineup[bC] : 0;
+        if (same - (bC == bL ? 1 : 0) > 0) continue;
+
+        const int slotL = slots.GetSquadFormation(l), slotC = slots.GetSquadFormation(c);
+        SwapFMT(l, c);
+        slots.SetSquadFormation(l, slotC);
+        slots.SetSquadFormation(c, slotL);
+        lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
+        reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));
+        lineup.push_back(c);
+        reserve.push_back(l);
+        --inLineup[bL];
+        ++inLineup[bC];
+        exchanged = true;
+        break;
+      }
+    }
+  }
+}
+
+void KVTCardManager::SwapFMT(int srcIdx, int destIdx) {
+  const int n = static_cast<int>(m_listFMT.size());
+  if (srcIdx >= 0 && srcIdx < n && destIdx >= 0 && destIdx < n) std::swap(m_listFMT[srcIdx], m_listFMT[destIdx]);
+  m_bChangedLineup = true;
+}
+
+void KVTCardManager::ChagneFMT(int srcIdx, int fmt) {
+  if (srcIdx >= 0 && static_cast<std::size_t>(srcIdx) < m_listFMT.size()) m_listFMT[srcIdx] = fmt;
+  m_bChangedLineup = true;
+}
+
+void KVTCardManager::PickCard(engine::SceneObject* selected) {
+  if (!selected) return;
+  m_Selected = selected;
+  originPos = selected->transform().localPosition;
+  m_originParent = selected->parent();
+  m_dragState = 0;
+}
+
+void KVTCardManager::DragCard(engine::Vector2 delta) {
+  engine::SceneObject* card = m_Selected.Get();
+  if (!card) return;
+  card->transform().localPosition = {card->transform().localPosition.x + delta.x, card->transform().localPosition.y + delta.y, originPos.z};
+  m_dragState = 1;
+}
+
+void KVTCardManager::DropCard() {
+  engine::SceneObject* card = m_Selected.Get();
+  const bool moved = m_dragState != 0;
+  m_dragState = 0;
+  if (!card) {
+    m_Selected.Reset();
+    return;
+  }
+  card->transform().localPosition = originPos;  // the drop acts only through the target's handler
+  if (moved) {
+    engine::SceneObject* hit = ms_hitUnderTouch ? ms_hitUnderTouch() : nullptr;
+    if (hit && hit != card && ms_onDrop) ms_onDrop(card, hit);
+  }
+  m_Selected.Reset();
+}
