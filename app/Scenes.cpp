@@ -2,6 +2,7 @@
 
 #include "KVTSubsystems.h"
 
+#include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "platform/KVTPlatformScene.h"
@@ -31,6 +32,7 @@ void BuildGame(engine::World& world) {
   world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
   world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
   world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+  world.CreateObject(KVTCardManager::kTypeName)->AddComponent<KVTCardManager>();
   kvt::shell::BuildGameSceneShell(world);
   kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads
   kvt::platform::BuildPlatform(world);  // after the web server, whose version the analytics start reports

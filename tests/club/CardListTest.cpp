@@ -46,7 +46,8 @@ class CardList : public ::testing::Test {
       ++id;
     }
     list.nCount = static_cast<int32_t>(list.cPlayer.size());
-    KVTClubManager::inst()->ReplaceMyPlayerList(std::move(list));
+    // Held as given: replacing the list would complete a short squad from the reserve.
+    KVTClubManager::inst()->m_cMyPlayerList = std::move(list);
     KVTCardManager::MakeFMTList();
   }
 
