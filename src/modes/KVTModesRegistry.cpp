@@ -1,5 +1,6 @@
 #include "modes/KVTModesRegistry.h"
 
+#include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
 #include "modes/KVTPanelMatchAMatch.h"
@@ -25,6 +26,8 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague");
   KVTSceneRegistry::AddScreen<KVTPanelMatchInfinity>(eKVTPanel::MatchInfinity, "PanelMatchInfinity");
   KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption");
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
+                            [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }
 
 }  // namespace kvt::modes

@@ -11,6 +11,7 @@
 #include "server/KVTAccountRequests.h"
 #include "server/KVTClubNameReceiver.h"
 #include "server/KVTCtrlPopupSignup.h"
+#include "modes/KVTCtrlWebView.h"
 #include "server/KVTPanelLogin.h"
 #include "shell/KVTCtrlPopupLanguage.h"
 
@@ -172,6 +173,50 @@ TEST_F(Login, FirstStartInKoreanAsksForBothTermsFirst) {
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupSignup));
   EXPECT_TRUE(DialogShown());
   EXPECT_EQ(PomelCalls(), 0u);
+}
+
+// The terms popup's buttons, tapped as a user would.
+engine::SceneObject* FindBelow(engine::SceneObject* root, const std::string& name) {
+  for (const auto& child : root->children()) {
+    if (child->name() == name) return child.get();
+    if (engine::SceneObject* found = FindBelow(child.get(), name)) return found;
+  }
+  return nullptr;
+}
+
+bool TapTerms(TestWorld& tw, KVTCtrlPopupSignup* signup, const std::string& button) {
+  signup->SetPopup();
+  tw.RunFrame();
+  engine::SceneObject* o = FindBelow(signup->sceneObject(), button);
+  return o && tw.Tap(o->Path());
+}
+
+TEST_F(Login, EachTermsViewOpensItsOwnPageInTheWebView) {
+  const std::pair<const char*, const char16_t*> cases[] = {{"btnView0", u"signup1"}, {"btnView1", u"signup2"}};
+  auto* signup = cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup);
+  auto* web = cm()->GetCtrl<KVTCtrlWebView>(eCtrl::PopupWebView);
+  ASSERT_TRUE(signup && web);
+  for (const auto& [button, page] : cases) {
+    SCOPED_TRACE(button);
+    web->sceneObject()->SetActive(false);
+    web->m_szUrl.clear();
+    ASSERT_TRUE(TapTerms(tw, signup, button));
+    tw.RunFrame();
+    EXPECT_TRUE(web->sceneObject()->IsShown());
+    EXPECT_FALSE(web->m_szUrl.empty());
+    EXPECT_EQ(web->m_szUrl, KVTDataManager::inst()->GetString(u"url", page));
+    EXPECT_FALSE(tw.world().app().IsQuitRequested());
+  }
+}
+
+TEST_F(Login, TheTermsExitEndsTheApplication) {
+  ASSERT_TRUE(TapTerms(tw, cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup), "btnExit"));
+  EXPECT_TRUE(tw.world().app().IsQuitRequested());
+}
+
+TEST_F(Login, TheTermsDoneEndsTheApplication) {
+  ASSERT_TRUE(TapTerms(tw, cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup), "btnDone"));
+  EXPECT_TRUE(tw.world().app().IsQuitRequested());
 }
 
 // ---------------------------------------------------------------- guest logins
