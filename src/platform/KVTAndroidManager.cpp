@@ -120,18 +120,13 @@ void KVTAndroidManager::InvitePomelLink() {
 
 void KVTAndroidManager::ServerFCMRegister() {
   m_nFCMRegister = 1;
-  if (KVTWebServer* ws = KVTWebServer::inst())
-    ws->RequestWebServer(eKVTMessage::GCMRegister,
-                         {{u"GCM", int64_t{1}}, {u"GCMRegisterID", m_szFCMID}, {u"Account", KVTWebServer::GetAccount()}});
+  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerGCMRegister(m_szFCMID);
   WriteFile();
 }
 
 void KVTAndroidManager::ServerFCMUnregister() {
   m_nFCMRegister = 0;
-  if (KVTWebServer* ws = KVTWebServer::inst())
-    ws->RequestWebServer(eKVTMessage::GCMUnregister, {{u"GCM", int64_t{1}},
-                                                      {u"GCMUnregisterID", m_szFCMID},
-                                                      {u"Account", KVTWebServer::GetAccount()}});
+  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerGCMUnregister(m_szFCMID);
   WriteFile();
 }
 

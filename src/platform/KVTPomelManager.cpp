@@ -95,7 +95,7 @@ void KVTPomelManager::PomelLogout(std::u16string) {
 
 void KVTPomelManager::PomelSignOut(std::u16string code) {
   if (code == u"0") {
-    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServer(eKVTMessage::DeleteAccount);
+    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerDeleteAccount();
     return;
   }
   Toast(u"PomelSignOut Failed: " + code);
