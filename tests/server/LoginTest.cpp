@@ -423,6 +423,24 @@ TEST_F(Login, LoginRepliesWithoutAUsableRecordChangeNothing) {
 
 // ---------------------------------------------------------------- the club-name check
 
+TEST_F(Login, AnAccountDeletionEmptiesTheLoginFileAndEndsTheApplicationOnlyWhenItSucceeds) {
+  KVTFile::Write(u"Login.inl", u"1,someone");
+  // Refused (still in an association): the file stays and the application goes on.
+  server.AnswerJson("DeleteAccount", TestGameServer::Envelope(200000000, 1));
+  ws()->RequestWebServerDeleteAccount();
+  ASSERT_TRUE(RunUntilReceived("DeleteAccount", 1));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(File(), "1,someone");
+  EXPECT_FALSE(tw.world().app().IsQuitRequested());
+  // Done: the file is emptied and the application ends.
+  server.AnswerJson("DeleteAccount", TestGameServer::Envelope(200000000, 0));
+  ws()->RequestWebServerDeleteAccount();
+  ASSERT_TRUE(RunUntilReceived("DeleteAccount", 2));
+  tw.RunFrames(3);
+  EXPECT_EQ(File(), "");
+  EXPECT_TRUE(tw.world().app().IsQuitRequested() || tw.world().app().HasQuit());
+}
+
 TEST_F(Login, TheClubNameCheckAnswersTheCreationScreen) {
   struct Case {
     int param;
