@@ -90,7 +90,7 @@ bool KVTTacticsManager::LoadSquad() {
   // Everything is read into a copy first: a number that does not parse refuses the file whole.
   Table<int, kEntries> ids{};
   Table<int, kEntries> fmts{};
-  Table<std::u16string, kEntries> tactics{};
+  Table<std::u16string, kEntries> tactics;  // no "{}": clang 14 crashes value-initialising it under the sanitizers
   Table<int, kStyles> styles{};
   Table<int, kRoles> roles{};
   int current = m_curIndex;
