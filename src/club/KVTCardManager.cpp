@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <utility>
 #include <numeric>
 #include <unordered_map>
@@ -201,18 +202,20 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
   std::erase_if(lineup, [&](int i) { return !valid(i); });
   std::erase_if(reserve, [&](int i) { return !valid(i); });
 
-  // The fields the exchange reads, once per card; base players numbered densely.
+  // The fields the exchange reads, once per listed card; base players numbered densely.
   struct Card {
     int pos, grade, level, base;
   };
   std::vector<Card> info(static_cast<std::size_t>(n));
   std::unordered_map<int, int> baseIds;
-  for (int i = 0; i < n; ++i) {
+  auto read = [&](int i) {
     const CPlayer& card = *cards[i];
     const auto id = baseIds.try_emplace(BasePlayer(card), static_cast<int>(baseIds.size())).first->second;
     info[i] = {card.GetInt(eKVTMSGPlayer::Position), card.GetInt(eKVTMSGPlayer::Grade),
                card.GetInt(eKVTMSGPlayer::Level), id};
-  }
+  };
+  for (int i : lineup) read(i);
+  for (int i : reserve) read(i);
   // How many lineup cards stand for each base player.
   std::vector<int> inLineup(baseIds.size(), 0);
   for (int i : lineup) ++inLineup[info[i].base];
@@ -238,7 +241,9 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
   for (int r : reserve) bestInReserve[info[r].pos].insert(key(r));
 
   std::vector<char> settled(lineup.size(), 0);
-  std::vector<int> opened;
+  // The reserve cards of each base player, in no particular order.
+  std::vector<std::vector<int>> reserveOfBase(baseIds.size());
+  for (int r : reserve) reserveOfBase[info[r].base].push_back(r);
   KVTCardSlots& slots = Slots();
   for (;;) {
     std::size_t li = 0, ci = 0;
@@ -277,10 +282,12 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
     ++inLineup[info[c].base];
 
     // The reserve cards this exchange may have made candidates for a settled lineup card.
-    opened.assign(1, l);
-    if (inLineup[bL] <= 1)
-      for (int r : reserve)
-        if (r != l && info[r].base == bL) opened.push_back(r);
+    auto& leaving = reserveOfBase[info[c].base];
+    leaving.erase(std::find(leaving.begin(), leaving.end(), c));
+    reserveOfBase[bL].push_back(l);
+    const int outgoing[] = {l};
+    const std::span<const int> opened =
+        inLineup[bL] <= 1 ? std::span<const int>(reserveOfBase[bL]) : std::span<const int>(outgoing);
     for (std::size_t j = 0; j < lineup.size(); ++j) {
       if (!settled[j]) continue;
       for (int r : opened)
