@@ -230,20 +230,21 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
     return inLineup[cc.base] - (cc.base == cl.base ? 1 : 0) <= 0;
   };
 
-  // The exchange always takes the first lineup card (in list order) that has a candidate, and
-  // its first candidate. A lineup card found without candidates is marked and skipped until an
-  // exchange could give it one: the outgoing card joining the reserve, or its base player
-  // leaving the lineup and so unblocking reserve cards of that base.
   // Grade and level of the reserve cards by position: a lineup card at or above the best of its
   // position needs no scan.
   std::map<int, std::multiset<std::pair<int, int>>> bestInReserve;
   auto key = [&](int i) { return std::pair{info[i].grade, info[i].level}; };
   for (int r : reserve) bestInReserve[info[r].pos].insert(key(r));
 
-  std::vector<char> settled(lineup.size(), 0);
   // The reserve cards of each base player, in no particular order.
   std::vector<std::vector<int>> reserveOfBase(baseIds.size());
   for (int r : reserve) reserveOfBase[info[r].base].push_back(r);
+
+  // The exchange always takes the first lineup card (in list order) that has a candidate, and
+  // its first candidate. A lineup card found without candidates is marked and skipped until an
+  // exchange could give it one: the outgoing card joining the reserve, or its base player
+  // leaving the lineup and so unblocking reserve cards of that base.
+  std::vector<char> settled(lineup.size(), 0);
   KVTCardSlots& slots = Slots();
   for (;;) {
     std::size_t li = 0, ci = 0;
