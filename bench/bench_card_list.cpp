@@ -139,5 +139,11 @@ int main(int argc, char** argv) {
                   "lineup x candidate pair (goal: flat or falling with size)\n",
                   n, rebuild / bare, autosquad / 1000.0, autosquad / pairs);
   }
+  const double small = g_ns["BM_AutoSquad"][100], large = g_ns["BM_AutoSquad"][2000];
+  if (small > 0 && large > 0) {
+    const double growth = (large / (kLineup * (2000.0 - kLineup))) / (small / (kLineup * (100.0 - kLineup)));
+    std::printf("AutoSquad per-pair time, 2,000 cards / 100 cards: %.2fx (goal: at most 1x, %s)\n", growth,
+                growth <= 1.0 ? "met" : "missed");
+  }
   return 0;
 }

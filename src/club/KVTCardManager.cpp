@@ -1,6 +1,10 @@
 #include "club/KVTCardManager.h"
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <span>
+#include <utility>
 #include <numeric>
 #include <unordered_map>
 
@@ -198,43 +202,100 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
   std::erase_if(lineup, [&](int i) { return !valid(i); });
   std::erase_if(reserve, [&](int i) { return !valid(i); });
 
+  // The fields the exchange reads, once per listed card; base players numbered densely.
+  struct Card {
+    int pos, grade, level, base;
+  };
+  std::vector<Card> info(static_cast<std::size_t>(n));
+  std::unordered_map<int, int> baseIds;
+  auto read = [&](int i) {
+    const CPlayer& card = *cards[i];
+    const auto id = baseIds.try_emplace(BasePlayer(card), static_cast<int>(baseIds.size())).first->second;
+    info[i] = {card.GetInt(eKVTMSGPlayer::Position), card.GetInt(eKVTMSGPlayer::Grade),
+               card.GetInt(eKVTMSGPlayer::Level), id};
+  };
+  for (int i : lineup) read(i);
+  for (int i : reserve) read(i);
   // How many lineup cards stand for each base player.
-  std::unordered_map<int, int> inLineup;
-  for (int i : lineup) ++inLineup[BasePlayer(*cards[i])];
+  std::vector<int> inLineup(baseIds.size(), 0);
+  for (int i : lineup) ++inLineup[info[i].base];
 
+  // Whether reserve card c may replace lineup card l: same position, higher grade (or equal
+  // grade and higher level), and no other lineup card of c's base player.
+  auto canReplace = [&](int l, int c) {
+    const Card& cl = info[l];
+    const Card& cc = info[c];
+    if (cc.pos != cl.pos) return false;
+    if (!(cc.grade > cl.grade || (cc.grade == cl.grade && cc.level > cl.level))) return false;
+    return inLineup[cc.base] - (cc.base == cl.base ? 1 : 0) <= 0;
+  };
+
+  // Grade and level of the reserve cards by position: a lineup card at or above the best of its
+  // position needs no scan.
+  std::map<int, std::multiset<std::pair<int, int>>> bestInReserve;
+  auto key = [&](int i) { return std::pair{info[i].grade, info[i].level}; };
+  for (int r : reserve) bestInReserve[info[r].pos].insert(key(r));
+
+  // The reserve cards of each base player, in no particular order.
+  std::vector<std::vector<int>> reserveOfBase(baseIds.size());
+  for (int r : reserve) reserveOfBase[info[r].base].push_back(r);
+
+  // The exchange always takes the first lineup card (in list order) that has a candidate, and
+  // its first candidate. A lineup card found without candidates is marked and skipped until an
+  // exchange could give it one: the outgoing card joining the reserve, or its base player
+  // leaving the lineup and so unblocking reserve cards of that base.
+  std::vector<char> settled(lineup.size(), 0);
   KVTCardSlots& slots = Slots();
-  bool exchanged = true;
-  while (exchanged) {
-    exchanged = false;
-    for (std::size_t li = 0; li < lineup.size() && !exchanged; ++li) {
-      const int l = lineup[li];
-      const CPlayer& cl = *cards[l];
-      const int pL = cl.GetInt(eKVTMSGPlayer::Position), gL = cl.GetInt(eKVTMSGPlayer::Grade);
-      const int lL = cl.GetInt(eKVTMSGPlayer::Level), bL = BasePlayer(cl);
-      for (std::size_t ci = 0; ci < reserve.size(); ++ci) {
-        const int c = reserve[ci];
-        const CPlayer& cc = *cards[c];
-        if (cc.GetInt(eKVTMSGPlayer::Position) != pL) continue;
-        const int gC = cc.GetInt(eKVTMSGPlayer::Grade), lC = cc.GetInt(eKVTMSGPlayer::Level);
-        if (!(gC > gL || (gC == gL && lC > lL))) continue;
-        const int bC = BasePlayer(cc);
-        // Another lineup card of the candidate's base player blocks it.
-        const int same = inLineup.count(bC) ? inLineup[bC] : 0;
-        if (same - (bC == bL ? 1 : 0) > 0) continue;
+  for (;;) {
+    std::size_t li = 0, ci = 0;
+    bool found = false;
+    for (; li < lineup.size() && !found; ++li) {
+      if (settled[li]) continue;
+      const Card& cl = info[lineup[li]];
+      const auto& best = bestInReserve[cl.pos];
+      const bool anyHigher = !best.empty() && *best.rbegin() > std::pair{cl.grade, cl.level};
+      for (ci = 0; anyHigher && ci < reserve.size(); ++ci)
+        if (canReplace(lineup[li], reserve[ci])) {
+          found = true;
+          break;
+        }
+      if (!found) settled[li] = 1;
+    }
+    if (!found) break;
+    --li;
 
-        const int slotL = slots.GetSquadFormation(l), slotC = slots.GetSquadFormation(c);
-        SwapFMT(l, c);
-        slots.SetSquadFormation(l, slotC);
-        slots.SetSquadFormation(c, slotL);
-        lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
-        reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));
-        lineup.push_back(c);
-        reserve.push_back(l);
-        --inLineup[bL];
-        ++inLineup[bC];
-        exchanged = true;
-        break;
-      }
+    const int l = lineup[li], c = reserve[ci];
+    const int slotL = slots.GetSquadFormation(l), slotC = slots.GetSquadFormation(c);
+    SwapFMT(l, c);
+    slots.SetSquadFormation(l, slotC);
+    slots.SetSquadFormation(c, slotL);
+    lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
+    settled.erase(settled.begin() + static_cast<std::ptrdiff_t>(li));
+    reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));
+    lineup.push_back(c);
+    settled.push_back(0);
+    reserve.push_back(l);
+    auto& samePos = bestInReserve[info[c].pos];
+    samePos.erase(samePos.find(key(c)));
+    samePos.insert(key(l));
+    const int bL = info[l].base;
+    --inLineup[bL];
+    ++inLineup[info[c].base];
+
+    // The reserve cards this exchange may have made candidates for a settled lineup card.
+    auto& leaving = reserveOfBase[info[c].base];
+    leaving.erase(std::find(leaving.begin(), leaving.end(), c));
+    reserveOfBase[bL].push_back(l);
+    const int outgoing[] = {l};
+    const std::span<const int> opened =
+        inLineup[bL] <= 1 ? std::span<const int>(reserveOfBase[bL]) : std::span<const int>(outgoing);
+    for (std::size_t j = 0; j < lineup.size(); ++j) {
+      if (!settled[j]) continue;
+      for (int r : opened)
+        if (canReplace(lineup[j], r)) {
+          settled[j] = 0;
+          break;
+        }
     }
   }
 }

@@ -1,7 +1,9 @@
 // The card lists: the filter table, the sort orders with equal keys and the automatic squad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -211,6 +213,64 @@ TEST_F(CardList, AutoSquad) {
     KVTCardManager::AutoSquad();
     EXPECT_EQ(KVTCardManager::m_listFMT, c.expectedFMT) << c.what;
     EXPECT_TRUE(KVTCardManager::m_bChangedLineup) << c.what;
+  }
+}
+
+// The exchange worked out the plain way: rescan from the first lineup card after every exchange.
+void ReferenceExchange(const std::vector<CardSpec>& cards, std::vector<int>& fmt, std::vector<int> lineup,
+                       std::vector<int> reserve) {
+  auto base = [&](int i) { return cards[i].license % 10000; };
+  for (bool exchanged = true; exchanged;) {
+    exchanged = false;
+    for (std::size_t li = 0; li < lineup.size() && !exchanged; ++li) {
+      const int l = lineup[li];
+      for (std::size_t ci = 0; ci < reserve.size() && !exchanged; ++ci) {
+        const int c = reserve[ci];
+        const CardSpec &a = cards[l], &b = cards[c];
+        if (a.position != b.position || !(b.grade > a.grade || (b.grade == a.grade && b.level > a.level))) continue;
+        int others = 0;
+        for (int x : lineup) others += x != l && base(x) == base(c);
+        if (others > 0) continue;
+        std::swap(fmt[l], fmt[c]);
+        lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
+        reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));
+        lineup.push_back(c);
+        reserve.push_back(l);
+        exchanged = true;
+      }
+    }
+  }
+}
+
+std::vector<int> ReferenceAutoSquad(const std::vector<CardSpec>& cards) {
+  std::vector<int> fmt;
+  for (const CardSpec& c : cards) fmt.push_back(c.formation);
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int> lineup, reserve;
+    for (int i = 0; i < static_cast<int>(cards.size()); ++i) {
+      if (pass == 0 ? fmt[i] < 999 : fmt[i] < 26) lineup.push_back(i);
+      else if (pass == 0 ? fmt[i] == 1000 : fmt[i] < 999) reserve.push_back(i);
+    }
+    ReferenceExchange(cards, fmt, lineup, reserve);
+  }
+  return fmt;
+}
+
+TEST_F(CardList, AutoSquadMatchesThePlainRescanOnRandomClubs) {
+  for (unsigned seed : {1u, 7u, 42u, 2024u}) {
+    std::mt19937 rng(seed);
+    std::vector<CardSpec> cards;
+    for (int i = 0; i < 200; ++i) {
+      const int grade = 1 + static_cast<int>(rng() % 4);
+      const int slot = i < 33 ? i : (rng() % 8 == 0 ? 999 : 1000);
+      // Few base players and narrow grades and levels, so blocks and ties are common.
+      cards.push_back({static_cast<int>(rng() % 4), u"N", grade, 1 + static_cast<int>(rng() % 6), slot,
+                       grade * 10000 + static_cast<int>(rng() % 60)});
+    }
+    std::shuffle(cards.begin(), cards.end(), rng);
+    Load(cards);
+    KVTCardManager::AutoSquad();
+    EXPECT_EQ(KVTCardManager::m_listFMT, ReferenceAutoSquad(cards)) << "seed " << seed;
   }
 }
 
