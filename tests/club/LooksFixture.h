@@ -32,7 +32,7 @@ class LooksFixture : public ServerFixture {
               "803\t0\t1\t101\t201\t0\tVIPLevel\t2\tNull\tNull\tfrom VIP level 2",
               "804\t0\t1\t101\t201\t0\tSecret\tNull\tNull\tNull\tnever",
               "901\t1\t3\t101\t201\t0\tCreateClub\tNull\tNull\tNull\taway",
-              "902\t1\t1\t101\t201\t0\tEvent\tevt\tNull\tNull\taway event",
+              "902\t1\t1\t101\t201\t0\tEvent\tevt\tuniformSub\tclassic\taway event",
               "500\t2\t1\t101\t201\t301\tNation\tNull\tNull\tNull\tkeeper",
               "501\t2\t1\t101\t201\t301\tClubLevel\t10\tNull\tNull\tkeeper from 10"});
     SetTable("UniformParts", {"Index\tSpriteName\tMaterialIndex\tColorIndex\tDebugDesc",
@@ -59,6 +59,17 @@ class LooksFixture : public ServerFixture {
   void SetClub(int level, int vipPoints) {
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::Level, level);
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::VIP, vipPoints);
+  }
+  // Texts added to the shipped string table, each line "category\tkey\ttext" (the same text
+  // in Korean and English).
+  void AddStrings(const std::vector<std::string>& lines) {
+    std::string text = tw->assets().LoadBytes("String").value_or("");
+    for (const std::string& line : lines) {
+      const size_t tab = line.rfind('\t');
+      text += "\n" + line + line.substr(tab);
+    }
+    tw->assets().SetText("String", std::move(text + "\n"));
+    dm()->ReadString();
   }
   void SetLive(bool live) { dm()->Build_IsLiveServer = live; }
   void Tap(const std::string& path) { ASSERT_TRUE(tw.Tap(path)); }

@@ -92,6 +92,21 @@ TEST_F(Uniforms, OnlyTheLiveBuildLeavesUnreleasedSetsOut) {
   EXPECT_EQ(Listed(eUniformSets::GK, true), (Sets{500}));
 }
 
+TEST_F(Uniforms, TitlesComeFromTheReleaseTexts) {
+  AddStrings({"releaseDecs\tClubLevel\tFrom club level {0}", "releaseDecs\tNation\tNational {0}",
+              "releaseDecs\tevt\tSummer event", "uniformSub\tclassic\tClassic"});
+  const std::tuple<int, std::u16string, std::u16string> cases[] = {
+      {802, u"From club level 5", u""},
+      {801, u"National {0}", u""},  // no argument: the text as it is
+      {902, u"Summer event", u"Classic"},
+  };
+  for (const auto& [set, title, subTitle] : cases) {
+    const sDataUniformSet row = dm()->GetUniformSet(set);
+    EXPECT_EQ(um()->GetUniformTitle(row), title) << set;
+    EXPECT_EQ(um()->GetUniformSubTitle(row), subTitle) << set;
+  }
+}
+
 TEST_F(Uniforms, ReleaseWatcherReportsOnlyChangesAfterTheFirstCheck) {
   SetClub(3, 0);  // released: 801, 901, 902, 500
   EXPECT_FALSE(um()->CheckCurrentRelease());  // first check: records only
