@@ -1,5 +1,7 @@
 // The audio manager of the game scene, with its music sources (one child per music id that
 // has a track) and its interface sounds, their clips from the audio manifest.
+#include <iterator>
+
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTShellScene.h"
 

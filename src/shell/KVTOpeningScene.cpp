@@ -61,7 +61,8 @@ ui::Slider* Bar(SceneObject* parent, const std::string& name, engine::Vector3 po
 }  // namespace
 
 KVTOpening* BuildOpeningScene(engine::World& world) {
-  world.KeepAcrossLoads(world.CreateObject(KVTScenePartialRun::kRootName));
+  if (!world.FindObject(KVTScenePartialRun::kRootName))
+    world.KeepAcrossLoads(world.CreateObject(KVTScenePartialRun::kRootName));
 
   SceneObject* cameraObj = world.CreateObject("OpeningCamera");
   auto* camera = cameraObj->AddComponent<engine::Camera>();
