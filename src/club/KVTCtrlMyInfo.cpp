@@ -118,11 +118,12 @@ void KVTCtrlMyInfo::OnClickSocialUpgrade(int idx) {
     if (auto* popup = cm->GetCtrl<KVTCtrlPopupSocialDesc>(eCtrl::PopupSocialDesc)) popup->SetPopup(sceneObject(), idx);
 }
 
-// Only the three facilities are completed; every index reports its own tutorial mission.
+// Only the three facilities are completed and report their tutorial missions (5003 to 5005);
+// 5002 is the squad save's.
 void KVTCtrlMyInfo::OnClickSocialUpgradeComplete(int idx) {
   KVTWebServer* ws = KVTWebServer::inst();
-  if (!ws) return;
-  if (idx >= 1 && idx <= 3) ws->RequestWebServerUpgradeSocialComplete(static_cast<eKVTClubSocial>(idx));
+  if (!ws || idx < 1 || idx > 3) return;
+  ws->RequestWebServerUpgradeSocialComplete(static_cast<eKVTClubSocial>(idx));
   ws->RequestWebServerMissionTutorialClear(kSocialCompleteMission + idx);
 }
 
