@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "club/KVTClubManager.h"
+#include "club/KVTClubWidgets.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "engine/ui/ClickRelay.h"
-#include "engine/ui/HitBox.h"
 #include "server/KVTWebServer.h"
 
 namespace ui = engine::ui;
@@ -96,29 +95,16 @@ KVTCtrlItemClubSocial* KVTCtrlItemClubSocial::Build(engine::SceneObject* parent,
                                                     eKVTClubSocial kind, engine::SceneObject* target) {
   engine::World& world = parent->world();
   engine::SceneObject* root = world.CreateObject(name, parent);
+  using kvt::club::MakeLabel;
   auto* row = root->AddComponent<KVTCtrlItemClubSocial>();
   row->m_eKind = kind;
   row->m_target = target;
-  auto label = [&](const char* child, float y) {
-    engine::SceneObject* o = world.CreateObject(child, root);
-    o->transform().localPosition = {0, y, 0};
-    return o->AddComponent<ui::TextLabel>();
-  };
-  row->m_lblLevel = label("lblLevel", 40);
-  row->m_lblAddmoney = label("lblAddmoney", 10);
-  row->m_lblUpgradeWaiting = label("lblUpgradeWaiting", -20);
+  row->m_lblLevel = MakeLabel(root, "lblLevel", 0, 40);
+  row->m_lblAddmoney = MakeLabel(root, "lblAddmoney", 0, 10);
+  row->m_lblUpgradeWaiting = MakeLabel(root, "lblUpgradeWaiting", 0, -20);
   row->m_sprPicture = world.CreateObject("sprPicture", root)->AddComponent<ui::SheetImage>();
   auto button = [&](const char* child, const char* message) {
-    engine::SceneObject* o = world.CreateObject(child, root);
-    o->transform().localPosition = {0, -60, 0};
-    o->AddComponent<ui::HitBox>()->size = {140, 50, 0};
-    auto* look = o->AddComponent<ui::SheetImage>();
-    look->width = 140;
-    look->height = 50;
-    auto* relay = o->AddComponent<ui::ClickRelay>();
-    relay->target = root;
-    relay->functionName = message;
-    return o->AddComponent<ui::ImageSwapButton>();
+    return kvt::club::MakeButton(root, root, child, message, 0, -60, 140, 50)->AddComponent<ui::ImageSwapButton>();
   };
   row->m_btnUpgrade = button("btnUpgrade", "OnClickUpgrade");
   row->m_btnUpgradeComplete = button("btnUpgradeComplete", "OnClickUpgradeComplete");

@@ -1,6 +1,7 @@
 #include "club/KVTCtrlMyInfo.h"
 
 #include "club/KVTClubManager.h"
+#include "club/KVTClubWidgets.h"
 #include "club/KVTCtrlEmblem.h"
 #include "club/KVTCtrlItemClubSocial.h"
 #include "club/KVTCtrlPopupChangeClubName.h"
@@ -14,9 +15,7 @@
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "engine/ui/ClickRelay.h"
 #include "engine/ui/HitBox.h"
-#include "engine/ui/SheetImage.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
@@ -29,11 +28,9 @@ namespace {
 constexpr int kHonorShopTab = 5;
 constexpr eKVTClubSocial kSocials[] = {eKVTClubSocial::Sponser, eKVTClubSocial::Stadium, eKVTClubSocial::Staff};
 
-void SetText(engine::Ref<ui::TextLabel>& label, std::u16string value) {
-  if (ui::TextLabel* l = label.Get()) l->text = std::move(value);
-}
-
 }  // namespace
+
+using kvt::club::SetLabel;
 
 KVTCtrlMyInfo::KVTCtrlMyInfo() {
   Handle("OnClickClubIntroduce", &KVTCtrlMyInfo::OnClickClubIntroduce);
@@ -59,9 +56,9 @@ void KVTCtrlMyInfo::UpdateControl() {
   const KVTClubManager* club = KVTClubManager::inst();
   const KVTDataManager* dm = KVTDataManager::inst();
   if (!club || !dm) return;
-  SetText(m_lblClubName, text::Format(u"{0}", club->GetClubName()));
-  SetText(m_lblCreateDay, text::Format(u"{0}", club->GetClubCreateTime()));
-  SetText(m_lblNation, dm->GetNationCode(club->GetClubNation()).szName);
+  SetLabel(m_lblClubName, text::Format(u"{0}", club->GetClubName()));
+  SetLabel(m_lblCreateDay, text::Format(u"{0}", club->GetClubCreateTime()));
+  SetLabel(m_lblNation, dm->GetNationCode(club->GetClubNation()).szName);
   if (ui::TextField* intro = m_inpIntroduce.Get()) intro->SetValue(club->GetClubIntroduce());
   if (engine::SceneObject* rename = m_trmChangeClubName.Get()) rename->SetActive(club->GetChangeClubNameFlag() == 1);
 
@@ -70,10 +67,10 @@ void KVTCtrlMyInfo::UpdateControl() {
     if (KVTCtrlUniform* uniform = m_ctrlMyUniform[k].Get())
       uniform->SetUniform(KVTUniformManager::GetUniformSet(static_cast<eUniformSets>(k), club->GetTeamUniform()));
 
-  SetText(m_lblHonorPoint, text::Format(u"{0:n0} HP", club->GetHP()));
-  SetText(m_lblClubLevel, text::Format(u"[030303]Lv.[-]{0}", club->GetClubLevel()));
+  SetLabel(m_lblHonorPoint, text::Format(u"{0:n0} HP", club->GetHP()));
+  SetLabel(m_lblClubLevel, text::Format(u"[030303]Lv.[-]{0}", club->GetClubLevel()));
   const int needed = dm->GetClubLevel(club->GetClubLevel()).iEXP;
-  SetText(m_lblLevelExp, text::Format(u"{0}/{1}", club->GetClubLevelExp(), needed));
+  SetLabel(m_lblLevelExp, text::Format(u"{0}/{1}", club->GetClubLevelExp(), needed));
   if (ui::ProgressBar* slider = m_sldLevelExp.Get())
     slider->SetValue(needed > 0 ? static_cast<float>((club->GetClubLevelExp() + 0.0001) / needed) : 0.0f);
 
@@ -130,11 +127,7 @@ void KVTCtrlMyInfo::OnClickSocialUpgradeComplete(int idx) {
 KVTCtrlMyInfo* KVTCtrlMyInfo::Build(engine::SceneObject* root) {
   auto* info = root->AddComponent<KVTCtrlMyInfo>();
   engine::World& world = root->world();
-  auto label = [&](const char* name, float x, float y) {
-    engine::SceneObject* o = world.CreateObject(name, root);
-    o->transform().localPosition = {x, y, 0};
-    return o->AddComponent<ui::TextLabel>();
-  };
+  auto label = [root](const char* name, float x, float y) { return kvt::club::MakeLabel(root, name, x, y); };
   info->m_lblClubName = label("lblClubName", -200, 240);
   info->m_lblCreateDay = label("lblCreateDay", -200, 200);
   info->m_lblNation = label("lblNation", -200, 160);
@@ -151,17 +144,8 @@ KVTCtrlMyInfo* KVTCtrlMyInfo::Build(engine::SceneObject* root) {
   intro->AddComponent<ui::TextLabel>();
   info->m_inpIntroduce = intro->AddComponent<ui::TextField>();
 
-  auto button = [&](engine::SceneObject* parent, const char* name, const char* message, float x, float y) {
-    engine::SceneObject* o = world.CreateObject(name, parent);
-    o->transform().localPosition = {x, y, 0};
-    o->AddComponent<ui::HitBox>()->size = {140, 50, 0};
-    auto* look = o->AddComponent<ui::SheetImage>();
-    look->width = 140;
-    look->height = 50;
-    auto* relay = o->AddComponent<ui::ClickRelay>();
-    relay->target = root;
-    relay->functionName = message;
-    return o;
+  auto button = [root](engine::SceneObject* parent, const char* name, const char* message, float x, float y) {
+    return kvt::club::MakeButton(parent, root, name, message, x, y, 140, 50);
   };
   button(root, "btnClubIntroduce", "OnClickClubIntroduce", 150, 130);
   info->m_trmChangeClubName = world.CreateObject("trmChangeClubName", root);

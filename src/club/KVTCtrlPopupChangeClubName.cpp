@@ -1,11 +1,10 @@
 #include "club/KVTCtrlPopupChangeClubName.h"
 
 #include "club/KVTClubNameCheck.h"
+#include "club/KVTClubWidgets.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
-#include "engine/ui/ClickRelay.h"
 #include "engine/ui/HitBox.h"
-#include "engine/ui/SheetImage.h"
 #include "engine/ui/TextLabel.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
@@ -42,12 +41,7 @@ void KVTCtrlPopupChangeClubName::OnSuccessChangeClubName() {
   OnClickExit();
 }
 
-void KVTCtrlPopupChangeClubName::OnClickExit() {
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) {
-    cm->SetShown(eCtrl::PopupChangeClubName, false);
-    cm->ReleaseCollider(sceneObject());
-  }
-}
+void KVTCtrlPopupChangeClubName::OnClickExit() { kvt::club::ClosePopup(eCtrl::PopupChangeClubName, sceneObject()); }
 
 KVTCtrl* KVTCtrlPopupChangeClubName::Build(engine::SceneObject* root) {
   auto* popup = root->AddComponent<KVTCtrlPopupChangeClubName>();
@@ -57,18 +51,7 @@ KVTCtrl* KVTCtrlPopupChangeClubName::Build(engine::SceneObject* root) {
   inputObj->AddComponent<ui::HitBox>()->size = {400, 60, 0};
   inputObj->AddComponent<ui::TextLabel>();
   popup->m_inpClubName = inputObj->AddComponent<ui::TextField>();
-  auto button = [&](const char* name, const char* message, float x) {
-    engine::SceneObject* o = world.CreateObject(name, root);
-    o->transform().localPosition = {x, -60, 0};
-    o->AddComponent<ui::HitBox>()->size = {160, 60, 0};
-    auto* look = o->AddComponent<ui::SheetImage>();
-    look->width = 160;
-    look->height = 60;
-    auto* relay = o->AddComponent<ui::ClickRelay>();
-    relay->target = root;
-    relay->functionName = message;
-  };
-  button("btnApply", "OnClickApply", -100);
-  button("btnExit", "OnClickExit", 100);
+  kvt::club::MakeButton(root, root, "btnApply", "OnClickApply", -100, -60);
+  kvt::club::MakeButton(root, root, "btnExit", "OnClickExit", 100, -60);
   return popup;
 }

@@ -1,13 +1,11 @@
 #include "club/KVTCtrlPopupSocialDesc.h"
 
 #include "club/KVTClubManager.h"
+#include "club/KVTClubWidgets.h"
 #include "club/KVTCtrlItemClubSocial.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "engine/ui/ClickRelay.h"
-#include "engine/ui/HitBox.h"
-#include "engine/ui/SheetImage.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
 
@@ -30,10 +28,6 @@ std::u16string Proceeds(int level) {
   return engine::text::Format(dm ? dm->GetString(u"social", u"proceeds") : std::u16string{}, SocialRow(level).iAddmoney);
 }
 
-void SetText(engine::Ref<ui::TextLabel>& label, std::u16string text) {
-  if (ui::TextLabel* l = label.Get()) l->text = std::move(text);
-}
-
 }  // namespace
 
 KVTCtrlPopupSocialDesc::KVTCtrlPopupSocialDesc() {
@@ -51,10 +45,10 @@ void KVTCtrlPopupSocialDesc::SetPopup(engine::SceneObject* parent, int index) {
   m_index = static_cast<eKVTClubSocial>(index);
   const int level = Level(m_index);
   const sDataSocial next = SocialRow(level + 1);
-  SetText(m_lblContent1, Proceeds(level));
-  SetText(m_lblContent2, Proceeds(level + 1));
-  SetText(m_lblContent3, engine::text::Format(u"{0:n0} SP", next.iCommission));
-  SetText(m_lblContent4, KVTCtrlItemClubSocial::FormatDuration(next.iSecond));
+  kvt::club::SetLabel(m_lblContent1, Proceeds(level));
+  kvt::club::SetLabel(m_lblContent2, Proceeds(level + 1));
+  kvt::club::SetLabel(m_lblContent3, engine::text::Format(u"{0:n0} SP", next.iCommission));
+  kvt::club::SetLabel(m_lblContent4, KVTCtrlItemClubSocial::FormatDuration(next.iSecond));
   if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->SetShown(eCtrl::PopupSocialDesc, true);
 }
 
@@ -71,36 +65,16 @@ void KVTCtrlPopupSocialDesc::OnClickUpgrade() {
   if (cm && dm) cm->ActivePopup(kNotEnoughSP, nullptr, ePopupType::Confirm, dm->GetPopupMessage(u"notEnoughSP"));
 }
 
-void KVTCtrlPopupSocialDesc::OnClickExit() {
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) {
-    cm->SetShown(eCtrl::PopupSocialDesc, false);
-    cm->ReleaseCollider(sceneObject());
-  }
-}
+void KVTCtrlPopupSocialDesc::OnClickExit() { kvt::club::ClosePopup(eCtrl::PopupSocialDesc, sceneObject()); }
 
 KVTCtrl* KVTCtrlPopupSocialDesc::Build(engine::SceneObject* root) {
   auto* popup = root->AddComponent<KVTCtrlPopupSocialDesc>();
-  engine::World& world = root->world();
   engine::Ref<ui::TextLabel>* labels[] = {&popup->m_lblContent1, &popup->m_lblContent2, &popup->m_lblContent3,
                                           &popup->m_lblContent4};
-  for (int i = 0; i < 4; ++i) {
-    engine::SceneObject* o = world.CreateObject("lblContent" + std::to_string(i + 1), root);
-    o->transform().localPosition = {0, 120.0f - 50.0f * static_cast<float>(i), 0};
-    *labels[i] = o->AddComponent<ui::TextLabel>();
-  }
-  auto button = [&](const char* name, const char* message, float x) {
-    engine::SceneObject* o = world.CreateObject(name, root);
-    o->transform().localPosition = {x, -120, 0};
-    o->AddComponent<ui::HitBox>()->size = {160, 60, 0};
-    auto* look = o->AddComponent<ui::SheetImage>();
-    look->width = 160;
-    look->height = 60;
-    auto* relay = o->AddComponent<ui::ClickRelay>();
-    relay->target = root;
-    relay->functionName = message;
-    return o;
-  };
-  popup->m_btnUpgrade = button("btnUpgrade", "OnClickUpgrade", -100)->AddComponent<ui::ImageSwapButton>();
-  button("btnExit", "OnClickExit", 100);
+  for (int i = 0; i < 4; ++i)
+    *labels[i] = kvt::club::MakeLabel(root, "lblContent" + std::to_string(i + 1), 0, 120.0f - 50.0f * static_cast<float>(i));
+  popup->m_btnUpgrade =
+      kvt::club::MakeButton(root, root, "btnUpgrade", "OnClickUpgrade", -100, -120)->AddComponent<ui::ImageSwapButton>();
+  kvt::club::MakeButton(root, root, "btnExit", "OnClickExit", 100, -120);
   return popup;
 }

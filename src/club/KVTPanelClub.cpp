@@ -2,10 +2,9 @@
 
 #include <string>
 
+#include "club/KVTClubWidgets.h"
 #include "club/KVTCtrlMyInfo.h"
 #include "engine/World.h"
-#include "engine/ui/HitBox.h"
-#include "engine/ui/SheetImage.h"
 #include "engine/ui/ToggleSwitch.h"
 #include "shell/KVTPanelManager.h"
 
@@ -66,12 +65,8 @@ KVTPanel* KVTPanelClub::Build(engine::SceneObject* root) {
   engine::SceneObject* tabs = world.CreateObject("trmTab", root);
   tabs->transform().localPosition = {0, 330, 0};
   for (int i = 1; i <= kTabCount; ++i) {
-    engine::SceneObject* tab = world.CreateObject("btnTab" + std::to_string(i), tabs);
-    tab->transform().localPosition = {-300.0f + 200.0f * static_cast<float>(i - 1), 0, 0};
-    tab->AddComponent<ui::HitBox>()->size = {180, 60, 0};
-    auto* look = tab->AddComponent<ui::SheetImage>();
-    look->width = 180;
-    look->height = 60;
+    engine::SceneObject* tab = kvt::club::MakeButton(tabs, root, "btnTab" + std::to_string(i), "",
+                                                     -300.0f + 200.0f * static_cast<float>(i - 1), 0, 180, 60);
     auto* toggle = tab->AddComponent<ui::ToggleSwitch>();
     toggle->group = kTabGroup;
     toggle->onChange.Add([screen, toggle, i] {

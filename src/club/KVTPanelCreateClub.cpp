@@ -5,14 +5,13 @@
 
 #include "club/KVTClubManager.h"
 #include "club/KVTClubNameCheck.h"
+#include "club/KVTClubWidgets.h"
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
-#include "engine/ui/ClickRelay.h"
 #include "engine/ui/HitBox.h"
-#include "engine/ui/SheetImage.h"
 #include "engine/ui/TextLabel.h"
 #include "engine/ui/ToggleSwitch.h"
 #include "server/KVTWebServer.h"
@@ -182,27 +181,8 @@ void KVTPanelCreateClub::ClearStarterCards() {
 
 // ---------------------------------------------------------------- the screen's objects
 
-namespace {
-
-engine::SceneObject* MakeButton(engine::SceneObject* parent, engine::SceneObject* target, const std::string& name,
-                                const char* message, float x, float y) {
-  engine::SceneObject* obj = parent->world().CreateObject(name, parent);
-  obj->transform().localPosition = {x, y, 0};
-  obj->AddComponent<ui::HitBox>()->size = {200, 60, 0};
-  auto* look = obj->AddComponent<ui::SheetImage>();
-  look->width = 200;
-  look->height = 60;
-  if (message && *message) {
-    auto* relay = obj->AddComponent<ui::ClickRelay>();
-    relay->target = target;
-    relay->functionName = message;
-  }
-  return obj;
-}
-
-}  // namespace
-
 KVTPanel* KVTPanelCreateClub::Build(engine::SceneObject* root) {
+  using kvt::club::MakeButton;
   auto* screen = root->AddComponent<KVTPanelCreateClub>();
   engine::World& world = root->world();
   for (int i = 0; i < kPageCount; ++i)
