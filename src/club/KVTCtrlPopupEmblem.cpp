@@ -13,7 +13,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
-#include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 
 namespace ui = engine::ui;
@@ -49,14 +48,10 @@ void KVTCtrlPopupEmblem::SetPopup() {
     KVTCtrlList* list = m_ctrlView[static_cast<size_t>(layer)].Get();
     if (!list) continue;
     const std::vector<sDataEmblem> parts = manager->GetPartList(static_cast<eEmblemPart>(layer), true);
-    list->DeleteAllItem();
-    list->BeginAdd();
-    for (const sDataEmblem& part : parts) {
-      if (engine::SceneObject* row = list->Adding(m_rowPrefab))
-        SetEmblemPartItem(layer, row, part, static_cast<int>(parts.size()), part.iIndex == m_iCurPart[static_cast<size_t>(layer)]);
-    }
-    list->EndAdd();
-    Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
+    const int chosen = m_iCurPart[static_cast<size_t>(layer)];
+    kvt::club::FillLooksList(list, m_rowPrefab, parts, [&](engine::SceneObject* row, const sDataEmblem& part) {
+      SetEmblemPartItem(layer, row, part, static_cast<int>(parts.size()), part.iIndex == chosen);
+    });
   }
 }
 

@@ -12,7 +12,6 @@
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
-#include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 
 namespace ui = engine::ui;
@@ -55,14 +54,10 @@ void KVTCtrlPopupUniform::SetPopup() {
     KVTCtrlList* list = m_ctrlView[static_cast<size_t>(kind)].Get();
     if (!list) continue;
     const std::vector<sDataUniformSet> sets = manager->GetSetsList(static_cast<eUniformSets>(kind), true);
-    list->DeleteAllItem();
-    list->BeginAdd();
-    for (const sDataUniformSet& set : sets) {
-      if (engine::SceneObject* row = list->Adding(m_rowPrefab))
-        SetUniformItem(kind, row, set, static_cast<int>(sets.size()), set.iIndex == m_iCurSet[static_cast<size_t>(kind)]);
-    }
-    list->EndAdd();
-    Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
+    const int chosen = m_iCurSet[static_cast<size_t>(kind)];
+    kvt::club::FillLooksList(list, m_rowPrefab, sets, [&](engine::SceneObject* row, const sDataUniformSet& set) {
+      SetUniformItem(kind, row, set, static_cast<int>(sets.size()), set.iIndex == chosen);
+    });
   }
 }
 

@@ -30,16 +30,10 @@ bool KVTEmblemManager::IsReleased(const sDataEmblem& data) const {
 }
 
 std::vector<sDataEmblem> KVTEmblemManager::GetPartList(eEmblemPart eType, bool bOnlyEnable) const {
-  std::vector<sDataEmblem> list;
   const KVTDataManager* dm = KVTDataManager::inst();
-  if (!dm) return list;
-  const bool releasedOnly = kvt::club::ListsReleasedOnly(bOnlyEnable);
-  for (const auto& [key, row] : dm->m_mapEmblem) {
-    if (row.iType != static_cast<int>(eType)) continue;
-    if (releasedOnly && !IsReleased(row)) continue;
-    list.push_back(row);
-  }
-  return list;
+  if (!dm) return {};
+  return kvt::club::RowsOfKind(dm->m_mapEmblem, static_cast<int>(eType), bOnlyEnable,
+                               [this](const sDataEmblem& row) { return IsReleased(row); });
 }
 
 std::u16string KVTEmblemManager::GetEmblemTitle(const sDataEmblem& data) const {
@@ -65,10 +59,7 @@ int KVTEmblemManager::MakeRandomEmblemParam(bool bOnlyEnable) const {
 
 int KVTEmblemManager::CountReleased() const {
   const KVTDataManager* dm = KVTDataManager::inst();
-  int count = 0;
-  if (dm)
-    for (const auto& [key, row] : dm->m_mapEmblem) count += IsReleased(row) ? 1 : 0;
-  return count;
+  return dm ? kvt::club::CountReleased(dm->m_mapEmblem, [this](const sDataEmblem& row) { return IsReleased(row); }) : 0;
 }
 
 bool KVTEmblemManager::GetPartListSimple() {

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/SceneObject.h"
 #include "shell/KVTCtrlList.h"
+#include "shell/KVTGridController.h"
 
 namespace kvt::club {
 
@@ -15,6 +16,18 @@ namespace kvt::club {
 // drag handler on the list's scroll view, button message `function` with `number` to `target`.
 void BindLooksRow(engine::SceneObject* row, const KVTCtrlList* list, engine::SceneObject* target, int group,
                   const std::string& function, int number, bool isSelected);
+// Refills the list in one batch, one row per entry of `rows` made from the template and handed
+// to fill(row object, entry), then lays the grid out again from the top.
+template <class Rows, class Fill>
+void FillLooksList(KVTCtrlList* list, const KVTRowTemplate& rowTemplate, const Rows& rows, Fill fill) {
+  list->DeleteAllItem();
+  list->BeginAdd();
+  for (const auto& entry : rows)
+    if (engine::SceneObject* row = list->Adding(rowTemplate)) fill(row, entry);
+  list->EndAdd();
+  Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
+}
+
 // A row's toggle, drag handler and message button, for a row template.
 void AddLooksRowParts(engine::SceneObject* row);
 // The list's rows in raw order, rows being destroyed left out.

@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvt::club {
 
@@ -21,6 +22,25 @@ bool ListsReleasedOnly(bool bOnlyEnable);
 // The release text of a row: for "Event" the text of its argument, else the text of its title
 // with the argument as {0} when there is one.
 std::u16string ReleaseTitle(std::u16string_view title, std::u16string_view script);
+
+// The rows of `table` (in table order) whose iType is `kind`; with bOnlyEnable, in the
+// live-server build, only those `released` accepts.
+template <class Table, class Released>
+auto RowsOfKind(const Table& table, int kind, bool bOnlyEnable, Released released) {
+  std::vector<typename Table::value_type::second_type> rows;
+  const bool releasedOnly = ListsReleasedOnly(bOnlyEnable);
+  for (const auto& [key, row] : table)
+    if (row.iType == kind && (!releasedOnly || released(row))) rows.push_back(row);
+  return rows;
+}
+
+// The number of rows of `table` that `released` accepts.
+template <class Table, class Released>
+int CountReleased(const Table& table, Released released) {
+  int count = 0;
+  for (const auto& [key, row] : table) count += released(row) ? 1 : 0;
+  return count;
+}
 
 // The club's level and VIP level as the club state holds them (0 without a club state).
 int CurrentClubLevel();

@@ -32,16 +32,10 @@ bool KVTUniformManager::IsReleased(const sDataUniformSet& data) const {
 }
 
 std::vector<sDataUniformSet> KVTUniformManager::GetSetsList(eUniformSets eType, bool bOnlyEnable) const {
-  std::vector<sDataUniformSet> list;
   const KVTDataManager* dm = KVTDataManager::inst();
-  if (!dm) return list;
-  const bool releasedOnly = kvt::club::ListsReleasedOnly(bOnlyEnable);
-  for (const auto& [key, row] : dm->m_mapUniformSet) {
-    if (row.iType != static_cast<int>(eType)) continue;
-    if (releasedOnly && !IsReleased(row)) continue;
-    list.push_back(row);
-  }
-  return list;
+  if (!dm) return {};
+  return kvt::club::RowsOfKind(dm->m_mapUniformSet, static_cast<int>(eType), bOnlyEnable,
+                               [this](const sDataUniformSet& row) { return IsReleased(row); });
 }
 
 const KVTUniformManager::MaterialList& KVTUniformManager::Materials(eUniformPart ePart) const {
@@ -98,10 +92,7 @@ int KVTUniformManager::MakeRandomUniformParam(bool bOnlyEnable) const {
 
 int KVTUniformManager::CountReleased() const {
   const KVTDataManager* dm = KVTDataManager::inst();
-  int count = 0;
-  if (dm)
-    for (const auto& [key, row] : dm->m_mapUniformSet) count += IsReleased(row) ? 1 : 0;
-  return count;
+  return dm ? kvt::club::CountReleased(dm->m_mapUniformSet, [this](const sDataUniformSet& row) { return IsReleased(row); }) : 0;
 }
 
 bool KVTUniformManager::GetPartListSimple() {
