@@ -208,6 +208,8 @@ KVTPanel* KVTPanelCreateClub::Build(engine::SceneObject* root) {
     MakeButton(page1, root, "btnSet" + std::to_string(set), ("OnClickSet" + std::to_string(set)).c_str(),
                -220.0f + 220.0f * static_cast<float>(set - 1), -160);
 
+  // Next is hidden from page 2 on: the page's own button leads to the tutorial question.
+  MakeButton(screen->m_trmPage[2].Get(), root, "btnPageNext", "OnClickNext", 0, -160);
   engine::SceneObject* page3 = screen->m_trmPage[3].Get();
   MakeButton(page3, root, "btnCheckOK", "OnClickCheckOK", -130, -60);
   MakeButton(page3, root, "btnCheckNO", "OnClickCheckNO", 130, -60);

@@ -47,8 +47,9 @@ class KVTPanelCreateClub : public KVTPanel, public KVTClubNameReceiver {
 
   // The screen's objects under `root`: the pages "trmPage0".."trmPage3"; on page 0 the input
   // "inpClubName" and the button "btnComfirmName"; on page 1 the anchors "trmCardPos0".."5"
-  // and the deck buttons "btnSet1".."btnSet3"; on page 3 "btnCheckOK" and "btnCheckNO"; the
-  // button "btnNext" and the page marks "trmIndicator/btnTab1".."btnTab3" (group 13).
+  // and the deck buttons "btnSet1".."btnSet3"; on page 2 "btnPageNext"; on page 3 "btnCheckOK"
+  // and "btnCheckNO"; the button "btnNext" and the page marks "trmIndicator/btnTab1".."btnTab3"
+  // (group 13).
   static KVTPanel* Build(engine::SceneObject* root);
 
  private:

@@ -20,6 +20,7 @@
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "engine/ui/InputRouter.h"
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTReplyRoutes.h"
@@ -80,6 +81,13 @@ class ClientRun {
       return p && pm->GetCurPanel() == panel && p->sceneObject()->IsShown() && Idle();
     });
   }
+  // Taps the object at `path` below `root` as a user would (delivered in the next frame).
+  bool Tap(engine::SceneObject* root, const std::string& path) {
+    engine::SceneObject* o = root->Find(path);
+    if (!o || !engine::ui::InputRouter::Tap(o->Path())) return false;
+    world->RunFrame(1.0f / 60.0f);
+    return true;
+  }
   bool RunUntilShown(eCtrl ctrl) {
     return RunUntil([ctrl] { return KVTCtrlManager::inst() && KVTCtrlManager::inst()->IsShown(ctrl); });
   }
@@ -127,12 +135,12 @@ TEST(FirstStartRoad, ANewGuestCreatesAClubAndComesBackAsTheSameGuest) {
     language->OnClickApply();
     ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupSignup)) << run.Trace();
     auto* signup = run.cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup);
-    signup->m_chkButton[0]->Set(true);
-    signup->m_chkButton[1]->Set(true);
-    signup->OnClickAgree();
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "chkTerms0"));
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "chkTerms1"));
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "btnAgree"));
     auto* login = run.pm()->GetPanel<KVTPanelLogin>(eKVTPanel::Login);
     ASSERT_TRUE(run.RunUntil([&] { return login->IsLoginDialogShown(); })) << run.Trace();
-    login->OnClickGuestLogin();
+    ASSERT_TRUE(run.Tap(login->sceneObject(), "trmLogin2/btnGuestLogin"));
 
     ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::CreateClub)) << run.Trace();
     run.world->RunFrame(1.0f / 60.0f);  // its first refresh
@@ -141,29 +149,29 @@ TEST(FirstStartRoad, ANewGuestCreatesAClubAndComesBackAsTheSameGuest) {
     EXPECT_FALSE(create->m_btnNext->isEnabled());
 
     // A taken name keeps Next disabled; a free one enables it.
+    engine::SceneObject* screen = create->sceneObject();
     create->m_inpClubName->SetValue(u"Taken FC");
     EXPECT_TRUE(create->m_btnComfirmName->isEnabled());
-    create->OnClickCheckDuplicate();
+    ASSERT_TRUE(run.Tap(screen, "trmPage0/btnComfirmName"));
     ASSERT_TRUE(run.RunUntil([&] { return server.Count("DuplicateClubName") == 1 && run.Idle(); }));
     EXPECT_FALSE(create->m_btnNext->isEnabled());
     create->m_inpClubName->SetValue(u"Road Runners");
-    create->OnClickCheckDuplicate();
+    ASSERT_TRUE(run.Tap(screen, "trmPage0/btnComfirmName"));
     ASSERT_TRUE(run.RunUntil([&] { return server.Count("DuplicateClubName") == 2 && run.Idle(); }));
     EXPECT_TRUE(create->m_btnNext->isEnabled());
     EXPECT_FALSE(create->m_btnComfirmName->isEnabled());
 
     // The starter deck page previews the deck's ace cards.
-    create->OnClickNext();
-    run.world->RunFrame(1.0f / 60.0f);
+    ASSERT_TRUE(run.Tap(screen, "btnNext"));
     EXPECT_EQ(create->m_nStarterDeckSet, 1);
     size_t previews = 0;
     for (const auto& anchor : create->m_trmCardPos) previews += anchor->children().size();
     EXPECT_EQ(previews, KVTDataManager::inst()->GetStarterAceCard().size());
     EXPECT_GT(previews, 0u);
-    create->OnClickNext();
-    create->OnClickNext();
+    ASSERT_TRUE(run.Tap(screen, "btnNext"));
+    ASSERT_TRUE(run.Tap(screen, "trmPage2/btnPageNext"));
     EXPECT_EQ(create->m_curPage, 3);
-    create->OnClickCheckNO();
+    ASSERT_TRUE(run.Tap(screen, "trmPage3/btnCheckNO"));
 
     ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
     const ServerRequest created = server.Received("CreateClub").at(0);
