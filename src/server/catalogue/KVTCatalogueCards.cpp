@@ -141,13 +141,14 @@ void OnChangePrivateTactics(const KVTReply&) {
 // ---- training camps
 
 // Before the result: the club record and the player list are stored whatever the result. A
-// refused reply that carries neither changes nothing and keeps its result toast.
+// refused reply that carries neither (or no cards) changes nothing and keeps its result toast.
 void OnTrainingCampList(const KVTReply& reply) {
   CClubInfo club;
   CPlayerList players;
   try {
     club = CClubInfo(reply.json);
     players = CPlayerList(reply.json);
+    R::RequireFirst(players);  // a club never has no cards
   } catch (const CRecordError& e) {
     if (reply.result == 0) throw;
     Debug::Log(engine::text::Format(u"TrainingCampList: refused without its records ({0})",
@@ -176,7 +177,10 @@ void OnCabinetList(const KVTReply& reply) {
   CCabinetList cabinets(reply.json);
   KVTPanel* screen = R::EnabledPanel(eKVTPanel::Cabinet);
   CPlayerList players;
-  if (screen) players = CPlayerList(reply.json);
+  if (screen) {
+    players = CPlayerList(reply.json);
+    R::RequireFirst(players);  // a club never has no cards
+  }
   KVTClubManager* cm = KVTClubManager::inst();
   cm->ReplaceMyClub(std::move(club));
   if (screen) {

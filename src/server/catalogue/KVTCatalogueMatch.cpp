@@ -148,9 +148,11 @@ void OnMatchStart(const KVTReply& reply) {
   if (auto* live = WorldReceiver<KVTLiveManagerReceiver>()) live->MatchStart();
 }
 
+// A club never has no cards: an empty player list is a broken reply and replaces nothing.
 void OnMatchGiveup(const KVTReply& reply) {
   CClubInfo club(reply.json);
   CPlayerList players(reply.json);
+  R::RequireFirst(players);
   KVTClubManager* cm = KVTClubManager::inst();
   cm->ReplaceMyClub(std::move(club));
   cm->ReplaceMyPlayerList(std::move(players));
@@ -203,6 +205,7 @@ void OnMatchReward(const KVTReply& reply) {
   }
   CClubInfo club(reply.json);
   const CReceiveItemList items(reply.json);
+  R::RequireFirst(items);  // a pick always brings its item
   KVTClubManager::inst()->ReplaceMyClub(std::move(club));
   if (auto* screen = R::EnabledReceiver<KVTPanelLiveRewardReceiver>(eKVTPanel::LiveReward))
     screen->OnSeccessReceiveItem(items);
