@@ -209,6 +209,24 @@ TEST_F(MatchReplies, MatchResultReplacesTheHeldListAndTellsTheShownResultPopup) 
   }
 }
 
+TEST_F(MatchReplies, MatchResultHoldsTheReplysListWhateverItsLength) {
+  for (const int n : {0, 2}) {
+    SCOPED_TRACE(n);
+    auto* popup = InstallCtrl<LiveResultRecorder>(eCtrl::PopupLiveResult);
+    KVTLiveManagerReceiver::cMatchResultList = ResultList({{0, "1"}});
+    json list = json::array();
+    for (int i = 0; i < n; ++i) list.push_back(rows::Row(22, {{0, std::to_string(4600 + i)}}));
+    AnswerWith("MatchResult", 0, 55, json{{"MatchResultList", list}}.dump());
+    Send("MatchResult", [&] { ws()->RequestWebServerMatchResult(T::Arcade, 1002, 2, 1, 0, {}, {}, {}); });
+    ASSERT_TRUE(KVTLiveManagerReceiver::cMatchResultList.has_value());
+    EXPECT_EQ(KVTLiveManagerReceiver::cMatchResultList->nCount, n);
+    if (n > 0) {
+      EXPECT_EQ(KVTLiveManagerReceiver::cMatchResultList->cMatchResult[1].GetInt(eKVTMSGMatchResult::ID), 4601);
+    }
+    EXPECT_EQ(popup->calls, std::vector<std::string>{"result 55"});
+  }
+}
+
 TEST_F(MatchReplies, ExperienceStepsReachTheResultPopupUnlessRewardDebugIsSet) {
   for (const bool debug : {false, true}) {
     SCOPED_TRACE(debug);
