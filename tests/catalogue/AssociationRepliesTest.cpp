@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "catalogue/CatalogueReplyFixture.h"
-#include "modes/KVTPanelHome.h"
 #include "server/receivers/KVTPanelHomeReceiver.h"
 #include "social/KVTPanelAssosiation.h"
 #include "support/CatalogueRecordRows.h"
@@ -33,7 +32,7 @@ class AssociationRecorder : public KVTPanelAssosiation {
   void OnReceiveAssociationShopList(const CShopList& list) override { calls.push_back("shop " + std::to_string(list.nCount)); }
 };
 
-class HomeRecorder : public KVTPanelHome, public KVTPanelHomeReceiver {
+class HomeRecorder : public KVTPanel, public KVTPanelHomeReceiver {
  public:
   std::vector<std::string> calls;
   void SetAssosiationBuffInfoList() override {
