@@ -58,7 +58,7 @@ SceneObject* Button(SceneObject* parent, const std::string& name, const std::str
 // The card's root: the widget, its hit box, its radio option with the check mark and its
 // button message (screens give it the operation and the target).
 KVTCtrlCard* Root(SceneObject* parent, int width, int height) {
-  SceneObject* obj = parent->world().CreateObject("Card", parent);
+  SceneObject* obj = parent->world().CreateObject("Card", parent, false);
   obj->AddComponent<ui::HitBox>()->size = {static_cast<float>(width), static_cast<float>(height), 0};
   auto* card = obj->AddComponent<KVTCtrlCard>();
   auto* option = obj->AddComponent<KVTCheckboxOption>();
@@ -71,9 +71,11 @@ KVTCtrlCard* Root(SceneObject* parent, int width, int height) {
   return card;
 }
 
+// Built hidden and shown when whole, so that the parts' creation steps see their fields set
+// (cheaper than a world build scope, whose end visits every component of the world).
 SceneObject* Build(SceneObject* parent, eDisplayCardType type) {
   SceneObject* obj = nullptr;
-  parent->world().Build([&] {
+  {
     const bool list = type == eDisplayCardType::List;
     const bool slot = type == eDisplayCardType::Slot;
     const int w = list ? 520 : slot ? 110 : 300;
@@ -131,7 +133,8 @@ SceneObject* Build(SceneObject* parent, eDisplayCardType type) {
       tween->SetEnabled(false);
       hero->SetActive(false);
     }
-  });
+  }
+  obj->SetActive(true);
   return obj;
 }
 
@@ -169,9 +172,8 @@ SceneObject* BuildCardSlot(SceneObject* parent) { return Build(parent, eDisplayC
 SceneObject* BuildCardDetail(SceneObject* parent) { return Build(parent, eDisplayCardType::Detail); }
 
 SceneObject* BuildFieldItem(SceneObject* parent) {
-  SceneObject* obj = nullptr;
-  parent->world().Build([&] {
-    obj = parent->world().CreateObject("Slot", parent);
+  SceneObject* obj = parent->world().CreateObject("Slot", parent, false);
+  {
     obj->AddComponent<ui::HitBox>()->size = {120, 150, 0};
     auto* item = obj->AddComponent<KVTCtrlFieldItem>();
     auto* option = obj->AddComponent<KVTCheckboxOption>();
@@ -181,7 +183,8 @@ SceneObject* BuildFieldItem(SceneObject* parent) {
     fit->m_sprBG = Sprite(fitObj, "sprBG", "slot_fit", {}, 120, 150);
     item->m_itemFormation = fit;
     item->m_trmCardPos = Child(obj, "trmCardPos");
-  });
+  }
+  obj->SetActive(true);
   return obj;
 }
 
