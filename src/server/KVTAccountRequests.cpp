@@ -59,8 +59,6 @@ void KVTWebServer::RequestWebServerCreateClub(const std::u16string& clubName, in
   RequestWebServer(eKVTMessage::CreateClub, {{u"Account", GetAccount()}, {u"ClubName", clubName}, {u"DeckSet", deckSet}});
 }
 
-void KVTWebServer::RequestWebServerDeleteAccount() { RequestWebServer(eKVTMessage::DeleteAccount); }
-
 void KVTWebServer::RequestWebServerGoogleLogin(const std::u16string& account) {
   KVTRequestParams params{{u"Account", account}};
   AddLoginTail(params, GameServicesName());

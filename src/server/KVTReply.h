@@ -8,6 +8,7 @@
 //   ShowStandardResult  "standard": the text of code + result on the toast line
 //   RequireFirst   "first record": element 0 of a list; a list without rows ends the handling
 //                  like a missing record (CRecordError)
+//   *Receiver      the same targets through a receiver interface (server/receivers/)
 // Screens of later subsystems receive reply lists through KVTPanel::SetList, in the typed
 // holder of shell/KVTReplyList.h (made with KVTMakeReplyList, read with KVTReplyListAs); a
 // subsystem's own handlers, registered from its folder, call its screens and popups directly.
@@ -53,6 +54,26 @@ class KVTReply {
   static T* PopupIfShown(eCtrl ctrl) {
     T* c = Popup<T>(ctrl);
     return c && c->sceneObject()->IsShown() ? c : nullptr;
+  }
+
+  // The same targets as receivers: screens and popups of later subsystems take their replies
+  // through receiver interfaces (server/receivers/); a target that does not implement the
+  // interface (not built yet) gets nothing.
+  template <class R>
+  static R* EnabledReceiver(eKVTPanel panel) {
+    return dynamic_cast<R*>(EnabledPanel(panel));
+  }
+  template <class R>
+  static R* PanelReceiver(eKVTPanel panel) {
+    return dynamic_cast<R*>(Panel(panel));
+  }
+  template <class R>
+  static R* PopupReceiver(eCtrl ctrl) {
+    return dynamic_cast<R*>(Popup(ctrl));
+  }
+  template <class R>
+  static R* PopupReceiverIfShown(eCtrl ctrl) {
+    return dynamic_cast<R*>(PopupIfShown(ctrl));
   }
 
   // The toast of the result code (code + result); a code without a text shows nothing.

@@ -4,6 +4,7 @@
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTWebServer.h"
+#include "server/catalogue/KVTCatalogue.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::server {
@@ -16,6 +17,7 @@ void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Login, "PanelLogin", &KVTPanelLogin::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSignup, &KVTCtrlPopupSignup::Build);
   RegisterAccountRoutes();
+  kvt::catalogue::RegisterRoutes();
 }
 
 }  // namespace kvt::server

@@ -37,6 +37,7 @@
 #include "engine/Routine.h"
 #include "server/KVTServerSettings.h"
 #include "server/KVTWebServerMessage.h"
+#include "server/catalogue/KVTCatalogue.h"
 #include "server/eKVTMessage.h"
 
 class KVTCtrlLoading;
@@ -121,12 +122,10 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // without parameters). A request whose parameters cannot be encrypted (no login key yet) is
   // not sent.
   void RequestWebServer(eKVTMessage kind, const KVTRequestParams& params = {});
-  // One builder RequestWebServer<Name> per kind, with the parameter list of the kind's row
-  // (data/KVTMessageKinds.h). Each body is written where the kind is sent from: the server
-  // client's own kinds in this folder, the others in their subsystem's folder.
-#define KVT_WEB_SERVER_BUILDER(name, number, envelope, repeat, builder) void RequestWebServer##name builder;
-  KVT_MESSAGE_KINDS(KVT_WEB_SERVER_BUILDER)
-#undef KVT_WEB_SERVER_BUILDER
+  // One builder RequestWebServer<Name> per kind, from the kind's row of the request catalogue
+  // (server/catalogue/): the builders of R rows are made from their fields; the OWN rows' bodies
+  // are written in the catalogue area's file.
+  KVT_CATALOGUE(KVT_CAT_DECLARE_R, KVT_CAT_DECLARE_OWN)
 
   // ---- the reply dispatcher (the per-frame step) ----
   void DispatchReply();

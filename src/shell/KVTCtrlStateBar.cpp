@@ -28,7 +28,6 @@ void SetVisible(const engine::Ref<engine::ui::TextLabel>& label, bool visible) {
 }  // namespace
 
 // The status bar's one request.
-void KVTWebServer::RequestWebServerMyClubState() { RequestWebServer(eKVTMessage::MyClubState); }
 
 KVTCtrlStateBar::KVTCtrlStateBar() { Handle("OnClickPopupTip", &KVTCtrlStateBar::OnClickPopupTip); }
 

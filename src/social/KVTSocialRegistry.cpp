@@ -10,11 +10,6 @@
 #include "social/KVTPanelFriend.h"
 #include "social/KVTPanelMail.h"
 
-// ---- the social kinds' builders ----
-
-void KVTWebServer::RequestWebServerFriendList() { RequestWebServer(eKVTMessage::FriendList); }
-void KVTWebServer::RequestWebServerMemoList() { RequestWebServer(eKVTMessage::MemoList); }
-
 namespace kvt::social {
 namespace {
 

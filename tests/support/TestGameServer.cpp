@@ -12,6 +12,8 @@
 #include <random>
 #include <thread>
 
+#include "support/CatalogueReplies.h"
+
 namespace kvt::test {
 
 namespace {
@@ -409,6 +411,16 @@ void TestGameServer::Answer(const std::string& kind, Script script) {
 
 void TestGameServer::Answer(const std::string& kind, ServerReply reply) {
   Answer(kind, [reply](const ServerRequest&) { return reply; });
+}
+
+void TestGameServer::AnswerCatalogue() {
+  for (auto area : {ClubReplies, MatchReplies, CardsReplies, SocialReplies, AssociationReplies}) {
+    for (const CatalogueReply& reply : area()) {
+      Answer(reply.kind, [reply](const ServerRequest& r) {
+        return ServerReply::Json(Envelope(std::stoll(r.Field("Message")), reply.result, reply.param, reply.members));
+      });
+    }
+  }
 }
 
 void TestGameServer::AnswerSequence(const std::string& kind, std::vector<ServerReply> replies) {

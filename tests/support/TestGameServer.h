@@ -84,6 +84,8 @@ class TestGameServer {
   void Answer(const std::string& kind, Script script);
   void Answer(const std::string& kind, ServerReply reply);  // the same answer every time
   void AnswerJson(const std::string& kind, std::string body) { Answer(kind, ServerReply::Json(std::move(body))); }
+  // Answers every kind of the catalogue fixtures (CatalogueReplies.h) in its real reply form.
+  void AnswerCatalogue();
   // Answers with each reply in turn, then with the last one again.
   void AnswerSequence(const std::string& kind, std::vector<ServerReply> replies);
 

@@ -1,0 +1,15 @@
+// The reply routes of the social kinds (their builders are made from their rows).
+#include "server/KVTReply.h"
+#include "server/KVTReplyRoutes.h"
+#include "server/KVTWebServer.h"
+#include "server/catalogue/KVTCatalogue.h"
+
+namespace {
+
+constexpr KVTCatalogueRoute kRoutes[] = {
+    {eKVTMessage::Test, eReplyHandling::None, nullptr},
+};
+
+}  // namespace
+
+std::span<const KVTCatalogueRoute> kvt::catalogue::SocialRoutes() { return std::span(kRoutes).first(0); }

@@ -1,0 +1,7 @@
+#include "catalogue/CatalogueCases.h"
+
+namespace kvt::test {
+
+std::vector<CatalogueCase> AccountCases() { return {}; }
+
+}  // namespace kvt::test

@@ -1,0 +1,7 @@
+#include "catalogue/CatalogueCases.h"
+
+namespace kvt::test {
+
+std::vector<CatalogueCase> AssociationCases() { return {}; }
+
+}  // namespace kvt::test

@@ -1,0 +1,7 @@
+#include "catalogue/CatalogueCases.h"
+
+namespace kvt::test {
+
+std::vector<CatalogueCase> CardsCases() { return {}; }
+
+}  // namespace kvt::test

@@ -1,0 +1,7 @@
+#include "support/CatalogueReplies.h"
+
+namespace kvt::test {
+
+std::vector<CatalogueReply> MatchReplies() { return {}; }
+
+}  // namespace kvt::test

@@ -1,0 +1,7 @@
+#include "support/CatalogueReplies.h"
+
+namespace kvt::test {
+
+std::vector<CatalogueReply> SocialReplies() { return {}; }
+
+}  // namespace kvt::test
