@@ -199,6 +199,21 @@ TEST_F(CardWidget, TrainingCountdownEndsInTheFrameTheEndPasses) {
   EXPECT_EQ(card->m_lblState->color, manager->m_StateColor[5]);  // keeps the colour of "training"
 }
 
+TEST_F(CardWidget, TrainingCountdownRunsAgainWhenShownAgain) {
+  KVTCardManager::m_fLastUpdateTime = static_cast<float>(w->time().time);
+  CardRow row;
+  row.formation = 999;
+  row.cool = 1;
+  KVTCtrlCard* card = Bound(eDisplayCardType::List, row);
+  card->sceneObject()->SetActive(false);  // ends the countdown
+  w.RunSeconds(2);
+  EXPECT_EQ(card->m_lblState->text, PlayerText(u"training"));
+  card->sceneObject()->SetActive(true);
+  w.RunFrame();
+  EXPECT_EQ(card->m_lblState->text, PlayerText(u"trainingcomplete"));
+  EXPECT_TRUE(Shown(card->m_btnTrainingComplete.Get()));
+}
+
 TEST_F(CardWidget, TrainingCompleteMarksAPropertyOnlyChange) {
   CardRow row;
   row.formation = 999;
