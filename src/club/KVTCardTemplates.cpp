@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTButtonMessage.h"
 #include "shell/KVTCheckboxOption.h"
+#include "shell/KVTSceneParts.h"
 
 namespace kvt::club {
 namespace {
@@ -21,15 +22,10 @@ namespace {
 using engine::SceneObject;
 namespace ui = engine::ui;
 
-SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
-  SceneObject* o = parent->world().CreateObject(name, parent);
-  o->transform().localPosition = pos;
-  return o;
-}
+using kvt::shell::parts::Child;
 
 ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vector3 pos, int width, int size = 16) {
-  auto* label = Child(parent, name, pos)->AddComponent<ui::TextLabel>();
-  label->width = width;
+  ui::TextLabel* label = kvt::shell::parts::Label(parent, name, pos, width);
   label->height = size + 4;
   label->fontSize = size;
   return label;
@@ -37,22 +33,12 @@ ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vecto
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                        int width, int height) {
-  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
-  s->atlas = CardAtlas();
-  s->spriteName = sprite;
-  s->width = width;
-  s->height = height;
-  return s;
+  return kvt::shell::parts::Sprite(parent, name, CardAtlas(), sprite, pos, width, height);
 }
 
 SceneObject* Button(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                     SceneObject* target, const std::string& operation) {
-  SceneObject* o = Sprite(parent, name, sprite, pos, 48, 48)->sceneObject();
-  o->AddComponent<ui::HitBox>()->size = {48, 48, 0};
-  auto* relay = o->AddComponent<ui::ClickRelay>();
-  relay->target = target;
-  relay->functionName = operation;
-  return o;
+  return kvt::shell::parts::Button(parent, name, CardAtlas(), sprite, pos, 48, 48, target, operation);
 }
 
 // The card's root: the widget, its hit box, its radio option with the check mark and its
