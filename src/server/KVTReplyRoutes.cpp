@@ -24,11 +24,6 @@ struct BuiltInRoute {
 // The kinds whose handling differs from Standard without a handler.
 constexpr BuiltInRoute kBuiltInRoutes[] = {
     {eKVTMessage::MyClubTotalData, eReplyHandling::Standard, &KVTReplyRoutes::OnMyClubTotalData},
-    {eKVTMessage::FriendList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendReceiveList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendRequestList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendSearch, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendRecommend, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
     {eKVTMessage::FriendlyMatchTeamInfo, eReplyHandling::None, nullptr},
     {eKVTMessage::Test, eReplyHandling::None, nullptr},
 };
@@ -96,10 +91,4 @@ void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
   club->ReplaceMyClub(std::move(clubInfo));
   club->ReplaceMyPlayerList(std::move(players));
   club->ReplacePriceInfo(std::move(prices));
-}
-
-void KVTReplyRoutes::OnFriendList(const KVTReply& reply) {
-  CFriendList list(reply.json);
-  if (KVTPanel* friends = KVTReply::EnabledPanel(eKVTPanel::Friend))
-    friends->SetList(KVTMakeReplyList(std::move(list)));
 }
