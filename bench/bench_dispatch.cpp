@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
+#include "BenchRatio.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
 
@@ -137,17 +138,6 @@ BENCHMARK(BM_UnusableReply50MB)->Unit(benchmark::kMillisecond);
 void BM_UnusableReply50MBDebugBuild(benchmark::State& state) { DispatchGarbage(state, true); }
 BENCHMARK(BM_UnusableReply50MBDebugBuild)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration to print the ratio after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,11 +145,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto parse = reporter.perIteration.find("BM_ParseOnly");
-  const auto dispatch = reporter.perIteration.find("BM_DispatchTotalData");
-  if (parse != reporter.perIteration.end() && dispatch != reporter.perIteration.end() && parse->second > 0) {
+  if (const double ratio = reporter.Ratio("BM_DispatchTotalData", "BM_ParseOnly"); ratio > 0) {
     std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
-    std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", dispatch->second / parse->second);
+    std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", ratio);
   }
   benchmark::Shutdown();
   return 0;

@@ -6,7 +6,6 @@
 #include <openssl/evp.h>
 
 #include <cstdio>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -15,6 +14,7 @@
 #include "engine/text/Text.h"
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
+#include "BenchRatio.h"
 
 namespace {
 
@@ -109,16 +109,6 @@ void BM_SaveSquadRequest(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveSquadRequest)->Unit(benchmark::kMicrosecond);
 
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -126,11 +116,9 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto bare = reporter.perIteration.find("BM_BareAesBase64");
-  const auto request = reporter.perIteration.find("BM_SaveSquadRequest");
-  if (bare != reporter.perIteration.end() && request != reporter.perIteration.end() && bare->second > 0) {
+  if (const double ratio = reporter.Ratio("BM_SaveSquadRequest", "BM_BareAesBase64"); ratio > 0) {
     std::printf("payload: %zu bytes, 48 members\n", Payload().size());
-    std::printf("SaveSquad request / bare AES + Base64 = %.2f (goal: at most 2.00)\n", request->second / bare->second);
+    std::printf("SaveSquad request / bare AES + Base64 = %.2f (goal: at most 2.00)\n", ratio);
   }
   benchmark::Shutdown();
   return 0;

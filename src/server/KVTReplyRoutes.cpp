@@ -1,6 +1,5 @@
 #include "server/KVTReplyRoutes.h"
 
-#include <any>
 #include <array>
 #include <optional>
 #include <string>
@@ -11,7 +10,6 @@
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanelManager.h"
-#include "shell/KVTReplyList.h"
 
 namespace {
 

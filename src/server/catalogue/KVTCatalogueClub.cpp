@@ -32,8 +32,21 @@ constexpr std::array<std::u16string_view, 9> kRoleFields = {
     u"CaptainID",        u"TargeterID",        u"PlayMakerID",        u"ThrowerLeftID",      u"ThrowerRightID",
     u"FreeKickerLeftID", u"FreeKickerRightID", u"CornerKickerLeftID", u"CornerKickerRightID"};
 
-std::u16string Indexed(std::u16string_view format, int32_t i) {
-  return engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
+// The squad's indexed field names ("PlayerID0" .. "PlayerID17"), made once.
+using SquadFields = std::array<std::u16string, kSquadCount>;
+SquadFields MakeIndexed(std::u16string_view format) {
+  SquadFields names;
+  for (int32_t i = 0; i < kSquadCount; ++i)
+    names[static_cast<size_t>(i)] = engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
+  return names;
+}
+const SquadFields& PlayerIDFields() {
+  static const SquadFields names = MakeIndexed(u"PlayerID{0}");
+  return names;
+}
+const SquadFields& PlayerFormationFields() {
+  static const SquadFields names = MakeIndexed(u"PlayerFormation{0}");
+  return names;
 }
 
 }  // namespace
@@ -50,10 +63,11 @@ void KVTWebServer::RequestWebServerSaveSquad(const std::vector<int32_t>& nPlayer
     Debug::LogError(u"SaveSquad: a squad needs 18 cards, 18 slots and 9 role holders; not sent");
     return;
   }
-  KVTRequestParams params{{u"SquadCount", kSquadCount}};
-  for (int32_t i = 0; i < kSquadCount; ++i) params.push_back({Indexed(u"PlayerID{0}", i), nPlayerID[i]});
-  for (int32_t i = 0; i < kSquadCount; ++i)
-    params.push_back({Indexed(u"PlayerFormation{0}", i), nPlayerFormation[i]});
+  KVTRequestParams params;
+  params.reserve(1 + 2 * kSquadCount + 2 + kRoleFields.size());
+  params.push_back({u"SquadCount", kSquadCount});
+  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerIDFields()[i], nPlayerID[i]});
+  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerFormationFields()[i], nPlayerFormation[i]});
   params.push_back({u"TeamInstuctionAttack", nTeamAttack});
   params.push_back({u"TeamInstuctionDefense", nTeamDefense});
   for (size_t r = 0; r < kRoleFields.size(); ++r) params.push_back({std::u16string(kRoleFields[r]), nTeamRoll[r]});
