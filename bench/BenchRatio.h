@@ -23,3 +23,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
     return n->second / d->second;
   }
 };
+
+// The whole main of a benchmark file: runs the benchmarks with a RatioReporter and hands it to
+// `report` before shutting down; returns main's exit code.
+template <class Report>
+int RunWithRatios(int argc, char** argv, Report report) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  report(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

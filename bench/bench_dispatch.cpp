@@ -141,14 +141,10 @@ BENCHMARK(BM_UnusableReply50MBDebugBuild)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (const double ratio = reporter.Ratio("BM_DispatchTotalData", "BM_ParseOnly"); ratio > 0) {
-    std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
-    std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", ratio);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& reporter) {
+    if (const double ratio = reporter.Ratio("BM_DispatchTotalData", "BM_ParseOnly"); ratio > 0) {
+      std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
+      std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", ratio);
+    }
+  });
 }

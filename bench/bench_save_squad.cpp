@@ -112,14 +112,10 @@ BENCHMARK(BM_SaveSquadRequest)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  if (const double ratio = reporter.Ratio("BM_SaveSquadRequest", "BM_BareAesBase64"); ratio > 0) {
-    std::printf("payload: %zu bytes, 48 members\n", Payload().size());
-    std::printf("SaveSquad request / bare AES + Base64 = %.2f (goal: at most 2.00)\n", ratio);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& reporter) {
+    if (const double ratio = reporter.Ratio("BM_SaveSquadRequest", "BM_BareAesBase64"); ratio > 0) {
+      std::printf("payload: %zu bytes, 48 members\n", Payload().size());
+      std::printf("SaveSquad request / bare AES + Base64 = %.2f (goal: at most 2.00)\n", ratio);
+    }
+  });
 }
