@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
+#include "BenchClient.h"
 #include "BenchRatio.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
@@ -63,26 +64,6 @@ const std::string& Reply() {
   return text;
 }
 
-// One world holding the managers the dispatch reaches, kept for the whole run.
-struct Client {
-  engine::World world;
-  KVTWebServer* server = nullptr;
-  Client() {
-    world.Build([this] {
-      world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
-      world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
-      world.CreateObject(KVTPanelManager::kTypeName)->AddComponent<KVTPanelManager>();
-      world.CreateObject(KVTCtrlManager::kTypeName)->AddComponent<KVTCtrlManager>();
-      server = kvt::server::BuildWebServer(world);
-    });
-  }
-};
-
-Client& TheClient() {
-  static Client client;
-  return client;
-}
-
 void BM_ParseOnly(benchmark::State& state) {
   const std::string& text = Reply();
   for (auto _ : state) {
@@ -95,7 +76,7 @@ BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_DispatchTotalData(benchmark::State& state) {
   const std::string& text = Reply();
-  Client& client = TheClient();
+  BenchClient& client = TheBenchClient();
   KVTWebServer* server = client.server;
   for (auto _ : state) {
     server->AddRequest(eKVTMessage::MyClubTotalData);
@@ -116,7 +97,7 @@ const std::string& Garbage() {
 }
 
 void DispatchGarbage(benchmark::State& state, bool debugBuild) {
-  Client& client = TheClient();
+  BenchClient& client = TheBenchClient();
   client.world.app().isDebugBuild = debugBuild;
   KVTWebServer* server = client.server;
   for (auto _ : state) {

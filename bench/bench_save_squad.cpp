@@ -14,6 +14,7 @@
 #include "engine/text/Text.h"
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
+#include "BenchClient.h"
 #include "BenchRatio.h"
 
 namespace {
@@ -50,23 +51,6 @@ std::string Payload() {
   return text + "}";
 }
 
-struct Client {
-  engine::World world;
-  KVTWebServer* server = nullptr;
-  Client() {
-    world.Build([this] {
-      world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
-      server = kvt::server::BuildWebServer(world);
-    });
-    server->m_szLoginKey = kLoginKey;
-  }
-};
-
-Client& TheClient() {
-  static Client client;
-  return client;
-}
-
 void BM_BareAesBase64(benchmark::State& state) {
   const std::string payload = Payload();
   const std::string key = engine::text::ToUtf8(kLoginKey.substr(1, 32));  // daily count 0
@@ -91,8 +75,9 @@ void BM_BareAesBase64(benchmark::State& state) {
 BENCHMARK(BM_BareAesBase64)->Unit(benchmark::kMicrosecond);
 
 void BM_SaveSquadRequest(benchmark::State& state) {
-  Client& client = TheClient();
+  BenchClient& client = TheBenchClient();
   KVTWebServer* server = client.server;
+  server->m_szLoginKey = kLoginKey;
   const Squad& s = TheSquad();
   server->AddRequest(eKVTMessage::SaveSquad);  // held in flight: the built request is dropped, not posted
   int64_t built = 0;
