@@ -16,6 +16,8 @@
 #include "engine/World.h"
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
+#include "BenchClient.h"
+#include "BenchRatio.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
 
@@ -62,26 +64,6 @@ const std::string& Reply() {
   return text;
 }
 
-// One world holding the managers the dispatch reaches, kept for the whole run.
-struct Client {
-  engine::World world;
-  KVTWebServer* server = nullptr;
-  Client() {
-    world.Build([this] {
-      world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
-      world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
-      world.CreateObject(KVTPanelManager::kTypeName)->AddComponent<KVTPanelManager>();
-      world.CreateObject(KVTCtrlManager::kTypeName)->AddComponent<KVTCtrlManager>();
-      server = kvt::server::BuildWebServer(world);
-    });
-  }
-};
-
-Client& TheClient() {
-  static Client client;
-  return client;
-}
-
 void BM_ParseOnly(benchmark::State& state) {
   const std::string& text = Reply();
   for (auto _ : state) {
@@ -94,7 +76,7 @@ BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 
 void BM_DispatchTotalData(benchmark::State& state) {
   const std::string& text = Reply();
-  Client& client = TheClient();
+  BenchClient& client = TheBenchClient();
   KVTWebServer* server = client.server;
   for (auto _ : state) {
     server->AddRequest(eKVTMessage::MyClubTotalData);
@@ -115,7 +97,7 @@ const std::string& Garbage() {
 }
 
 void DispatchGarbage(benchmark::State& state, bool debugBuild) {
-  Client& client = TheClient();
+  BenchClient& client = TheBenchClient();
   client.world.app().isDebugBuild = debugBuild;
   KVTWebServer* server = client.server;
   for (auto _ : state) {
@@ -137,30 +119,13 @@ BENCHMARK(BM_UnusableReply50MB)->Unit(benchmark::kMillisecond);
 void BM_UnusableReply50MBDebugBuild(benchmark::State& state) { DispatchGarbage(state, true); }
 BENCHMARK(BM_UnusableReply50MBDebugBuild)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration to print the ratio after the run.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> perIteration;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
-  }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  const auto parse = reporter.perIteration.find("BM_ParseOnly");
-  const auto dispatch = reporter.perIteration.find("BM_DispatchTotalData");
-  if (parse != reporter.perIteration.end() && dispatch != reporter.perIteration.end() && parse->second > 0) {
-    std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
-    std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", dispatch->second / parse->second);
-  }
-  benchmark::Shutdown();
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& reporter) {
+    if (const double ratio = reporter.Ratio("BM_DispatchTotalData", "BM_ParseOnly"); ratio > 0) {
+      std::printf("reply: %zu bytes, %d cards\n", Reply().size(), kCards);
+      std::printf("dispatch / bare parse = %.2f (goal: at most 3.00)\n", ratio);
+    }
+  });
 }

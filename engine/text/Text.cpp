@@ -33,10 +33,15 @@ void AppendAscii(std::u16string& out, std::string_view s) {
 // UTF conversion
 
 std::string ToUtf8(std::u16string_view s) {
-  std::string out;
-  out.reserve(s.size());
+  // The leading ASCII run is narrowed in place; the rest is encoded unit by unit.
+  size_t ascii = 0;
+  while (ascii < s.size() && s[ascii] < 0x80) ++ascii;
+  std::string out(ascii, '\0');
+  for (size_t i = 0; i < ascii; ++i) out[i] = static_cast<char>(s[i]);
+  if (ascii == s.size()) return out;
+  out.reserve(s.size() + (s.size() - ascii) * 2);
   auto it = std::back_inserter(out);
-  for (size_t i = 0; i < s.size(); ++i) {
+  for (size_t i = ascii; i < s.size(); ++i) {
     char32_t c = s[i];
     if (c < 0x80) {
       out.push_back(static_cast<char>(c));
@@ -123,9 +128,8 @@ std::u16string FromUtf8(std::string_view s) {
 }
 
 std::u16string FromAscii(std::string_view s) {
-  std::u16string out;
-  out.reserve(s.size());
-  AppendAscii(out, s);
+  std::u16string out(s.size(), u'\0');
+  for (size_t i = 0; i < s.size(); ++i) out[i] = static_cast<char16_t>(static_cast<unsigned char>(s[i]));
   return out;
 }
 

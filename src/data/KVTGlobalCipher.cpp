@@ -81,12 +81,17 @@ std::optional<std::u16string> KVTGlobal::CipherKeyText(const std::u16string& log
 
 std::optional<std::u16string> KVTGlobal::Encrypt(const std::u16string& text, const std::u16string& loginKey,
                                                  int dailyCount) {
+  return EncryptUtf8(engine::text::ToUtf8(text), loginKey, dailyCount);
+}
+
+std::optional<std::u16string> KVTGlobal::EncryptUtf8(const std::string& utf8, const std::u16string& loginKey,
+                                                     int dailyCount) {
   const std::optional<std::string> key = KeyUtf8(loginKey, dailyCount);
   if (!key) {
     Debug::LogError("Encrypt: no valid key in the login key");
     return std::nullopt;
   }
-  const std::optional<std::string> cipher = Crypt(true, *key, engine::text::ToUtf8(text));
+  const std::optional<std::string> cipher = Crypt(true, *key, utf8);
   if (!cipher) {
     Debug::LogError("Encrypt: the cipher failed");
     return std::nullopt;
@@ -121,6 +126,11 @@ LoginKeyWindow CurrentLogin() {
 std::optional<std::u16string> KVTGlobal::Encrypt(const std::u16string& text) {
   const LoginKeyWindow w = CurrentLogin();
   return Encrypt(text, w.loginKey, w.dailyCount);
+}
+
+std::optional<std::u16string> KVTGlobal::EncryptUtf8(const std::string& utf8) {
+  const LoginKeyWindow w = CurrentLogin();
+  return EncryptUtf8(utf8, w.loginKey, w.dailyCount);
 }
 
 std::optional<std::u16string> KVTGlobal::Decrypt(const std::u16string& text) {

@@ -102,7 +102,7 @@
   K(NewSeasonAlarm,              86, Game, Again) \
   K(SellPlayerCard,              87, Game, Once) \
   K(ReviewAlarm,                 88, Game, Once) \
-  K(FriendInvitation,            89, Game, Again) \
+  K(FriendInvitation,            89, Game, Once) \
   K(ChatClubInfo,                90, Game, Again) \
   K(TQLeagueInfo,                91, Game, Again) \
   K(TQLeagueClubList,            92, Game, Again) \

@@ -1,9 +1,10 @@
 #pragma once
 // KVTPanelShop: the shop screen (screen Shop). So far only the guided entry at a category tab;
 // the catalogue comes with the shop work.
+#include "server/receivers/KVTPanelShopReceiver.h"
 #include "shell/KVTPanel.h"
 
-class KVTPanelShop : public KVTPanel {
+class KVTPanelShop : public KVTPanel, public KVTPanelShopReceiver {
  public:
   bool m_bIsGuide = false;  // opened at a chosen tab
   int m_iCurCategory = 0;

@@ -1,6 +1,5 @@
 #include "server/KVTReplyRoutes.h"
 
-#include <any>
 #include <array>
 #include <optional>
 #include <string>
@@ -11,7 +10,6 @@
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanelManager.h"
-#include "shell/KVTReplyList.h"
 
 namespace {
 
@@ -24,11 +22,6 @@ struct BuiltInRoute {
 // The kinds whose handling differs from Standard without a handler.
 constexpr BuiltInRoute kBuiltInRoutes[] = {
     {eKVTMessage::MyClubTotalData, eReplyHandling::Standard, &KVTReplyRoutes::OnMyClubTotalData},
-    {eKVTMessage::FriendList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendReceiveList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendRequestList, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendSearch, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
-    {eKVTMessage::FriendRecommend, eReplyHandling::Standard, &KVTReplyRoutes::OnFriendList},
     {eKVTMessage::FriendlyMatchTeamInfo, eReplyHandling::None, nullptr},
     {eKVTMessage::Test, eReplyHandling::None, nullptr},
 };
@@ -96,10 +89,4 @@ void KVTReplyRoutes::OnMyClubTotalData(const KVTReply& reply) {
   club->ReplaceMyClub(std::move(clubInfo));
   club->ReplaceMyPlayerList(std::move(players));
   club->ReplacePriceInfo(std::move(prices));
-}
-
-void KVTReplyRoutes::OnFriendList(const KVTReply& reply) {
-  CFriendList list(reply.json);
-  if (KVTPanel* friends = KVTReply::EnabledPanel(eKVTPanel::Friend))
-    friends->SetList(KVTMakeReplyList(std::move(list)));
 }

@@ -6,7 +6,7 @@
 //   Own           the handler whatever the result; it shows what it wants
 //   None          nothing at all
 // Every request kind starts with Standard and no handler; the built-in table gives the server
-// client's kinds (and the friend lists) their handlers, and each later subsystem sets its own
+// client's kinds their handlers, and each later subsystem sets its own
 // kinds' routes with Set from its register function (src/<subsystem>/KVT<Name>Registry.cpp).
 #include <functional>
 
@@ -33,5 +33,4 @@ class KVTReplyRoutes {
 
   // ---- handlers of the built-in table ----
   static void OnMyClubTotalData(const KVTReply& reply);
-  static void OnFriendList(const KVTReply& reply);  // the five kinds that answer with a CFriendList
 };

@@ -1,6 +1,7 @@
 #include "server/KVTServerScene.h"
 
 #include "server/KVTAccountRequests.h"
+#include "server/KVTCtrlPopupCoupon.h"
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTWebServer.h"
@@ -16,6 +17,7 @@ KVTWebServer* BuildWebServer(engine::World& world) {
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Login, "PanelLogin", &KVTPanelLogin::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSignup, &KVTCtrlPopupSignup::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCoupon, &KVTCtrlPopupCoupon::Build);
   RegisterAccountRoutes();
   kvt::catalogue::RegisterRoutes();
 }

@@ -2,6 +2,7 @@
 #include "server/KVTWebServer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <nlohmann/json.hpp>
 
 #include "club/KVTClubManager.h"
@@ -72,6 +73,45 @@ void KVTWebServer::SendDataInGames(int32_t code, KVTForm& form) const {
 
 // ---------------------------------------------------------------- builders
 
+namespace {
+
+// A JSON string as the JSON library writes it (escapes included); printable ASCII, the usual
+// case, is copied as it is.
+void AppendJsonString(std::string& out, std::u16string_view text) {
+  const bool plain = std::all_of(text.begin(), text.end(), [](char16_t c) {
+    return c >= 0x20 && c < 0x80 && c != u'"' && c != u'\\';
+  });
+  if (plain) {
+    out += '"';
+    for (const char16_t c : text) out += static_cast<char>(c);
+    out += '"';
+  } else {
+    out += nlohmann::json(engine::text::ToUtf8(text)).dump();
+  }
+}
+
+}  // namespace
+
+// The parameters as one compact JSON object, members in order: integers as numbers, texts as
+// strings.
+std::string KVTWebServer::ParamsJson(const KVTRequestParams& params) {
+  std::string out = "{";
+  char digits[24];
+  for (const KVTRequestParam& p : params) {
+    if (out.size() > 1) out += ',';
+    AppendJsonString(out, p.name);
+    out += ':';
+    if (const auto* n = std::get_if<int64_t>(&p.value)) {
+      const auto end = std::to_chars(digits, digits + sizeof digits, *n).ptr;
+      out.append(digits, end);
+    } else {
+      AppendJsonString(out, std::get<std::u16string>(p.value));
+    }
+  }
+  return out + "}";
+}
+
+
 void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& params) {
   const int32_t code = KVTMessageTable::Code(kind);
   KVTForm form;
@@ -81,16 +121,7 @@ void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& pa
   } else {
     SendDataInGames(code, form);
     if (!params.empty()) {
-      nlohmann::ordered_json data = nlohmann::ordered_json::object();
-      for (const KVTRequestParam& p : params) {
-        const std::string name = engine::text::ToUtf8(p.name);
-        if (const auto* n = std::get_if<int64_t>(&p.value)) {
-          data[name] = *n;
-        } else {
-          data[name] = engine::text::ToUtf8(std::get<std::u16string>(p.value));
-        }
-      }
-      const std::optional<std::u16string> cipher = KVTGlobal::Encrypt(engine::text::FromUtf8(data.dump()));
+      const std::optional<std::u16string> cipher = KVTGlobal::EncryptUtf8(ParamsJson(params));
       if (!cipher) {
         Debug::LogError(engine::text::Format(u"{0}: the parameters could not be encrypted; not sent",
                                              KVTMessageTable::GetLogName(code)));

@@ -122,6 +122,8 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // without parameters). A request whose parameters cannot be encrypted (no login key yet) is
   // not sent.
   void RequestWebServer(eKVTMessage kind, const KVTRequestParams& params = {});
+  // The "Data" object before encryption: members in order, integers as numbers, texts as strings.
+  static std::string ParamsJson(const KVTRequestParams& params);
   // One builder RequestWebServer<Name> per kind, from the kind's row of the request catalogue
   // (server/catalogue/): the builders of R rows are made from their fields; the OWN rows' bodies
   // are written in the catalogue area's file.

@@ -9,10 +9,11 @@
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "server/receivers/KVTCtrlPopupMemoReceiver.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTCtrl.h"
 
-class KVTCtrlPopupMemo : public KVTCtrl {
+class KVTCtrlPopupMemo : public KVTCtrl, public KVTCtrlPopupMemoReceiver {
  public:
   engine::Ref<engine::SceneObject> m_ctrlView;  // the rows' parent
   engine::Ref<engine::SceneObject> m_btnExit;

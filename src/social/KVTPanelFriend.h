@@ -4,9 +4,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "server/receivers/KVTPanelFriendReceiver.h"
 #include "shell/KVTPanel.h"
 
-class KVTPanelFriend : public KVTPanel {
+class KVTPanelFriend : public KVTPanel, public KVTPanelFriendReceiver {
  public:
   // A page of messenger friends as the messenger answered it; the Invite tab takes it.
   void SetFriendsList(const nlohmann::json& page) { m_jsonFriendsPage = page; }

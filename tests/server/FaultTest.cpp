@@ -112,8 +112,8 @@ std::vector<Row> Rows() {
     for (size_t i = 0; i < 5; ++i) rows.push_back({f, sorts[i], expect[i]});
   };
   // Slow: the indicator re-sends the counted kind that may run again at 12 s; everything else
-  // waits for the reply.
-  add(Fault::Slow, {{2, false, 0, 0}, {1, false, 0, 0}, {1, false, 0, 0}, {1, false, 0, 0}, {1, false, 0, 0}});
+  // waits for the reply (the purchase's reply reads the club itself).
+  add(Fault::Slow, {{2, false, 0, 0}, {1, false, 0, 1}, {1, false, 0, 0}, {1, false, 0, 0}, {1, false, 0, 0}});
   for (Fault f : {Fault::CloseMidBody, Fault::Fail500, Fault::NotFound404, Fault::Huge})
     add(f, {kFailOnce[0], kFailOnce[1], kFailOnce[2], kFailOnce[3], kFailOnce[4]});
   // Two replies in one body are no usable reply: the indicator re-sends the counted kind at

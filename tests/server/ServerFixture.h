@@ -51,6 +51,7 @@ class ServerFixture : public ::testing::Test {
   ServerFixture() {
     KVTDataManager::ResetClassSettings();
     KVTReplyRoutes::Reset();
+    kvt::catalogue::RegisterRoutes();
     KVTWebServer::m_serverSettings = KVTServerSettings{};
     KVTWebServer::m_serverSettings.internalDevelopmentBaseUrl = engine::text::FromUtf8(server.BaseUrl());
     KVTShellTrace::hook = [this](const std::string& line) { trace.push_back(line); };

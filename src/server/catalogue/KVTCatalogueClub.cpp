@@ -1,14 +1,29 @@
 // The club, home, shop, mission, event, inventory, collection and coupon kinds: the builders of
 // their OWN rows and their reply routes.
+#include <any>
 #include <array>
 #include <string>
 
+#include "club/KVTClubManager.h"
 #include "data/Debug.h"
+#include "data/KVTDataManager.h"
 #include "engine/text/Text.h"
+#include "server/KVTCtrlPopupCoupon.h"
 #include "server/KVTReply.h"
 #include "server/KVTReplyRoutes.h"
 #include "server/KVTWebServer.h"
 #include "server/catalogue/KVTCatalogue.h"
+#include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
+#include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
+#include "server/receivers/KVTCtrlPopupEventReceiver.h"
+#include "server/receivers/KVTCtrlPopupShopDescReceiver.h"
+#include "server/receivers/KVTIllustratedManagerReceiver.h"
+#include "server/receivers/KVTPanelClubManageReceiver.h"
+#include "server/receivers/KVTPanelHomeReceiver.h"
+#include "server/receivers/KVTPanelMissionReceiver.h"
+#include "server/receivers/KVTPanelShopReceiver.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTReplyList.h"
 
 namespace {
 
@@ -17,8 +32,21 @@ constexpr std::array<std::u16string_view, 9> kRoleFields = {
     u"CaptainID",        u"TargeterID",        u"PlayMakerID",        u"ThrowerLeftID",      u"ThrowerRightID",
     u"FreeKickerLeftID", u"FreeKickerRightID", u"CornerKickerLeftID", u"CornerKickerRightID"};
 
-std::u16string Indexed(std::u16string_view format, int32_t i) {
-  return engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
+// The squad's indexed field names ("PlayerID0" .. "PlayerID17"), made once.
+using SquadFields = std::array<std::u16string, kSquadCount>;
+SquadFields MakeIndexed(std::u16string_view format) {
+  SquadFields names;
+  for (int32_t i = 0; i < kSquadCount; ++i)
+    names[static_cast<size_t>(i)] = engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
+  return names;
+}
+const SquadFields& PlayerIDFields() {
+  static const SquadFields names = MakeIndexed(u"PlayerID{0}");
+  return names;
+}
+const SquadFields& PlayerFormationFields() {
+  static const SquadFields names = MakeIndexed(u"PlayerFormation{0}");
+  return names;
 }
 
 }  // namespace
@@ -35,10 +63,11 @@ void KVTWebServer::RequestWebServerSaveSquad(const std::vector<int32_t>& nPlayer
     Debug::LogError(u"SaveSquad: a squad needs 18 cards, 18 slots and 9 role holders; not sent");
     return;
   }
-  KVTRequestParams params{{u"SquadCount", kSquadCount}};
-  for (int32_t i = 0; i < kSquadCount; ++i) params.push_back({Indexed(u"PlayerID{0}", i), nPlayerID[i]});
-  for (int32_t i = 0; i < kSquadCount; ++i)
-    params.push_back({Indexed(u"PlayerFormation{0}", i), nPlayerFormation[i]});
+  KVTRequestParams params;
+  params.reserve(1 + 2 * kSquadCount + 2 + kRoleFields.size());
+  params.push_back({u"SquadCount", kSquadCount});
+  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerIDFields()[i], nPlayerID[i]});
+  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerFormationFields()[i], nPlayerFormation[i]});
   params.push_back({u"TeamInstuctionAttack", nTeamAttack});
   params.push_back({u"TeamInstuctionDefense", nTeamDefense});
   for (size_t r = 0; r < kRoleFields.size(); ++r) params.push_back({std::u16string(kRoleFields[r]), nTeamRoll[r]});
@@ -56,10 +85,279 @@ void KVTWebServer::RequestWebServerMissionTutorialClear(int32_t MissionTutorialC
 
 namespace {
 
+KVTWebServer* Server() { return KVTWebServer::inst(); }
+KVTClubManager* Club() { return KVTClubManager::inst(); }
+
+void ShowClientMessage(std::u16string_view key) {
+  KVTCtrlManager* cm = KVTCtrlManager::inst();
+  const KVTDataManager* dm = KVTDataManager::inst();
+  if (cm && dm) cm->ActiveMessage(dm->GetClientMessage(key));
+}
+
+KVTPanelHomeReceiver* EnabledHome() { return KVTReply::EnabledReceiver<KVTPanelHomeReceiver>(eKVTPanel::Home); }
+KVTPanelMissionReceiver* EnabledMission() {
+  return KVTReply::EnabledReceiver<KVTPanelMissionReceiver>(eKVTPanel::Mission);
+}
+KVTCtrlPopupEventReceiver* EventPopup() { return KVTReply::PopupReceiver<KVTCtrlPopupEventReceiver>(eCtrl::PopupEvent); }
+KVTCtrlPopupShopDescReceiver* ShopDesc() {
+  return KVTReply::PopupReceiver<KVTCtrlPopupShopDescReceiver>(eCtrl::PopupShopDesc);
+}
+
+// ---- club record, alarms and home summaries ----
+
+// Both records are read before either is stored, so a short reply keeps the club as it was.
+void OnMyClubData(const KVTReply& r) {
+  CClubInfo club(r.json);
+  CPlayerList players(r.json);
+  Club()->ReplaceMyClub(std::move(club));
+  Club()->ReplaceMyPlayerList(std::move(players));
+}
+
+void OnClubRecord(const KVTReply& r) { Club()->ReplaceMyClub(CClubInfo(r.json)); }
+
+void OnMyClubAlarm(const KVTReply& r) {
+  Club()->ReplaceMyAlarm(CMyClubAlarm(r.json));
+  if (KVTPanelHomeReceiver* home = EnabledHome()) home->UpdateAlarm();
+}
+
+void OnMyPlayerList(const KVTReply& r) { Club()->ReplaceMyPlayerList(CPlayerList(r.json)); }
+
+void OnNewSeasonAlarm(const KVTReply& r) {
+  KVTPanelHomeReceiver::cNewSeason = CNewSeason(r.json);
+  KVTPanelHomeReceiver::iNewSeasonType = r.param;
+}
+
+void OnNewTQSeasonAlarm(const KVTReply& r) {
+  KVTPanelHomeReceiver::cNewTQSeason = CNewTQSeason(r.json);
+  KVTPanelHomeReceiver::iNewTQSeasonType = r.param;
+}
+
+void OnNewInfinitySeasonAlarm(const KVTReply& r) {
+  KVTPanelHomeReceiver::cNewInfinitySeason = CNewInfinitySeason(r.json);
+  KVTPanelHomeReceiver::iNewInfinitySeasonType = r.param;
+}
+
+void OnBuffEventList(const KVTReply& r) {
+  Club()->m_cBuffList = CBuffEventInfoList(r.json);
+  if (KVTPanelHomeReceiver* home = EnabledHome()) home->SetEventBuffInfoList(*Club()->m_cBuffList);
+}
+
+// Only the user's own club's ranks become the held badges; the profile popup shows any club's.
+void OnLastSeasonRankInfo(const KVTReply& r) {
+  CLastSeasonRankInfo info(r.json);
+  if (info.GetInt(eKVTMSGLastSeasonRankInfo::ClubID) == Club()->GetMyClubID()) Club()->m_cLastSeasonRankInfo = info;
+  if (auto* popup = KVTReply::PopupReceiverIfShown<KVTCtrlPopupClubInfoReceiver>(eCtrl::PupupClubInfo))
+    popup->SetBadgeInfo(info);
+}
+
+void OnAdvertisementList(const KVTReply& r) {
+  CAdvertisementList list(r.json);
+  if (KVTPanelHomeReceiver* home = EnabledHome()) home->SetADsInfoList(list);
+}
+
+void OnAdvertisementReward(const KVTReply& r) {
+  Server()->RequestWebServerAdvertisementList();
+  CReceiveItemList items(r.json);
+  if (KVTPanelHomeReceiver* home = EnabledHome()) home->OnSuccessAdsReward(items);
+}
+
+void OnHomeInfo(const KVTReply& r) {
+  CHomeTQLeagueInfo tqLeague(r.json);
+  CHomeWorldRankingInfo worldRanking(r.json);
+  CHomeInfinityInfo infinity(r.json);
+  CHomeTournamentInfoList tournaments(r.json);
+  if (auto* home = KVTReply::PanelReceiver<KVTPanelHomeReceiver>(eKVTPanel::Home))
+    home->SetMatchInfo(tqLeague, worldRanking, infinity, tournaments);
+}
+
+void OnPriceInfo(const KVTReply& r) { Club()->ReplacePriceInfo(CPriceInfo(r.json)); }
+
+// ---- club profile, facilities and squad ----
+
+constexpr int32_t kSquadSavedMission = 5007;
+
+void OnSaveSquad(const KVTReply&) {
+  Server()->RequestWebServerMyClubData();
+  Server()->RequestWebServerMissionTutorialClear(kSquadSavedMission);
+}
+
+void OnUpgradeSocial(const KVTReply&) { Server()->RequestWebServerMyClubState(); }
+
+void OnClubIntroduce(const KVTReply&) {
+  ShowClientMessage(u"save");
+  Server()->RequestWebServerMyClubInfo();
+}
+
+void OnChangeClubName(const KVTReply&) {
+  if (auto* popup = KVTReply::PopupReceiver<KVTCtrlPopupChangeClubNameReceiver>(eCtrl::PopupChangeClubName))
+    popup->OnSuccessChangeClubName();
+  Server()->RequestWebServerMyClubData();
+}
+
+void OnChangeLook(const KVTReply&) {
+  Server()->RequestWebServerMyClubInfo();
+  ShowClientMessage(u"save");
+}
+
+// ---- shop purchases ----
+
+void OnShopList(const KVTReply& r) {
+  CShopBuyCoolList cool(r.json);
+  CShopList shop(r.json);
+  KVTPanel* panel = KVTReply::EnabledPanel(eKVTPanel::Shop);
+  auto* receiver = dynamic_cast<KVTPanelShopReceiver*>(panel);
+  if (!panel) return;
+  if (receiver) {
+    receiver->SetBuyCool(cool);
+    receiver->SetEventCool(r.param);
+  }
+  panel->SetList(KVTMakeReplyList(std::move(shop)));
+}
+
+// The free card is bought without the description popup: the shop screen takes the reply then.
+void OnBuyPlayerCard(const KVTReply& r) {
+  CPlayerList cards(r.json);
+  Server()->RequestWebServerMyClubData();
+  if (auto* popup = KVTReply::PopupReceiverIfShown<KVTCtrlPopupShopDescReceiver>(eCtrl::PopupShopDesc)) {
+    popup->OnSuccessBuy(0, KVTMakeReplyList(std::move(cards)));
+  } else if (auto* shop = KVTReply::PanelReceiver<KVTPanelShopReceiver>(eKVTPanel::Shop)) {
+    shop->OnSuccessBuy(0, KVTMakeReplyList(std::move(cards)));
+  }
+}
+
+void OnBuyEquipment(const KVTReply& r) {
+  CCabinetList equipment(r.json);
+  Server()->RequestWebServerMyClubData();
+  if (auto* popup = ShopDesc()) popup->OnSuccessBuy(0, KVTMakeReplyList(std::move(equipment)));
+}
+
+void OnBuySP(const KVTReply&) {
+  Server()->RequestWebServerMyClubData();
+  if (auto* popup = ShopDesc()) popup->OnSuccessBuy(0, std::any());
+}
+
+void OnBuyETC(const KVTReply& r) {
+  CReceiveItemList items(r.json);
+  Server()->RequestWebServerMyClubData();
+  if (auto* popup = ShopDesc()) popup->OnSuccessBuy(0, KVTMakeReplyList(std::move(items)));
+}
+
+// ---- missions ----
+
+void OnMyMissionList(const KVTReply& r) {
+  CMissionDailyList daily(r.json);
+  CMissionList achieve(r.json);
+  CMissionTutorialList tutorial(r.json);
+  if (KVTPanelMissionReceiver* mission = EnabledMission()) mission->SetMissionListAll(daily, achieve, tutorial);
+}
+
+template <class List>
+void OnMissionList(const KVTReply& r) {
+  List list(r.json);
+  if (KVTPanelMissionReceiver* mission = EnabledMission()) mission->SetMissionList(KVTMakeReplyList(std::move(list)));
+}
+
+template <void (KVTWebServer::*Refresh)()>
+void OnMissionComplete(const KVTReply&) {
+  (Server()->*Refresh)();
+  if (KVTPanelMissionReceiver* mission = EnabledMission()) mission->OnSuccessReward(0);
+}
+
+// ---- events, inventory, collection book and coupons ----
+
+void OnEventItemList(const KVTReply& r) { Club()->SetEventInfo(CEventList(r.json)); }
+
+void OnEventItemExchange(const KVTReply& r) {
+  Club()->SetEventInfo(CEventList(r.json));
+  CReceiveItemList items(r.json);
+  if (auto* popup = EventPopup()) popup->OnSuccessEventItemExchange(items);
+}
+
+void OnEventItemRankList(const KVTReply& r) {
+  CEventRankerList rankers(r.json);
+  if (auto* popup = EventPopup()) popup->OnReciveRank(rankers);
+}
+
+void OnEventItemRankReward(const KVTReply&) {
+  Server()->RequestWebServerEventItemList();
+  if (auto* popup = EventPopup()) popup->OnReciveRankReward();
+}
+
+void OnCollectionInfo(const KVTReply& r) {
+  CCollectionList list(r.json);
+  if (KVTIllustratedManagerReceiver* manager = KVTIllustratedManagerReceiver::Current())
+    manager->OnSetCollectionInfo(list);
+}
+
+void OnCollectionPlayerList(const KVTReply& r) {
+  CCollectionPlayerList list(r.json);
+  if (auto* screen = KVTReply::EnabledReceiver<KVTPanelClubManageReceiver>(eKVTPanel::ClubManage))
+    screen->OnSetCollectionPlayerList(list);
+}
+
+void OnCollectionPlayerRegister(const KVTReply& r) {
+  if (auto* screen = KVTReply::EnabledReceiver<KVTPanelClubManageReceiver>(eKVTPanel::ClubManage))
+    screen->OnSetCollectionPlayerRegister(r.param);
+}
+
+void OnInventoryItemList(const KVTReply& r) { Club()->SetInvenInfo(CInventoryList(r.json)); }
+
+void OnReceiveCoupon(const KVTReply&) {
+  if (auto* popup = KVTReply::Popup<KVTCtrlPopupCoupon>(eCtrl::PopupCoupon)) popup->OnSuccessConpon();
+}
+
+using M = eKVTMessage;
+constexpr eReplyHandling S = eReplyHandling::Standard;
+
 constexpr KVTCatalogueRoute kRoutes[] = {
-    {eKVTMessage::Test, eReplyHandling::None, nullptr},
+    {M::MyClubData, S, &OnMyClubData},
+    {M::MyClubInfo, S, &OnClubRecord},
+    {M::MyClubState, S, &OnClubRecord},
+    {M::MyClubAlarm, S, &OnMyClubAlarm},
+    {M::UpdateMyClubAlarm, S, nullptr},
+    {M::MyPlayerList, S, &OnMyPlayerList},
+    {M::NewSeasonAlarm, S, &OnNewSeasonAlarm},
+    {M::ReviewAlarm, S, nullptr},
+    {M::NewTQSeasonAlarm, S, &OnNewTQSeasonAlarm},
+    {M::BuffEventList, S, &OnBuffEventList},
+    {M::NewInfinitySeasonAlarm, S, &OnNewInfinitySeasonAlarm},
+    {M::LastSeasonRankInfo, S, &OnLastSeasonRankInfo},
+    {M::AdvertisementList, S, &OnAdvertisementList},
+    {M::AdvertisementReward, S, &OnAdvertisementReward},
+    {M::HomeInfo, S, &OnHomeInfo},
+    {M::PriceInfo, S, &OnPriceInfo},
+    {M::SaveSquad, S, &OnSaveSquad},
+    {M::RegisterCaptain, S, nullptr},
+    {M::UpgradeSocial, S, &OnUpgradeSocial},
+    {M::UpgradeSocialComplete, S, &OnUpgradeSocial},
+    {M::ClubIntroduce, S, &OnClubIntroduce},
+    {M::ChangeClubName, S, &OnChangeClubName},
+    {M::ChangeEmblem, S, &OnChangeLook},
+    {M::ChangeUniform, S, &OnChangeLook},
+    {M::ShopList, S, &OnShopList},
+    {M::BuyPlayerCard, S, &OnBuyPlayerCard},
+    {M::BuyEquipment, S, &OnBuyEquipment},
+    {M::BuySP, S, &OnBuySP},
+    {M::BuyETC, S, &OnBuyETC},
+    {M::MyMissionList, S, &OnMyMissionList},
+    {M::MissionTutorialList, S, &OnMissionList<CMissionTutorialList>},
+    {M::MissionTutorialClear, S, &OnMissionList<CMissionTutorialList>},
+    {M::MissionTutorialComplete, S, &OnMissionComplete<&KVTWebServer::RequestWebServerMissionTutorialList>},
+    {M::MissionDailyList, S, &OnMissionList<CMissionDailyList>},
+    {M::MissionDailyComplete, S, &OnMissionComplete<&KVTWebServer::RequestWebServerMissionDailyList>},
+    {M::MissionList, S, &OnMissionList<CMissionList>},
+    {M::MissionComplete, S, &OnMissionComplete<&KVTWebServer::RequestWebServerMissionList>},
+    {M::EventItemList, S, &OnEventItemList},
+    {M::EventItemExchange, S, &OnEventItemExchange},
+    {M::EventItemRankList, S, &OnEventItemRankList},
+    {M::EventItemRankReward, S, &OnEventItemRankReward},
+    {M::CollectionInfo, S, &OnCollectionInfo},
+    {M::CollectionPlayerList, S, &OnCollectionPlayerList},
+    {M::CollectionPlayerRegister, S, &OnCollectionPlayerRegister},
+    {M::InventoryItemList, S, &OnInventoryItemList},
+    {M::ReceiveCoupon, S, &OnReceiveCoupon},
 };
 
 }  // namespace
 
-std::span<const KVTCatalogueRoute> kvt::catalogue::ClubRoutes() { return std::span(kRoutes).first(0); }
+std::span<const KVTCatalogueRoute> kvt::catalogue::ClubRoutes() { return kRoutes; }

@@ -1,6 +1,8 @@
 #pragma once
 // The request kinds of friends, mail, memos and chat: one row per kind (row forms:
 // KVTCatalogueMacros.h). The bodies of the OWN builders and the reply routes: KVTCatalogueSocial.cpp.
+#include "server/eKVTChatType.h"
+
 #define KVT_CATALOGUE_SOCIAL(R, OWN) \
   R(FriendList) \
   R(FriendReceiveList) \
@@ -22,7 +24,7 @@
   R(SendMemo, (std::u16string, ReceiveClubName), (std::u16string, Text)) \
   R(ReadMemo, (int32_t, MemoID)) \
   R(DeleteMemo, (int32_t, MemoID)) \
-  R(SendChat, (int32_t, ChannelID), (int32_t, ChatType), (std::u16string, SendUserName), (std::u16string, SendUserNation), (int32_t, SendClubBadge), (std::u16string, ReceiveUserName), (std::u16string, ChatMsg)) \
+  R(SendChat, (int32_t, ChannelID), (eKVTChatType, ChatType), (std::u16string, SendUserName), (std::u16string, SendUserNation), (int32_t, SendClubBadge), (std::u16string, ReceiveUserName), (std::u16string, ChatMsg)) \
   R(ChatList, (int32_t, PrevChatID), (int32_t, ChannelID)) \
   R(ChatClubInfo, (std::u16string, ChatClubName)) \
   R(UpdateMannerPoint) \
