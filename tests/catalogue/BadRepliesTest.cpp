@@ -44,6 +44,7 @@ struct Optional {
 const Optional kOptional[] = {
     {"CabinetList", "PlayerList"},   // read only while the storage screen is shown
     {"CabinetList", "CabinetList"},  // an empty storage is a storage
+    {"ReceiveMail", "ReceiveItemList"},  // the mail screen takes an empty list
 };
 
 bool IsOptional(const std::string& kind, const std::string& key) {

@@ -4,6 +4,7 @@
 // out. The client's frames follow the wall clock ten times faster, and the transfer time-outs
 // are shortened by the same factor, so that every time-out keeps its real proportions (12 s
 // re-send, 3 s reconnect, 20 s whole transfer) while a row runs in a few seconds.
+#include <algorithm>
 #include <ostream>
 
 #include "ServerFixture.h"
@@ -112,8 +113,8 @@ std::vector<Row> Rows() {
     for (size_t i = 0; i < 5; ++i) rows.push_back({f, sorts[i], expect[i]});
   };
   // Slow: the indicator re-sends the counted kind that may run again at 12 s; everything else
-  // waits for the reply (the purchase's reply reads the club itself).
-  add(Fault::Slow, {{2, false, 0, 0}, {1, false, 0, 1}, {1, false, 0, 0}, {1, false, 0, 0}, {1, false, 0, 0}});
+  // waits for the reply (the purchase's and the sale's replies read the club themselves).
+  add(Fault::Slow, {{2, false, 0, 0}, {1, false, 0, 1}, {1, false, 0, 1}, {1, false, 0, 0}, {1, false, 0, 0}});
   for (Fault f : {Fault::CloseMidBody, Fault::Fail500, Fault::NotFound404, Fault::Huge})
     add(f, {kFailOnce[0], kFailOnce[1], kFailOnce[2], kFailOnce[3], kFailOnce[4]});
   // Two replies in one body are no usable reply: the indicator re-sends the counted kind at
@@ -211,7 +212,9 @@ TEST_P(Faults, EndsAsTheKindAllowsAndTheNextRequestStillGoesOut) {
   EXPECT_TRUE(RunScaled(30, kScale, settled));
   RunScaled(1, kScale);
   EXPECT_EQ(server.Count(name), row.expect.posts);
-  EXPECT_EQ(Toasts(), std::vector<std::string>(row.expect.toasts, ClientMessage0()));
+  // The network toasts (a reply that arrives shows its own message beside them).
+  const std::vector<std::string> toasts = Toasts();
+  EXPECT_EQ(static_cast<size_t>(std::count(toasts.begin(), toasts.end(), ClientMessage0())), row.expect.toasts);
   EXPECT_EQ(server.Count("MyClubData") - clubReadsBefore, row.expect.clubReads);
   EXPECT_FALSE(LoadingShown());
   EXPECT_EQ(loading()->loadingCnt, 0);

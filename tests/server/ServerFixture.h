@@ -142,10 +142,13 @@ class ServerFixture : public ::testing::Test {
     return chat;
   }
 
+  // The toasts in order. The few cards of the test clubs never make a full squad, so every
+  // player list read shows the automatic-squad toast: that one is left out.
   std::vector<std::string> Toasts() const {
+    const std::string autoSquad = Utf8(KVTDataManager::inst()->GetClientMessage(u"invalidSquad"));
     std::vector<std::string> out;
     for (auto& line : trace)
-      if (line.rfind("toast: ", 0) == 0) out.push_back(line.substr(7));
+      if (line.rfind("toast: ", 0) == 0 && line.substr(7) != autoSquad) out.push_back(line.substr(7));
     return out;
   }
   std::vector<std::string> Popups() const {

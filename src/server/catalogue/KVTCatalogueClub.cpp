@@ -106,9 +106,11 @@ KVTCtrlPopupShopDescReceiver* ShopDesc() {
 // ---- club record, alarms and home summaries ----
 
 // Both records are read before either is stored, so a short reply keeps the club as it was.
+// A club never has no cards: an empty player list is a broken reply and replaces nothing.
 void OnMyClubData(const KVTReply& r) {
   CClubInfo club(r.json);
   CPlayerList players(r.json);
+  KVTReply::RequireFirst(players);
   Club()->ReplaceMyClub(std::move(club));
   Club()->ReplaceMyPlayerList(std::move(players));
 }
@@ -120,7 +122,11 @@ void OnMyClubAlarm(const KVTReply& r) {
   if (KVTPanelHomeReceiver* home = EnabledHome()) home->UpdateAlarm();
 }
 
-void OnMyPlayerList(const KVTReply& r) { Club()->ReplaceMyPlayerList(CPlayerList(r.json)); }
+void OnMyPlayerList(const KVTReply& r) {
+  CPlayerList players(r.json);
+  KVTReply::RequireFirst(players);
+  Club()->ReplaceMyPlayerList(std::move(players));
+}
 
 void OnNewSeasonAlarm(const KVTReply& r) {
   KVTPanelHomeReceiver::cNewSeason = CNewSeason(r.json);
@@ -267,9 +273,13 @@ void OnMissionComplete(const KVTReply&) {
 
 void OnEventItemList(const KVTReply& r) { Club()->SetEventInfo(CEventList(r.json)); }
 
+// Both lists are read before the events are stored; an exchange that gave nothing is a broken
+// reply and changes nothing.
 void OnEventItemExchange(const KVTReply& r) {
-  Club()->SetEventInfo(CEventList(r.json));
+  CEventList events(r.json);
   CReceiveItemList items(r.json);
+  KVTReply::RequireFirst(items);
+  Club()->SetEventInfo(std::move(events));
   if (auto* popup = EventPopup()) popup->OnSuccessEventItemExchange(items);
 }
 
