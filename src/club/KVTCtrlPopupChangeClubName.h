@@ -3,9 +3,10 @@
 // the club-name check is sent with ChangeClubName; the reply closes the popup.
 #include "engine/Ref.h"
 #include "engine/ui/TextField.h"
+#include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
 #include "shell/KVTCtrl.h"
 
-class KVTCtrlPopupChangeClubName : public KVTCtrl {
+class KVTCtrlPopupChangeClubName : public KVTCtrl, public KVTCtrlPopupChangeClubNameReceiver {
  public:
   engine::Ref<engine::ui::TextField> m_inpClubName;
 
@@ -16,7 +17,7 @@ class KVTCtrlPopupChangeClubName : public KVTCtrl {
   void OnClickApply();
   void OnClickExit();
   // The reply of ChangeClubName.
-  void OnSuccessChangeClubName();
+  void OnSuccessChangeClubName() override;
 
   // The popup's objects under `root`: the input "inpClubName", the buttons "btnApply" and "btnExit".
   static KVTCtrl* Build(engine::SceneObject* root);

@@ -2,6 +2,7 @@
 // its decrypted "Data" as the protocol gives them.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "catalogue/CatalogueCases.h"
@@ -59,6 +60,18 @@ TEST_F(Catalogue, EveryKindGoesOutAsTheProtocolSays) {
       for (const auto& [name, value] : c.plain) EXPECT_EQ(request.Field(name), value) << name;
     }
   }
+}
+
+// The table above covers the whole protocol: every request kind has a row (kinds with array
+// fields have one per shape).
+TEST(CatalogueCases, NameEveryRequestKind) {
+  std::map<std::string, int> rows;
+  for (const CatalogueCase& c : AllCases()) ++rows[c.kind];
+  for (const KVTMessageTable::Row& row : KVTMessageTable::kRows) {
+    if (!KVTMessageTable::IsRequestKind(row.kind)) continue;
+    EXPECT_GE(rows[std::string(row.name)], 1) << row.name;
+  }
+  EXPECT_EQ(rows.size(), KVTMessageTable::kRequestCount);
 }
 
 }  // namespace
