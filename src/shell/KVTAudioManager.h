@@ -3,6 +3,7 @@
 // screen switch. The music sources, the cross-fade and the interface sounds come with the music
 // and sound work.
 #include "data/KVTSingleton.h"
+#include "shell/eKVTAudioClip.h"
 #include "shell/eKVTBGM.h"
 
 namespace Kavetor {
@@ -18,6 +19,20 @@ class KVTAudioManager : public KVTSingleton<KVTAudioManager> {
     if (eCurBGM == m_eCurBGM) return;
     m_eCurBGM = eCurBGM;
   }
+
+  // A one-shot interface sound; None plays nothing. The sound player is state only: the last
+  // clip played and how many were played.
+  void PlayAudioClip(eKVTAudioClip eAudioClip, float volume, float pitch) {
+    if (eAudioClip == eKVTAudioClip::None) return;
+    m_eLastClip = eAudioClip;
+    m_fLastVolume = volume;
+    m_fLastPitch = pitch;
+    ++m_iClipsPlayed;
+  }
+  eKVTAudioClip m_eLastClip = eKVTAudioClip::None;
+  float m_fLastVolume = 0.0f;
+  float m_fLastPitch = 0.0f;
+  int m_iClipsPlayed = 0;
 };
 
 }  // namespace Kavetor
