@@ -4,6 +4,7 @@
 #include "club/KVTCardSlots.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
+#include "club/KVTCtrlPopupSquadList.h"
 #include "club/KVTPanelClub.h"
 #include "club/KVTPanelCreateClub.h"
 #include "club/KVTPanelSquad.h"
@@ -57,7 +58,8 @@ class PresetSlots : public KVTCardSlots {
 void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelCreateClub>(eKVTPanel::CreateClub, "PanelCreateClub");
   KVTSceneRegistry::AddScreen<KVTPanelClub>(eKVTPanel::ClubManage, "PanelClub");
-  KVTSceneRegistry::AddScreen<KVTPanelSquad>(eKVTPanel::Squad, "PanelSquad");
+  KVTSceneRegistry::AddScreen(eKVTPanel::Squad, "PanelSquad", &KVTPanelSquad::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupSquadList, &KVTCtrlPopupSquadList::Build);
 
   // The card manager reads and writes the slots of the edited squad preset.
   static PresetSlots presetSlots;
