@@ -125,7 +125,8 @@ void KVTCtrlPopupSquadList::OnClickDelete(int index) {
     m_iCurSquad = KVTGlobal::m_squadCurEdit;  // the opening preset is gone: stay on the one shown
   m_iCurSquad = std::clamp(m_iCurSquad, 0, count - 2);
   m_iSelected = m_iCurSquad;
-  UpdateSquad(false);
+  // The edited preset may keep its content under a new number: the editor is told either way.
+  UpdateSquad(true);
   KVTGlobal::m_squadSaved = KVTGlobal::m_squadCurEdit;
   dm->SaveSquad();
   UpdateControl();

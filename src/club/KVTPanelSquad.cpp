@@ -39,7 +39,7 @@ constexpr int kTrainingCamp = 999;
 constexpr int kSquadSize = 18;
 constexpr int kMainRoles = 3;  // captain, striker, playmaker follow a swap
 
-KVTDataManager* Data() { return KVTDataManager::HasInstance() ? KVTDataManager::inst() : nullptr; }
+KVTDataManager* Data() { return KVTDataManager::inst(); }
 
 std::u16string ClientMessage(std::u16string_view key) {
   const KVTDataManager* dm = Data();
@@ -61,7 +61,7 @@ int PresetSlot(int cardIdx, int playerID) {
 }
 
 int PlayerIDAt(int cardIdx) {
-  const KVTClubManager* club = KVTClubManager::HasInstance() ? KVTClubManager::inst() : nullptr;
+  const KVTClubManager* club = KVTClubManager::inst();
   const std::shared_ptr<CPlayer> card = club ? club->GetPlayerbyIndex(cardIdx) : nullptr;
   return card ? card->GetInt(eKVTMSGPlayer::ID) : 0;
 }
@@ -130,9 +130,9 @@ void KVTPanelSquad::OnCreate() {
   SetShown(m_trmAutoSquadNotics.Get(), false);
   SetShown(m_btnMain.Get(), true);
   if (KVTCtrlFieldItem* trash = m_ctrlTrash.Get()) trash->sceneObject()->SetActive(false);
-  if (KVTCtrlManager::HasInstance()) m_ctrlPopupDetail = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupDetail);
+  if (KVTCtrlManager* controls = KVTCtrlManager::inst()) m_ctrlPopupDetail = controls->GetCtrl(eCtrl::PopupDetail);
   SetShown(m_objCardZero.Get(), false);
-  if (!m_simpleCard && KVTCardManager::HasInstance()) m_simpleCard = KVTCardManager::inst()->m_pfCardSlot;
+  if (KVTCardManager* manager = KVTCardManager::inst(); manager && !m_simpleCard) m_simpleCard = manager->m_pfCardSlot;
 }
 
 void KVTPanelSquad::EnableControl(bool enable) {
@@ -155,7 +155,7 @@ void KVTPanelSquad::EnableControl(bool enable) {
 
 void KVTPanelSquad::OnSetSort() {
   const KVTDataManager* dm = Data();
-  const KVTCardManager* cards = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
+  const KVTCardManager* cards = KVTCardManager::inst();
   auto label = [dm](std::u16string_view key) { return dm ? dm->GetString(u"label", key) : std::u16string{}; };
   if (engine::ui::DropDownList* filter = m_popupList[0].Get()) {
     filter->Clear();
@@ -183,7 +183,7 @@ void KVTPanelSquad::OnSetSort() {
 }
 
 KVTCtrlCard* KVTPanelSquad::MakeCard(eDisplayCardType type, SceneObject* parent, int index, KVTCtrl* checkRoot) {
-  KVTCardManager* manager = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
+  KVTCardManager* manager = KVTCardManager::inst();
   KVTCtrlCard* card = manager ? manager->MakeCard(type, parent) : nullptr;
   if (!card) return nullptr;
   AimAtScreen(card);
@@ -194,7 +194,7 @@ KVTCtrlCard* KVTPanelSquad::MakeCard(eDisplayCardType type, SceneObject* parent,
 void KVTPanelSquad::OnUpdateCard() {
   KVTCtrlList* list = m_ctrlView.Get();
   KVTCtrlField* field = m_ctrlField.Get();
-  KVTCardManager* manager = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
+  KVTCardManager* manager = KVTCardManager::inst();
   if (!list || !field || !manager) return;
   const std::vector<int> sorted = KVTCardManager::m_listSorted;
 
@@ -259,7 +259,7 @@ void KVTPanelSquad::OnUpdateCard() {
 
 void KVTPanelSquad::OnUpdatePanel() {
   m_bInit = false;
-  const KVTClubManager* club = KVTClubManager::HasInstance() ? KVTClubManager::inst() : nullptr;
+  const KVTClubManager* club = KVTClubManager::inst();
   if (engine::ui::TextLabel* count = m_lblCount.Get(); count && club)
     count->text = text::Format(u"{0}/{1}", club->m_cMyPlayerList.cPlayer.size(), club->GetClubPlayerCardMaxCount());
 }
@@ -500,7 +500,8 @@ void KVTPanelSquad::OnSwapCard() {
 
   KVTCtrlCard* src = m_srcPlayer.Get();
   KVTCtrlCard* dest = m_destPlayer.Get();
-  if (src && dest && IsSwapEnable()) {
+  if (!src || !dest) return;  // a source was chosen; the next drop or swap button names the destination
+  if (IsSwapEnable()) {
     if (IsPitchCard(src)) {
       ChangeRollPos(src, dest);
       src->SwapParent(dest);
@@ -532,7 +533,7 @@ void KVTPanelSquad::OnPopupOK(int handle) {
     if (KVTCtrlCard* card = GetPitchCard(n); card && card->GetID() == m_replaceDestID) dest = card;
   m_replaceSrcID = m_replaceDestID = 0;
   KVTCtrlField* field = m_ctrlField.Get();
-  KVTCardManager* manager = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
+  KVTCardManager* manager = KVTCardManager::inst();
   if (!src || !dest || !field || !manager || !IsListCard(src) || SlotOf(src) <= kLastSquadSlot) {
     // The cards were rebuilt while the question was open and the lineup changed under it.
     Debug::Log("PanelSquad: the replacement no longer matches the cards shown; nothing is replaced");
@@ -815,7 +816,7 @@ void KVTPanelSquad::OnClickSetPieces() {
   SetShown(sceneObject()->FindChild("subSetPieces"), true);
   KVTCtrlField* src = m_ctrlSetPiecesSrcField.Get();
   KVTCtrlField* roles = m_ctrlSetPiecesDestField.Get();
-  KVTCardManager* manager = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
+  KVTCardManager* manager = KVTCardManager::inst();
   if (src) src->DeleteAllItem();
   if (roles) roles->DeleteAllItem();
   if (src && manager) {

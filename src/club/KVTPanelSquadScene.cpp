@@ -110,7 +110,7 @@ KVTPanel* KVTPanelSquad::Build(SceneObject* root) {
   squad->m_lblCurSet = Node(root, "lblCurSet", {300, 330, 0})->AddComponent<ui::TextLabel>();
   squad->m_trmAutoSquadNotics = Node(root, "AutoSquadNotice");
 
-  SceneObject* tactics = Node(root, "subTactics", {-300, 0, 0});
+  SceneObject* tactics = Node(root, "subTactics", {-1400, 0, 0});
   for (int i = 0; i < kStyles; ++i) {
     for (int d = 0; d < 2; ++d) {
       const bool attack = d == 0;
@@ -136,18 +136,18 @@ KVTPanel* KVTPanelSquad::Build(SceneObject* root) {
   ParamButton(tactics, root, "btnTacticsOK", "OnClickEditComplete", 1, {100, -250, 0});
   ParamButton(tactics, root, "btnTacticsCancel", "OnClickEditComplete", 0, {-100, -250, 0});
 
-  SceneObject* setPieces = Node(root, "subSetPieces", {-300, 0, 0});
+  SceneObject* setPieces = Node(root, "subSetPieces", {-1400, 0, 0});
   KVTCtrlField* src = BuildField(setPieces, "SetPiecesSrc", kStarterSlots, {});
   squad->m_ctrlSetPiecesSrcField = src;
-  squad->m_ctrlSetPiecesDestField = BuildField(setPieces, "SetPiecesDest", kRoles, {0, -400, 0});
+  squad->m_ctrlSetPiecesDestField = BuildField(setPieces, "SetPiecesDest", kRoles, {800, 0, 0});
   // The trash lies inside the source field, outside its slot grid.
-  SceneObject* trashHolder = Node(src->sceneObject(), "TrashHolder", {0, -300, 0});
+  SceneObject* trashHolder = Node(src->sceneObject(), "TrashHolder", {-300, 0, 0});
   SceneObject* trash = kvt::club::BuildFieldItem(trashHolder);
   trash->SetName("Trash");
   squad->m_ctrlTrash = trash->GetComponent<KVTCtrlFieldItem>();
   ParamButton(setPieces, root, "btnSetPiecesOK", "OnClickEditComplete", 1, {100, -550, 0});
   ParamButton(setPieces, root, "btnSetPiecesCancel", "OnClickEditComplete", 0, {-100, -550, 0});
 
-  if (KVTCardManager::HasInstance()) squad->m_simpleCard = KVTCardManager::inst()->m_pfCardSlot;
+  if (KVTCardManager* manager = KVTCardManager::inst()) squad->m_simpleCard = manager->m_pfCardSlot;
   return squad;
 }
