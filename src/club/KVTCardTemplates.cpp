@@ -14,6 +14,7 @@
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTButtonMessage.h"
 #include "shell/KVTCheckboxOption.h"
+#include "shell/KVTSceneParts.h"
 
 namespace kvt::club {
 namespace {
@@ -21,15 +22,10 @@ namespace {
 using engine::SceneObject;
 namespace ui = engine::ui;
 
-SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
-  SceneObject* o = parent->world().CreateObject(name, parent);
-  o->transform().localPosition = pos;
-  return o;
-}
+using kvt::shell::parts::Child;
 
 ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vector3 pos, int width, int size = 16) {
-  auto* label = Child(parent, name, pos)->AddComponent<ui::TextLabel>();
-  label->width = width;
+  ui::TextLabel* label = kvt::shell::parts::Label(parent, name, pos, width);
   label->height = size + 4;
   label->fontSize = size;
   return label;
@@ -37,28 +33,18 @@ ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vecto
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                        int width, int height) {
-  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
-  s->atlas = CardAtlas();
-  s->spriteName = sprite;
-  s->width = width;
-  s->height = height;
-  return s;
+  return kvt::shell::parts::Sprite(parent, name, CardAtlas(), sprite, pos, width, height);
 }
 
 SceneObject* Button(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                     SceneObject* target, const std::string& operation) {
-  SceneObject* o = Sprite(parent, name, sprite, pos, 48, 48)->sceneObject();
-  o->AddComponent<ui::HitBox>()->size = {48, 48, 0};
-  auto* relay = o->AddComponent<ui::ClickRelay>();
-  relay->target = target;
-  relay->functionName = operation;
-  return o;
+  return kvt::shell::parts::Button(parent, name, CardAtlas(), sprite, pos, 48, 48, target, operation);
 }
 
 // The card's root: the widget, its hit box, its radio option with the check mark and its
 // button message (screens give it the operation and the target).
 KVTCtrlCard* Root(SceneObject* parent, int width, int height) {
-  SceneObject* obj = parent->world().CreateObject("Card", parent);
+  SceneObject* obj = parent->world().CreateObject("Card", parent, false);
   obj->AddComponent<ui::HitBox>()->size = {static_cast<float>(width), static_cast<float>(height), 0};
   auto* card = obj->AddComponent<KVTCtrlCard>();
   auto* option = obj->AddComponent<KVTCheckboxOption>();
@@ -71,9 +57,11 @@ KVTCtrlCard* Root(SceneObject* parent, int width, int height) {
   return card;
 }
 
+// Built hidden and shown when whole, so that the parts' creation steps see their fields set
+// (cheaper than a world build scope, whose end visits every component of the world).
 SceneObject* Build(SceneObject* parent, eDisplayCardType type) {
   SceneObject* obj = nullptr;
-  parent->world().Build([&] {
+  {
     const bool list = type == eDisplayCardType::List;
     const bool slot = type == eDisplayCardType::Slot;
     const int w = list ? 520 : slot ? 110 : 300;
@@ -131,7 +119,8 @@ SceneObject* Build(SceneObject* parent, eDisplayCardType type) {
       tween->SetEnabled(false);
       hero->SetActive(false);
     }
-  });
+  }
+  obj->SetActive(true);
   return obj;
 }
 
@@ -169,9 +158,8 @@ SceneObject* BuildCardSlot(SceneObject* parent) { return Build(parent, eDisplayC
 SceneObject* BuildCardDetail(SceneObject* parent) { return Build(parent, eDisplayCardType::Detail); }
 
 SceneObject* BuildFieldItem(SceneObject* parent) {
-  SceneObject* obj = nullptr;
-  parent->world().Build([&] {
-    obj = parent->world().CreateObject("Slot", parent);
+  SceneObject* obj = parent->world().CreateObject("Slot", parent, false);
+  {
     obj->AddComponent<ui::HitBox>()->size = {120, 150, 0};
     auto* item = obj->AddComponent<KVTCtrlFieldItem>();
     auto* option = obj->AddComponent<KVTCheckboxOption>();
@@ -181,7 +169,8 @@ SceneObject* BuildFieldItem(SceneObject* parent) {
     fit->m_sprBG = Sprite(fitObj, "sprBG", "slot_fit", {}, 120, 150);
     item->m_itemFormation = fit;
     item->m_trmCardPos = Child(obj, "trmCardPos");
-  });
+  }
+  obj->SetActive(true);
   return obj;
 }
 

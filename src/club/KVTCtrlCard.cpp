@@ -95,7 +95,10 @@ KVTCtrlCard::KVTCtrlCard() {
 
 void KVTCtrlCard::OnShow() {
   KVTCtrl::OnShow();
-  if (m_bCountdownPending) StartCountdown();
+  // A list card in a running training camp counts down whenever it is shown.
+  if (m_eDisCardType == eDisplayCardType::List && m_lblState && m_eFormation == eKVTFormation::TrainingCamp &&
+      m_fTrainingRemainTime > 0)
+    StartCountdown();
 }
 
 void KVTCtrlCard::SetPlayerData(eDisplayCardType type, const CPlayer& player) {
@@ -217,7 +220,6 @@ void KVTCtrlCard::ShowListState() {
   Show(m_lblState, true);
   Show(m_btnTrainingComplete, false);
   StopRoutine("CalcTraining");
-  m_bCountdownPending = false;
   const int slot = static_cast<int>(m_eFormation);
   std::u16string_view key = u"state3";
   int color = kStateReserve;
@@ -244,11 +246,7 @@ void KVTCtrlCard::ShowListState() {
 }
 
 void KVTCtrlCard::StartCountdown() {
-  if (!sceneObject()->IsShown() || !enabled()) {
-    m_bCountdownPending = true;
-    return;
-  }
-  m_bCountdownPending = false;
+  if (!IsShown()) return;  // starts when the card is shown
   StopRoutine("CalcTraining");
   StartRoutine(CalcTraining(), "CalcTraining");
 }
@@ -355,7 +353,7 @@ void KVTCtrlCard::OnClickSwap() {
 
 void KVTCtrlCard::OnClickTrainingComplete() {
   if (KVTWebServer* server = KVTWebServer::inst())
-    server->RequestWebServer(eKVTMessage::TrainingCampComplete, {{u"PlayerID", int64_t{m_iID}}});
+    server->RequestWebServerTrainingCampComplete(m_iID);
   KVTCardManager::SetChangedJustProperty(true);
 }
 

@@ -104,5 +104,4 @@ class KVTCtrlCard : public KVTCtrl {
   void ShowMarks(int grade, int reinforce);
   void ShowListState();
   void StartCountdown();
-  bool m_bCountdownPending = false;
 };

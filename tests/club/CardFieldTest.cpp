@@ -5,6 +5,8 @@
 #include <string>
 
 #include "CardFixture.h"
+#include "shell/KVTButtonMessage.h"
+#include "shell/KVTListBuilder.h"
 
 namespace {
 
@@ -142,6 +144,18 @@ TEST_F(CardField, ListBindingJoinsTheFieldsRadioGroup) {
   EXPECT_EQ(option->m_listRoot.Get(), field->m_checkbox.Get());
   EXPECT_EQ(card->GetIndex(), 1);
   EXPECT_EQ(card->GetID(), 2);
+
+  // A list card joins the group on the list's grid; its button message aims at the panel root.
+  KVTCtrlList* list = nullptr;
+  w->Build([&] { list = kvt::shell::BuildList(root, "List"); });
+  KVTCtrlCard* row = manager->MakeCard(eDisplayCardType::List, list->GetGridRoot());
+  engine::SceneObject* panel = w->CreateObject("Panel", root);
+  row->SetPlayerData(eDisplayCardType::List, 0, panel, list);
+  auto* rowOption = row->sceneObject()->GetComponent<KVTCheckboxOption>();
+  EXPECT_EQ(rowOption->m_iID, 0);
+  ASSERT_NE(list->GetGridRoot()->GetComponent<KVTCheckbox>(), nullptr);
+  EXPECT_EQ(rowOption->m_listRoot.Get(), list->GetGridRoot()->GetComponent<KVTCheckbox>());
+  EXPECT_EQ(row->sceneObject()->GetComponent<Kavetor::KVTButtonMessage>()->target.Get(), panel);
 }
 
 }  // namespace

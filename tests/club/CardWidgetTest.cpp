@@ -15,7 +15,17 @@ namespace {
 using kvt::test::CardRow;
 using kvt::test::Shown;
 
-class CardWidget : public kvt::test::CardFixture {};
+class CardWidget : public kvt::test::CardFixture {
+ protected:
+  // A list card in a training camp with that many seconds left, the lists rebuilt just now.
+  KVTCtrlCard* InTraining(int seconds) {
+    KVTCardManager::m_fLastUpdateTime = static_cast<float>(w->time().time);
+    CardRow row;
+    row.formation = 999;
+    row.cool = seconds;
+    return Bound(eDisplayCardType::List, row);
+  }
+};
 
 TEST_F(CardWidget, StateLabelOfListCards) {
   struct Case {
@@ -180,11 +190,7 @@ TEST_F(CardWidget, DetailStarsAndDecorations) {
 }
 
 TEST_F(CardWidget, TrainingCountdownEndsInTheFrameTheEndPasses) {
-  KVTCardManager::m_fLastUpdateTime = static_cast<float>(w->time().time);
-  CardRow row;
-  row.formation = 999;
-  row.cool = 1;
-  KVTCtrlCard* card = Bound(eDisplayCardType::List, row);
+  KVTCtrlCard* card = InTraining(1);
   const float end = card->m_fTrainingRemainTime;
   EXPECT_EQ(card->m_lblState->text, PlayerText(u"training"));
   while (w->time().time < end - 1e-4) {
@@ -197,6 +203,17 @@ TEST_F(CardWidget, TrainingCountdownEndsInTheFrameTheEndPasses) {
   EXPECT_TRUE(Shown(card->m_btnTrainingComplete.Get()));
   EXPECT_EQ(card->m_fTrainingRemainTime, 0);
   EXPECT_EQ(card->m_lblState->color, manager->m_StateColor[5]);  // keeps the colour of "training"
+}
+
+TEST_F(CardWidget, TrainingCountdownRunsAgainWhenShownAgain) {
+  KVTCtrlCard* card = InTraining(1);
+  card->sceneObject()->SetActive(false);  // ends the countdown
+  w.RunSeconds(2);
+  EXPECT_EQ(card->m_lblState->text, PlayerText(u"training"));
+  card->sceneObject()->SetActive(true);
+  w.RunFrame();
+  EXPECT_EQ(card->m_lblState->text, PlayerText(u"trainingcomplete"));
+  EXPECT_TRUE(Shown(card->m_btnTrainingComplete.Get()));
 }
 
 TEST_F(CardWidget, TrainingCompleteMarksAPropertyOnlyChange) {
