@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchDataDir.h"
 #include "Scenes.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
@@ -22,7 +23,6 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCards = 500;
@@ -32,20 +32,7 @@ constexpr double kGoalIdleUs = 170.0;
 
 std::map<std::string, double> g_figures;
 
-class DataDir {
- public:
-  DataDir() : path_(fs::temp_directory_path() / ("kvt-bench-squad-" + std::to_string(getpid()))) {
-    fs::create_directories(path_ / "app");
-  }
-  ~DataDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path app() const { return path_ / "app"; }
-
- private:
-  fs::path path_;
-};
+using DataDir = BenchDataDir;
 
 // 500 cards; the first 18 form the squad (goalkeeper in slot 0, ten starters, seven on the bench).
 CPlayerList Roster() {
@@ -89,7 +76,7 @@ class SquadScene {
   bool Ready() const { return squad_ && squad_->m_ctrlView->GetVisibleChildCount() == kCards - kSquad && squad_->GetPitchCard(0); }
 
  private:
-  DataDir data_;
+  DataDir data_{"squad"};
   engine::World world_;
   KVTPanelSquad* squad_ = nullptr;
 };

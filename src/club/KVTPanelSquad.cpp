@@ -764,33 +764,24 @@ void KVTPanelSquad::OnClickTactics() {
   m_curMode = 1;
 }
 
-void KVTPanelSquad::ShowStrategy(std::vector<engine::Ref<engine::ui::ToggleSwitch>>& toggles,
-                                 std::vector<engine::Ref<SceneObject>>& arrows, int idx) {
+void KVTPanelSquad::ChooseStrategy(size_t element, std::vector<engine::Ref<engine::ui::ToggleSwitch>>& toggles,
+                                   std::vector<engine::Ref<SceneObject>>& arrows, int idx) {
+  std::array<int, 2>* tactics = TempTactics();
+  if (!tactics) return;
+  if (idx != (*tactics)[element]) KVTCardManager::m_bChangedLineup = true;
+  (*tactics)[element] = idx;
   for (size_t i = 0; i < arrows.size(); ++i) {
     const bool on = static_cast<int>(i) == idx;
     if (i < toggles.size())
       if (engine::ui::ToggleSwitch* toggle = toggles[i].Get()) toggle->Set(on, false);
     SetShown(arrows[i].Get(), on);
   }
-}
-
-void KVTPanelSquad::OnClickStrategyAttack(int idx) {
-  std::array<int, 2>* tactics = TempTactics();
-  if (!tactics) return;
-  if (idx != (*tactics)[0]) KVTCardManager::m_bChangedLineup = true;
-  (*tactics)[0] = idx;
-  ShowStrategy(m_toogleAttack, m_trmTacticsArrowsOffen, idx);
   UpdateButtonControls();
 }
 
-void KVTPanelSquad::OnClickStrategyDefense(int idx) {
-  std::array<int, 2>* tactics = TempTactics();
-  if (!tactics) return;
-  if (idx != (*tactics)[1]) KVTCardManager::m_bChangedLineup = true;
-  (*tactics)[1] = idx;
-  ShowStrategy(m_toogleDefense, m_trmTacticsArrowsDefen, idx);
-  UpdateButtonControls();
-}
+void KVTPanelSquad::OnClickStrategyAttack(int idx) { ChooseStrategy(0, m_toogleAttack, m_trmTacticsArrowsOffen, idx); }
+
+void KVTPanelSquad::OnClickStrategyDefense(int idx) { ChooseStrategy(1, m_toogleDefense, m_trmTacticsArrowsDefen, idx); }
 
 KVTCtrlCard* KVTPanelSquad::MakeRoleCard(int index, int role) {
   KVTCtrlField* roles = m_ctrlSetPiecesDestField.Get();

@@ -130,8 +130,9 @@ class KVTPanelSquad : public KVTPanel, public KVTCardDropTarget {
   void MakeTemp();
   std::array<int, 2>* TempTactics();
   std::array<int, kRoles>* TempRoles();
-  void ShowStrategy(std::vector<engine::Ref<engine::ui::ToggleSwitch>>& toggles,
-                    std::vector<engine::Ref<engine::SceneObject>>& arrows, int idx);
+  // Style element 0 (attack) or 1 (defence) := idx: its toggle on and its arrow shown.
+  void ChooseStrategy(size_t element, std::vector<engine::Ref<engine::ui::ToggleSwitch>>& toggles,
+                      std::vector<engine::Ref<engine::SceneObject>>& arrows, int idx);
   void ShowDetail(bool shown);
   void PlayViewTweens(bool open, const char* groundScale);
   KVTCtrlCard* MakeCard(eDisplayCardType type, engine::SceneObject* parent, int index, KVTCtrl* checkRoot);
