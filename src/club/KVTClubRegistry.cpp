@@ -4,7 +4,9 @@
 #include "club/KVTCardSlots.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
+#include "club/KVTCtrlPopupEmblem.h"
 #include "club/KVTCtrlPopupSquadList.h"
+#include "club/KVTCtrlPopupUniform.h"
 #include "club/KVTPanelClub.h"
 #include "club/KVTPanelCreateClub.h"
 #include "club/KVTPanelSquad.h"
@@ -60,6 +62,8 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelClub>(eKVTPanel::ClubManage, "PanelClub");
   KVTSceneRegistry::AddScreen(eKVTPanel::Squad, "PanelSquad", &KVTPanelSquad::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSquadList, &KVTCtrlPopupSquadList::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEmblem, &KVTCtrlPopupEmblem::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupUniform, &KVTCtrlPopupUniform::Build);
 
   // The card manager reads and writes the slots of the edited squad preset.
   static PresetSlots presetSlots;

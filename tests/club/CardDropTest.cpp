@@ -46,7 +46,8 @@ class CardDrop : public kvt::test::CardFixture {
   void SetUp() override {
     CardFixture::SetUp();
     KVTPanelManager::inst()->m_eCurPanel = eKVTPanel::Squad;
-    Kavetor::KVTAudioManager::inst();
+    Kavetor::KVTAudioManager::inst()->m_audioClip[static_cast<size_t>(Kavetor::eKVTAudioClip::Button2)] =
+        engine::AudioClip{"button2", 0.1f};
     // Cards 0 and 1 on slots 1 and 2, card 2 on slot 6.
     SetPlayers({CardRow{.id = 1, .formation = 1}, CardRow{.id = 2, .formation = 2}, CardRow{.id = 3, .formation = 6}});
     field = MakeField("Pitch", 10);
@@ -119,14 +120,15 @@ TEST_F(CardDrop, WhatLiesUnderTheTouch) {
     field->m_checkbox->iSelected(-1);
     if (c.selectionCleared) cardGroup->kSelected(nullptr);
     const engine::Vector3 before = cards[0]->transform().localPosition;
-    const int played = Kavetor::KVTAudioManager::inst()->m_iClipsPlayed;
+    const size_t played = w->audio().InterfaceSounds().size();
     DragTo(c.point);
     EXPECT_EQ(target->calls, c.calls);
     EXPECT_EQ(cards[0]->transform().localPosition, before);
     EXPECT_EQ(cards[0]->sceneObject()->parent(), field->GetFieldItem(1)->m_trmCardPos.Get());
     EXPECT_FALSE(manager->IsDragging());
-    EXPECT_EQ(Kavetor::KVTAudioManager::inst()->m_iClipsPlayed, played + 1);
-    EXPECT_EQ(Kavetor::KVTAudioManager::inst()->m_eLastClip, Kavetor::eKVTAudioClip::Button2);
+    ASSERT_EQ(w->audio().InterfaceSounds().size(), played + 1);
+    EXPECT_EQ(w->audio().InterfaceSounds().back().clip, "button2");
+    EXPECT_EQ(w->audio().InterfaceSounds().back().pitch, 1.0f);
   }
 }
 
