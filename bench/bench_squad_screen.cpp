@@ -20,6 +20,7 @@
 #include "club/KVTPanelSquad.h"
 #include "engine/World.h"
 #include "shell/KVTPanelManager.h"
+#include "shell/KVTScenePartialRun.h"
 
 namespace {
 
@@ -63,11 +64,14 @@ class SquadScene {
     world_.app().appDataDir = data_.app();
     world_.app().persistentDataDir = data_.app();
     kvt::app::RegisterScenes(world_);
+    // The root the opening leaves behind, so that the game scene may start on its own.
+    world_.KeepAcrossLoads(world_.CreateObject(KVTScenePartialRun::kRootName));
     world_.scenes().LoadScene(kvt::app::kGameScene);
     for (int i = 0; i < 120; ++i) world_.RunFrame(kFrame);
     KVTClubManager::inst()->m_cMyPlayerList = Roster();
     KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
     KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Squad);
+    for (int i = 0; i < 120 && !KVTPanelManager::inst()->GetEnablePanel(eKVTPanel::Squad); ++i) world_.RunFrame(kFrame);
     for (int i = 0; i < 10; ++i) world_.RunFrame(kFrame);
     squad_ = KVTPanelManager::inst()->GetEnablePanel<KVTPanelSquad>(eKVTPanel::Squad);
   }
