@@ -10,34 +10,20 @@
 #include <vector>
 #include <string>
 
+#include "BenchDataDir.h"
 #include "Scenes.h"
 #include "engine/World.h"
 #include "shell/KVTPanelManager.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr double kGoalMs = 0.17;
 
 std::map<std::string, double> g_ms;  // milliseconds per frame, by benchmark
 
-// A fresh data folder per world, removed with it.
-class DataDir {
- public:
-  DataDir() : path_(fs::temp_directory_path() / ("kvt-bench-idle-" + std::to_string(getpid()))) {
-    fs::create_directories(path_ / "app");
-  }
-  ~DataDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  fs::path app() const { return path_ / "app"; }
-
- private:
-  fs::path path_;
-};
+using DataDir = BenchDataDir;
 
 void RunFrames(benchmark::State& state, engine::World& world) {
   for (auto _ : state) world.RunFrame(kFrame);
@@ -50,7 +36,7 @@ void BM_EmptyWorldFrame(benchmark::State& state) {
 }
 
 void BM_GameSceneIdleOnLogin(benchmark::State& state) {
-  DataDir data;
+  DataDir data{"idle"};
   engine::World world;
   world.assets().SetRoot(KVT_BENCH_ASSETS);
   world.app().appDataDir = data.app();

@@ -59,6 +59,10 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   static void InitialSort();
   static void SetSort1(eCardSortPos ePos);
   static void SetSort2(eCardSortType eType);
+  // The card screens' two drop-down lists (filter, order): the picked entry's position becomes
+  // the filter or the order; nothing changes when the list's value is none of its entries.
+  static void OnChangeSort1();
+  static void OnChangeSort2();
 
   // The filter test; on the squad editor every card on the pitch or bench passes any filter
   // but All.

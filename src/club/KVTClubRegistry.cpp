@@ -5,6 +5,7 @@
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTCtrlPopupEmblem.h"
+#include "club/KVTCtrlPopupSquadList.h"
 #include "club/KVTCtrlPopupUniform.h"
 #include "club/KVTCtrlPopupChangeClubName.h"
 #include "club/KVTCtrlPopupLevelup.h"
@@ -66,7 +67,8 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupChangeClubName, &KVTCtrlPopupChangeClubName::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSocialDesc, &KVTCtrlPopupSocialDesc::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLevelup, &KVTCtrlPopupLevelup::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelSquad>(eKVTPanel::Squad, "PanelSquad");
+  KVTSceneRegistry::AddScreen(eKVTPanel::Squad, "PanelSquad", &KVTPanelSquad::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupSquadList, &KVTCtrlPopupSquadList::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEmblem, &KVTCtrlPopupEmblem::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupUniform, &KVTCtrlPopupUniform::Build);
 

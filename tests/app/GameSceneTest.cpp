@@ -59,8 +59,8 @@ TEST_F(AppScene, BackKeyOnTheSquadScreenClosesItsSetPieceViewFirst) {
   EXPECT_EQ(pm()->GetCurPanel(), P::Squad);
   KVTCardManager::m_bChangedLineup = true;
   Back();
-  TapPopup("btnOK");  // save: the squad screen ends the unsaved mark
-  EXPECT_FALSE(KVTCardManager::m_bChangedLineup);
+  TapPopup("btnOK");  // save: with no squad of 18 on the pitch nothing is sent and the mark stays
+  EXPECT_TRUE(KVTCardManager::m_bChangedLineup);
   EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
 }
 

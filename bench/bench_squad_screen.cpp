@@ -1,0 +1,159 @@
+// Opening the squad screen for a club of 500 cards (the card list filled, the 18 squad cards
+// put on the pitch, both arranged) beside making the same number of card widgets bare from
+// their templates, in one run; and one idle frame of the game scene with the squad screen
+// open. Goals: the opening within 5x the bare widgets; the idle frame under 1% of a 60 Hz
+// frame (0.17 ms).
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "BenchDataDir.h"
+#include "Scenes.h"
+#include "club/KVTCardManager.h"
+#include "club/KVTClubManager.h"
+#include "club/KVTPanelSquad.h"
+#include "engine/World.h"
+#include "shell/KVTPanelManager.h"
+#include "shell/KVTScenePartialRun.h"
+
+namespace {
+
+
+constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kCards = 500;
+constexpr int kSquad = 18;
+constexpr double kGoalRatio = 5.0;
+constexpr double kGoalIdleUs = 170.0;
+
+std::map<std::string, double> g_figures;
+
+using DataDir = BenchDataDir;
+
+// 500 cards; the first 18 form the squad (goalkeeper in slot 0, ten starters, seven on the bench).
+CPlayerList Roster() {
+  const int slots[kSquad] = {0, 1, 2, 3, 4, 7, 8, 12, 13, 22, 23, 26, 27, 28, 29, 30, 31, 32};
+  CPlayerList list;
+  for (int i = 0; i < kCards; ++i) {
+    auto p = std::make_shared<CPlayer>();
+    p->SetInt(eKVTMSGPlayer::ID, 1000 + i);
+    p->SetInt(eKVTMSGPlayer::License, 10000 * (1 + i % 5) + i);
+    p->SetInt(eKVTMSGPlayer::CardType, 1);
+    p->SetInt(eKVTMSGPlayer::Grade, 1 + i % 5);
+    p->SetInt(eKVTMSGPlayer::Level, 1 + i % 40);
+    p->SetInt(eKVTMSGPlayer::MaxLevel, 50);
+    p->SetInt(eKVTMSGPlayer::Formation, i < kSquad ? slots[i] : 1000);
+    p->SetInt(eKVTMSGPlayer::Position, i == 0 || i == 11 ? 0 : 1 + i % 3);
+    p->SetText(eKVTMSGPlayer::Name, u"Player " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
+    list.cPlayer.push_back(std::move(p));
+  }
+  list.nCount = kCards;
+  return list;
+}
+
+// The game scene with the squad screen current and filled for the roster.
+class SquadScene {
+ public:
+  SquadScene() {
+    world_.assets().SetRoot(KVT_BENCH_ASSETS);
+    world_.app().appDataDir = data_.app();
+    world_.app().persistentDataDir = data_.app();
+    kvt::app::RegisterScenes(world_);
+    // The root the opening leaves behind, so that the game scene may start on its own.
+    world_.KeepAcrossLoads(world_.CreateObject(KVTScenePartialRun::kRootName));
+    world_.scenes().LoadScene(kvt::app::kGameScene);
+    for (int i = 0; i < 120; ++i) world_.RunFrame(kFrame);
+    KVTClubManager::inst()->m_cMyPlayerList = Roster();
+    KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
+    KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Squad);
+    for (int i = 0; i < 120 && !KVTPanelManager::inst()->GetEnablePanel(eKVTPanel::Squad); ++i) world_.RunFrame(kFrame);
+    for (int i = 0; i < 10; ++i) world_.RunFrame(kFrame);
+    squad_ = KVTPanelManager::inst()->GetEnablePanel<KVTPanelSquad>(eKVTPanel::Squad);
+  }
+  engine::World& world() { return world_; }
+  KVTPanelSquad* squad() const { return squad_; }
+  bool Ready() const { return squad_ && squad_->m_ctrlView->GetVisibleChildCount() == kCards - kSquad && squad_->GetPitchCard(0); }
+
+ private:
+  DataDir data_{"squad"};
+  engine::World world_;
+  KVTPanelSquad* squad_ = nullptr;
+};
+
+void BM_BareCardWidgets(benchmark::State& state) {
+  SquadScene scene;
+  KVTCardManager* cards = KVTCardManager::inst();
+  engine::SceneObject* parent = scene.world().CreateObject("Parent");
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCards; ++i) cards->MakeCard(eDisplayCardType::List, parent);
+    for (int i = 0; i < kSquad; ++i) cards->MakeCard(eDisplayCardType::Slot, parent);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    for (size_t i = 0; i < parent->ChildCount(); ++i) scene.world().Destroy(parent->Child(i));
+    scene.world().RunFrame(kFrame);
+    state.ResumeTiming();
+  }
+  g_figures["bare"] = total / static_cast<double>(state.iterations()) * 1e3;
+}
+
+void BM_OpenSquadScreen(benchmark::State& state) {
+  SquadScene scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the squad screen did not fill");
+    return;
+  }
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    KVTCardManager::InitialSort();
+    scene.squad()->OnUpdateCard();
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    state.PauseTiming();
+    scene.world().RunFrame(kFrame);  // destroys the rows the fill replaced
+    state.ResumeTiming();
+  }
+  if (!scene.Ready()) state.SkipWithError("the squad screen lost its cards");
+  g_figures["open"] = total / static_cast<double>(state.iterations()) * 1e3;
+}
+
+void BM_SquadScreenIdleFrame(benchmark::State& state) {
+  SquadScene scene;
+  if (!scene.Ready()) {
+    state.SkipWithError("the squad screen did not fill");
+    return;
+  }
+  for (int i = 0; i < 60; ++i) scene.world().RunFrame(kFrame);
+  double total = 0;
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    scene.world().RunFrame(kFrame);
+    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  }
+  g_figures["idle"] = total / static_cast<double>(state.iterations()) * 1e6;
+}
+
+BENCHMARK(BM_BareCardWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenSquadScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SquadScreenIdleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  if (g_figures.count("bare") && g_figures.count("open") && g_figures["bare"] > 0)
+    std::printf("squad screen opening, 500 cards: %.2f ms; %d bare card widgets: %.2f ms; ratio %.2fx (goal: within %.0fx)\n",
+                g_figures["open"], kCards + kSquad, g_figures["bare"], g_figures["open"] / g_figures["bare"], kGoalRatio);
+  if (g_figures.count("idle"))
+    std::printf("squad screen idle, one frame: %.2f us (goal: under %.0f us, 1%% of a 60 Hz frame)\n", g_figures["idle"],
+                kGoalIdleUs);
+  return 0;
+}

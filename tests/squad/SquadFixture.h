@@ -1,0 +1,140 @@
+#pragma once
+// The squad screen in the game scene, logged in at the local test server with a roster of
+// cards chosen per test: the server client's world (ServerFixture) plus the card manager, the
+// login reply carrying the roster, and the squad screen made current.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <string>
+#include <vector>
+
+#include "club/KVTCardManager.h"
+#include "club/KVTCtrlCard.h"
+#include "club/KVTCtrlField.h"
+#include "club/KVTCtrlPopupSquadList.h"
+#include "club/KVTPanelSquad.h"
+#include "data/KVTFile.h"
+#include "data/KVTGlobal.h"
+#include "engine/text/Text.h"
+#include "server/ServerFixture.h"
+#include "shell/KVTCheckbox.h"
+#include "shell/KVTCheckboxOption.h"
+
+namespace kvt::test {
+
+struct Card {
+  int id;
+  int slot;      // Formation column: 0-32 in the squad, 1000 reserve
+  int position;  // 0 GK, 1 DF, 2 MF, 3 ST
+  int license = 0;  // 0: 10000 + id (a base player of its own)
+  int grade = 3;
+};
+
+// 18 cards in the squad: 1000 the goalkeeper in slot 0; 1001-1010 field players in the
+// starting eleven (slots 1, 2, 3, 4, 7, 8, 12, 13, 22, 23); 1011 a goalkeeper on the bench
+// (26); 1012-1017 field players on the bench (27-32). The reserve: 1018 a goalkeeper, 1019 a
+// defender.
+inline std::vector<Card> FullRoster() {
+  std::vector<Card> cards{{1000, 0, 0}};
+  const int starters[] = {1, 2, 3, 4, 7, 8, 12, 13, 22, 23};
+  for (int i = 0; i < 10; ++i) cards.push_back({1001 + i, starters[i], i < 4 ? 1 : i < 8 ? 2 : 3});
+  cards.push_back({1011, 26, 0});
+  for (int i = 0; i < 6; ++i) cards.push_back({1012 + i, 27 + i, 1 + i % 3});
+  cards.push_back({1018, 1000, 0});
+  cards.push_back({1019, 1000, 1});
+  return cards;
+}
+
+class SquadFixture : public ServerFixture {
+ protected:
+  static constexpr int kPlayerColumns = 83;
+
+  SquadFixture() {
+    KVTGlobal::m_squadAllCnt = 1;
+    KVTGlobal::m_squadSaved = 0;
+    KVTGlobal::m_squadCurEdit = 0;
+    KVTCardManager::m_bChangedLineup = false;
+    KVTCardManager::m_bChangedJustProperty = false;
+    tw.world().Build([&] { tw->CreateObject(KVTCardManager::kTypeName)->AddComponent<KVTCardManager>(); });
+    tw.RunFrame();
+  }
+  ~SquadFixture() override {
+    KVTPanelSquad::m_srcPlayer.Reset();
+    KVTPanelSquad::m_destPlayer.Reset();
+    KVTCardManager::m_bChangedLineup = false;
+  }
+
+  // The login reply with these cards; the club's captain is `captain`.
+  std::string RosterReply(const std::vector<Card>& cards, int captain = 0) const {
+    nlohmann::json reply = nlohmann::json::parse(server.TotalDataReply(0));
+    nlohmann::json players = nlohmann::json::array();
+    for (const Card& c : cards) {
+      nlohmann::json row = nlohmann::json::array();
+      for (int col = 0; col < kPlayerColumns; ++col) row.push_back("0");
+      row[0] = std::to_string(c.id);
+      row[1] = "1234";
+      row[3] = std::to_string(c.license ? c.license : 10000 + c.id);
+      row[4] = "1";
+      row[5] = std::to_string(c.grade);
+      row[7] = "P" + std::to_string(c.id);
+      row[10] = "10";
+      row[12] = "30";
+      row[14] = std::to_string(c.slot);
+      row[38] = std::to_string(c.position);
+      players.push_back(std::move(row));
+    }
+    reply["PlayerList"] = std::move(players);
+    reply["ClubInfo"][34] = std::to_string(captain);
+    return reply.dump();
+  }
+
+  void LoginWith(const std::vector<Card>& cards, int captain = 0) {
+    server.AnswerJson("MyClubTotalData", RosterReply(cards, captain));
+    const size_t before = server.Count("MyClubTotalData");
+    ws()->RequestWebServerMyClubTotalData(1234);
+    ASSERT_TRUE(RunUntilReceived("MyClubTotalData", before + 1));
+    ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }));
+    tw.RunFrames(3);
+    trace.clear();
+  }
+
+  // Makes the squad screen current and lets it fill its views.
+  void OpenSquad() {
+    pm()->SetCurPanel(eKVTPanel::Squad);
+    tw.RunFrames(4);
+    ASSERT_NE(squad(), nullptr);
+    ASSERT_TRUE(squad()->IsShown());
+  }
+
+  KVTPanelSquad* squad() { return pm()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad); }
+  KVTCtrlPopupSquadList* presets() { return cm()->GetCtrl<KVTCtrlPopupSquadList>(eCtrl::PopupSquadList); }
+  KVTCtrlCard* Pitch(int slot) { return squad()->GetPitchCard(slot); }
+  KVTCtrlCard* ListCard(int id) { return squad()->GetListCard(id); }
+  int PitchID(int slot) {
+    KVTCtrlCard* card = Pitch(slot);
+    return card ? card->GetID() : 0;
+  }
+  // The pitch as "slot:id" of every occupied slot.
+  std::vector<std::string> PitchLayout() {
+    std::vector<std::string> out;
+    for (int n = 0; n < KVTPanelSquad::kPitchSlots; ++n)
+      if (KVTCtrlCard* card = Pitch(n)) out.push_back(std::to_string(n) + ":" + std::to_string(card->GetID()));
+    return out;
+  }
+  std::string SquadFile() {
+    const auto line = KVTFile::Read(u"Squad1234.inl");
+    return line ? engine::text::ToUtf8(*line) : std::string{};
+  }
+  // The tail of the squad file: "count/saved".
+  std::string FileTail() {
+    const std::string line = SquadFile();
+    const size_t last = line.rfind('/');
+    if (last == std::string::npos || last == 0) return line;
+    const size_t before = line.rfind('/', last - 1);
+    return line.substr(before == std::string::npos ? 0 : before + 1);
+  }
+  std::string ImpossibleText() { return Utf8(dm()->GetClientMessage(u"impossible")); }
+};
+
+}  // namespace kvt::test
