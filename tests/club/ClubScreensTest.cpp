@@ -312,14 +312,13 @@ TEST_F(ClubScreens, RenamePopupSendsOnlyACleanName) {
   EXPECT_EQ(Utf8(popup->m_inpClubName->value()), "(*｀д´) town");
   EXPECT_EQ(Toasts(), std::vector<std::string>{ClientMessage(1)});
 
+  // The reply reaches the popup through its receiver: the save toast, and the popup closes.
   popup->m_inpClubName->SetValue(u"New Town");
+  trace.clear();
   popup->OnClickApply();
   ASSERT_TRUE(RunUntilIdle());
-  EXPECT_EQ(LastData("ChangeClubName"), "{\"ChangeClubName\":\"New Town\"}");
-  EXPECT_TRUE(cm()->IsShown(eCtrl::PopupChangeClubName));  // until the reply
-  trace.clear();
-  popup->OnSuccessChangeClubName();
   tw.RunFrame();
+  EXPECT_EQ(LastData("ChangeClubName"), "{\"ChangeClubName\":\"New Town\"}");
   EXPECT_EQ(Toasts(), std::vector<std::string>{ClientMessage(u"save")});
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupChangeClubName));
   EXPECT_EQ(popup->m_inpClubName->value(), u"");
