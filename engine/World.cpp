@@ -477,8 +477,11 @@ void World::RunFrame(float dt) {
   for (auto& r : snapshot)
     if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("Tick", c, [c] { c->Tick(); });
 
-  // 4. Routines, after every Tick.
+  // 4. Routines, after every Tick; then the overlay pass, over the phase-3 set still shown.
   RunRoutines();
+  overlay_.Begin();
+  for (auto& r : snapshot)
+    if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("OnOverlay", c, [c] { c->OnOverlay(); });
 
   // 5. Deferred destruction, then a pending scene load, then quit: last, since earlier phases
   //    may still use the objects.

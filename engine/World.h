@@ -4,7 +4,8 @@
 //   1. latch input, pump transfers       (what happened since the last frame becomes visible)
 //   2. fixed steps                       (physics-like work at 0.02 s, before the frame's logic)
 //   3. UI events, Start, Tick            (over the components shown when the phase began)
-//   4. routines, in start order          (after every Tick, so they see this frame's state)
+//   4. routines, in start order          (after every Tick, so they see this frame's state),
+//      then the overlay pass              (OnOverlay of the phase-3 components still shown)
 //   5. destroy marked objects, scene load, quit (last: earlier phases may still use them)
 // One world exists at a time; it is the current world while it lives. Tests make a fresh one.
 #include <functional>
@@ -19,6 +20,7 @@
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Overlay.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -43,6 +45,7 @@ class World {
   Assets& assets() { return assets_; }
   SceneLoader& scenes() { return scenes_; }
   Http& http() { return http_; }  // pumped in phase 1
+  Overlay& overlay() { return overlay_; }  // the labels of the last overlay pass
 
   // ---- objects ----
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
@@ -167,6 +170,7 @@ class World {
   Assets assets_;
   SceneLoader scenes_;
   Http http_;
+  Overlay overlay_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order

@@ -18,6 +18,7 @@
 #include "shell/KVTCtrlPopupLanguage.h"
 #include "shell/KVTCtrlPopupManual.h"
 #include "shell/KVTCtrlPopupTip.h"
+#include "shell/KVTCtrlPopupTutorial.h"
 #include "shell/KVTCtrlStateBar.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTGridController.h"
@@ -178,6 +179,12 @@ void BuildPopupLanguage(KVTCtrlManager* manager) {
   manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupLanguage)] = KVTCtrlPopupLanguage::Build(o);
 }
 
+void BuildPopupTutorial(KVTCtrlManager* manager) {
+  SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(eCtrl::PopupTutorial)));
+  o->AddComponent<ui::WidgetLayer>();
+  manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupTutorial)] = KVTCtrlPopupTutorial::Build(o);
+}
+
 // The status bar along the top; each value's icon opens the tip of that value (tips 1 to 5).
 void BuildStateBar(KVTCtrlManager* manager) {
   auto* bar = Control<KVTCtrlStateBar>(manager, eCtrl::StateBar);
@@ -323,6 +330,7 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildPopupLanguage(manager);
   BuildStateBar(manager);
   BuildPopupTip(manager);
+  BuildPopupTutorial(manager);
   // The manual popup sits beside the slots; scene buttons open it with SetPopup.
   KVTCtrlPopupManual::Build(Child(obj, "PopupManual"));
   for (int i = 0; i < kCtrlCount; ++i) {
