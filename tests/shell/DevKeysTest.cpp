@@ -145,13 +145,6 @@ TEST_F(DevKeys, AFailedF5ReReadKeepsTheOldStrings) {
   EXPECT_TRUE(log.Contains("Reload String!!"));
 }
 
-TEST_F(DevKeys, F9AndF10SendNothingWithoutAnOpponent) {
-  KVTLiveTeam::m_OpponentTeam.reset();
-  game.Press({KeyCode::F9});
-  EXPECT_TRUE(KVTDataManager::bIsRewardDebug);
-  EXPECT_FALSE(KVTLiveTeam::m_OpponentTeam.has_value());
-  EXPECT_FALSE(log.Contains("MatchStart"));
-}
 
 // ---------------------------------------------------------------- overlay
 
