@@ -5,7 +5,7 @@
 //   2. fixed steps                       (physics-like work at 0.02 s, before the frame's logic)
 //   3. UI events, Start, Tick            (over the components shown when the phase began)
 //   4. routines, in start order          (after every Tick, so they see this frame's state),
-//      then the overlay pass              (OnOverlay of the phase-3 components still shown)
+//      then the overlay pass              (OnOverlay of the shown overlay drawers)
 //   5. destroy marked objects, scene load, quit (last: earlier phases may still use them)
 // One world exists at a time; it is the current world while it lives. Tests make a fresh one.
 #include <functional>
@@ -83,6 +83,9 @@ class World {
   // ---- the frame ----
   void RunFrame(float dt);
   void SetPaused(bool paused);  // OnPause on every shown component
+  // Makes `c` draw overlay labels: its OnOverlay runs in every frame's overlay pass while it is
+  // shown, until it is destroyed. Adding it twice adds it once.
+  void AddOverlayDrawer(Component* c);
 
   // Hooks run in phase 1 (transfers) and at the start of phase 3 (UI events).
   using HookId = int;
@@ -191,6 +194,7 @@ class World {
   HookId nextHook_ = 1;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<Ref<Component>> overlayDrawers_;
   uint64_t nextRoutineId_ = 1;
   uint64_t routinePhase_ = 0;  // counts the routine phases run
 };

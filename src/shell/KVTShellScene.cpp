@@ -25,6 +25,7 @@
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
 #include "shell/KVTSceneRegistry.h"
+#include "shell/KVTTutorialManager.h"
 #include "club/KVTClubManager.h"
 #include "server/KVTReplyRoutes.h"
 
@@ -183,6 +184,9 @@ void BuildPopupTutorial(KVTCtrlManager* manager) {
   SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(eCtrl::PopupTutorial)));
   o->AddComponent<ui::WidgetLayer>();
   manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupTutorial)] = KVTCtrlPopupTutorial::Build(o);
+  // The steps' anchors use the interface camera.
+  if (KVTTutorialManager::HasInstance())
+    KVTTutorialManager::inst()->m_2DCamera = ScreenRoot(manager->world())->GetComponent<ui::InputRouter>();
 }
 
 // The status bar along the top; each value's icon opens the tip of that value (tips 1 to 5).
