@@ -9,28 +9,21 @@
 #include "data/KVTDataManager.h"
 #include "platform/KVTPlatformScene.h"
 #include "server/KVTServerScene.h"
+#include "shell/KVTOpeningScene.h"
 #include "shell/KVTShellScene.h"
 #include "shell/KVTTutorialManager.h"
 
 namespace kvt::app {
 namespace {
 
-// Loads the game scene behind the opening.
-class OpeningLoader : public engine::Component {
- public:
-  void Start() override { op_ = world().scenes().LoadSceneAsync(kGameScene); }
+void BuildOpening(engine::World& world) { kvt::shell::BuildOpeningScene(world); }
 
- private:
-  std::shared_ptr<engine::LoadProgress> op_;
-};
-
-void BuildOpening(engine::World& world) {
-  world.CreateObject("Opening")->AddComponent<OpeningLoader>();
-}
-
-// Creation order is the scene's: the tutorial and club managers before the data manager,
-// which reads the tutorial progress and the chat colour into them.
+// Creation order is the scene's: the guard against a start without the opening first, the
+// tutorial and club managers before the data manager, which reads the tutorial progress and
+// the chat colour into them, and the data manager before the audio manager, which takes the
+// volumes it read.
 void BuildGame(engine::World& world) {
+  kvt::shell::BuildPartialRunGuard(world);
   world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
   world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
   auto* data = world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
@@ -39,6 +32,7 @@ void BuildGame(engine::World& world) {
   kvt::shell::BuildGameSceneShell(world);
   kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads
   kvt::platform::BuildPlatform(world);  // after the web server, whose version the analytics start reports
+  kvt::shell::BuildGameCamera(world);
 }
 
 }  // namespace
@@ -46,7 +40,7 @@ void BuildGame(engine::World& world) {
 void RegisterScenes(engine::World& world) {
   RegisterSubsystems();
   world.scenes().Register(kOpeningScene, "Opening", BuildOpening);
-  world.scenes().Register(kGameScene, "Game", BuildGame);
+  world.scenes().Register(kGameScene, "SceneGame", BuildGame);
 }
 
 }  // namespace kvt::app

@@ -9,8 +9,4 @@ void Application::OpenURL(const std::string& url) {
   Log::Info("OpenURL: " + url);
 }
 
-void Application::PlayMovie(const std::string& name, Color background, bool cancelOnInput) {
-  movies_.push_back({name, background, cancelOnInput});
-}
-
 }  // namespace engine

@@ -21,12 +21,6 @@ struct Screen {
   }
 };
 
-struct MovieRequest {
-  std::string name;
-  Color background;
-  bool cancelOnInput = false;
-};
-
 class Application {
  public:
   Platform platform = Platform::Other;
@@ -44,16 +38,11 @@ class Application {
   void OpenURL(const std::string& url);
   const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
 
-  // Full-screen movie: returns at once; recorded for tests.
-  void PlayMovie(const std::string& name, Color background, bool cancelOnInput);
-  const std::vector<MovieRequest>& Movies() const { return movies_; }
-
  private:
   friend class World;
   bool quitRequested_ = false;
   bool quitDone_ = false;
   std::vector<std::string> openedUrls_;
-  std::vector<MovieRequest> movies_;
 };
 
 }  // namespace engine

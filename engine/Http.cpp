@@ -96,12 +96,16 @@ std::string Http::EncodeForm(const Fields& fields) {
 
 std::shared_ptr<HttpRequest> Http::PostForm(const std::string& url, const Fields& fields) {
   std::string body = EncodeForm(fields);
-  return Start(url, &body);
+  return Start(url, &body, maxReplyBytes);
 }
 
-std::shared_ptr<HttpRequest> Http::Get(const std::string& url) { return Start(url, nullptr); }
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url) { return Start(url, nullptr, maxReplyBytes); }
 
-std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* postBody) {
+std::shared_ptr<HttpRequest> Http::Get(const std::string& url, size_t maxBytes) {
+  return Start(url, nullptr, std::min(maxBytes, maxReplyBytes));
+}
+
+std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* postBody, size_t maxBytes) {
   auto req = std::make_shared<HttpRequest>();
   req->url_ = url;
   auto t = std::make_unique<Transfer>();
@@ -119,8 +123,8 @@ std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* po
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectTimeoutSeconds));
   curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(transferTimeoutSeconds));
-  t->maxBody = maxReplyBytes;
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxReplyBytes));
+  t->maxBody = maxBytes;
+  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
   curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");

@@ -52,6 +52,8 @@ class Http {
   // application/x-www-form-urlencoded POST of the fields, in order.
   std::shared_ptr<HttpRequest> PostForm(const std::string& url, const Fields& fields);
   std::shared_ptr<HttpRequest> Get(const std::string& url);
+  // A GET whose reply body may hold at most maxBytes (below the general cap when smaller).
+  std::shared_ptr<HttpRequest> Get(const std::string& url, size_t maxBytes);
 
   void Pump();           // advances transfers; never waits
   size_t Active() const; // transfers in flight
@@ -66,7 +68,7 @@ class Http {
  private:
   struct Transfer;
   static size_t WriteBody(char* data, size_t size, size_t count, void* user);
-  std::shared_ptr<HttpRequest> Start(const std::string& url, std::string* postBody);
+  std::shared_ptr<HttpRequest> Start(const std::string& url, std::string* postBody, size_t maxBytes);
   void Finish(Transfer& t, const std::string& error, bool neverSent, bool timedOut);
 
   void* multi_ = nullptr;

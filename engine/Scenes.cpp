@@ -39,9 +39,17 @@ void SceneLoader::LoadScene(const std::string& name) {
 }
 
 std::shared_ptr<LoadProgress> SceneLoader::LoadSceneAsync(int index) {
+  if (pending_ == index && op_) return op_;
   LoadScene(index);
   if (pending_ == index) framesLeft_ = kAsyncFrames;
   return op_ ? op_ : std::make_shared<LoadProgress>();
+}
+
+std::shared_ptr<LoadProgress> SceneLoader::LoadSceneAsync(const std::string& name) {
+  for (auto& e : scenes_)
+    if (e.name == name) return LoadSceneAsync(e.index);
+  Log::Error("LoadScene: no scene named " + name);
+  return std::make_shared<LoadProgress>();
 }
 
 void SceneLoader::Advance() {

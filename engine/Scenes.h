@@ -3,7 +3,8 @@
 // objects of the previous one except those kept across loads, then runs the builder inside a
 // build scope (creation steps run after the builder, in creation order). A load, synchronous
 // or not, takes effect at the end of a frame, after the destroy phase; an asynchronous load
-// reports progress over a few frames first.
+// reports progress over a few frames first. An asynchronous load of the scene that is already
+// loading joins that load: both callers read the same progress.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class SceneLoader {
   void LoadScene(int index);
   void LoadScene(const std::string& name);
   std::shared_ptr<LoadProgress> LoadSceneAsync(int index);
+  std::shared_ptr<LoadProgress> LoadSceneAsync(const std::string& name);
 
   int ActiveSceneIndex() const { return active_; }
   std::string ActiveSceneName() const;

@@ -450,6 +450,7 @@ void World::RunFrame(float dt) {
   time_.unscaledTime += dt;
   time_.time += time_.deltaTime;
   input_.Latch();
+  movie_.Advance(dt, input_.AnyInputDown());
   for (size_t i = 0; i < pumps_.size(); ++i) {
     auto fn = pumps_[i].fn;
     Guard("transfer pump", nullptr, fn);

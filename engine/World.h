@@ -1,7 +1,7 @@
 #pragma once
 // World: the engine instance. It owns the scene tree, the clock, input, the application and
 // the scenes, and runs one frame per RunFrame call, in these phases:
-//   1. latch input, pump transfers       (what happened since the last frame becomes visible)
+//   1. latch input, movie, transfers     (what happened since the last frame becomes visible)
 //   2. fixed steps                       (physics-like work at 0.02 s, before the frame's logic)
 //   3. UI events, Start, Tick            (over the components shown when the phase began)
 //   4. routines, in start order          (after every Tick, so they see this frame's state),
@@ -16,10 +16,12 @@
 
 #include "engine/Application.h"
 #include "engine/Assets.h"
+#include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/Movie.h"
 #include "engine/Overlay.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
@@ -45,6 +47,8 @@ class World {
   Assets& assets() { return assets_; }
   SceneLoader& scenes() { return scenes_; }
   Http& http() { return http_; }  // pumped in phase 1
+  AudioLibrary& audio() { return audio_; }
+  MoviePlayer& movie() { return movie_; }  // advanced in phase 1, after the input
   Overlay& overlay() { return overlay_; }  // the labels of the last overlay pass
 
   // ---- objects ----
@@ -173,6 +177,8 @@ class World {
   Assets assets_;
   SceneLoader scenes_;
   Http http_;
+  AudioLibrary audio_{*this};
+  MoviePlayer movie_{assets_};
   Overlay overlay_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;

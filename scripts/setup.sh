@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config ccache
   nlohmann-json3-dev libssl-dev libcurl4-openssl-dev libutfcpp-dev libcpp-httplib-dev
-  libgtest-dev libgmock-dev libbenchmark-dev openssl)
+  libgtest-dev libgmock-dev libbenchmark-dev libpng-dev openssl)
 # The fuzz targets (tests/fuzz) are built with clang and its libFuzzer runtime.
 packages+=(clang libclang-rt-14-dev)
 missing=()

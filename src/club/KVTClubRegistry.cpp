@@ -4,6 +4,8 @@
 #include "club/KVTCardSlots.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
+#include "club/KVTCtrlPopupEmblem.h"
+#include "club/KVTCtrlPopupUniform.h"
 #include "club/KVTPanelClub.h"
 #include "club/KVTPanelCreateClub.h"
 #include "club/KVTPanelSquad.h"
@@ -58,6 +60,8 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelCreateClub>(eKVTPanel::CreateClub, "PanelCreateClub");
   KVTSceneRegistry::AddScreen<KVTPanelClub>(eKVTPanel::ClubManage, "PanelClub");
   KVTSceneRegistry::AddScreen<KVTPanelSquad>(eKVTPanel::Squad, "PanelSquad");
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEmblem, &KVTCtrlPopupEmblem::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupUniform, &KVTCtrlPopupUniform::Build);
 
   // The card manager reads and writes the slots of the edited squad preset.
   static PresetSlots presetSlots;

@@ -146,7 +146,7 @@ void KVTDataLocalFiles::WriteOptionFile() {
   auto& dm = static_cast<KVTDataManager&>(*this);
   const int fields[10] = {
       static_cast<int>(KVTDataManager::m_eCurrentLang),
-      VolumeField(KVTDataManager::m_fVolumeBGM),
+      VolumeField(KVTDataManager::m_fMutedVolumeBGM.value_or(KVTDataManager::m_fVolumeBGM)),
       VolumeField(KVTDataManager::m_fVolumeEffect),
       static_cast<int>(KVTLiveManager::m_curCameraType),
       KVTLiveManager::m_curUseQuickview ? 1 : 0,

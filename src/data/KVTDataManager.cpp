@@ -26,6 +26,7 @@ void KVTDataManager::ResetClassSettings() {
   m_eCurrentLang = eDataString::KOR;
   bIsRewardDebug = false;
   m_fVolumeBGM = 1.0f;
+  m_fMutedVolumeBGM.reset();
   m_fVolumeEffect = 1.0f;
   m_fVolumeLiveEffect = 1.0f;
   m_iMailListOrder = 0;

@@ -74,6 +74,9 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
   static const std::array<std::array<std::u16string, 3>, kDataStringCount> m_strLangList;  // code, flag, offered
   static inline bool bIsRewardDebug = false;
   static inline float m_fVolumeBGM = 1.0f;
+  // While the music is muted (m_fVolumeBGM is 0 then): the music volume to restore, which is
+  // also the one the option file keeps.
+  static inline std::optional<float> m_fMutedVolumeBGM;
   static inline float m_fVolumeEffect = 1.0f;
   static inline float m_fVolumeLiveEffect = 1.0f;
   static inline int m_iMailListOrder = 0;

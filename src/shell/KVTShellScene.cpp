@@ -351,7 +351,7 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
 }
 
 void BuildGameSceneShell(engine::World& world) {
-  world.CreateObject(Kavetor::KVTAudioManager::kTypeName)->AddComponent<Kavetor::KVTAudioManager>();
+  BuildAudioManager(world);
   BuildPanelManager(world);
   BuildCtrlManager(world);
   // Applies the scroll positions the lists record.

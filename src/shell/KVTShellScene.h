@@ -15,6 +15,9 @@
 
 class KVTPanelManager;
 class KVTCtrlManager;
+namespace Kavetor {
+class KVTAudioManager;
+}
 
 namespace kvt::shell {
 
@@ -24,6 +27,8 @@ engine::SceneObject* ScreenRoot(engine::World& world);
 KVTPanelManager* BuildPanelManager(engine::World& world);
 // The control manager's object, its controls and the blocker template.
 KVTCtrlManager* BuildCtrlManager(engine::World& world);
+// The audio manager with its music sources and interface sounds (KVTAudioScene.cpp).
+Kavetor::KVTAudioManager* BuildAudioManager(engine::World& world);
 // The audio manager, the screen manager, the control manager and the grid controller object
 // (which applies the scroll positions the lists record), in that order.
 void BuildGameSceneShell(engine::World& world);

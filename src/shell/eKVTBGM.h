@@ -8,4 +8,6 @@ enum class eKVTBGM {
   BGM1 = 8, BGM2 = 9, BGM3 = 10, BGM4 = 11, BGM5 = 12, BGM6 = 13, BGM7 = 14, BGM8 = 15, END = 16
 };
 
+constexpr int kBGMCount = 17;
+
 }  // namespace Kavetor

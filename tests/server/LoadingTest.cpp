@@ -2,6 +2,8 @@
 // exempt from it, the silent kinds that never show it, and the forced (uncounted) mode.
 #include "ServerFixture.h"
 
+#include <future>
+
 namespace kvt::test {
 namespace {
 
@@ -157,10 +159,27 @@ TEST_F(Loading, TheTimeOutCountsFromWhenARequestTakesTheSlot) {
 TEST_F(Loading, AReplyCompletedInTheFrameOfTheTimeOutIsTheAnswer) {
   int handled = 0;
   KVTReplyRoutes::Set(eKVTMessage::MyClubInfo, {eReplyHandling::Standard, [&](const KVTReply&) { ++handled; }});
-  server.Answer("MyClubInfo", ServerReply::Json(TestGameServer::Envelope(6000000), 0.5));
+  // The server holds the reply until the frames have run up to the time-out, however slowly
+  // they run; it is let go at the latest when the test ends.
+  std::promise<void> release;
+  std::shared_future<void> released = release.get_future().share();
+  struct Release {
+    std::promise<void>& p;
+    bool done = false;
+    void operator()() {
+      if (!done) p.set_value();
+      done = true;
+    }
+    ~Release() { (*this)(); }
+  } let{release};
+  server.Answer("MyClubInfo", [released](const ServerRequest&) {
+    released.wait();
+    return ServerReply::Json(TestGameServer::Envelope(6000000));
+  });
   ws()->RequestWebServer(eKVTMessage::MyClubInfo);
   tw.RunSeconds(11.9f);
-  ASSERT_FALSE(KVTWebServer::WebServer->isDone()) << "the frames ran slower than the reply";
+  ASSERT_FALSE(KVTWebServer::WebServer->isDone());
+  let();
   // The transfer completes outside any frame; the next frame is the one of the time-out.
   const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
   while (!KVTWebServer::WebServer->isDone() && std::chrono::steady_clock::now() < end) {
