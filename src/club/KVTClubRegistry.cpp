@@ -6,11 +6,15 @@
 #include "club/KVTClubManager.h"
 #include "club/KVTCtrlPopupEmblem.h"
 #include "club/KVTCtrlPopupUniform.h"
+#include "club/KVTCtrlPopupChangeClubName.h"
+#include "club/KVTCtrlPopupLevelup.h"
+#include "club/KVTCtrlPopupSocialDesc.h"
 #include "club/KVTPanelClub.h"
 #include "club/KVTPanelCreateClub.h"
 #include "club/KVTPanelSquad.h"
 #include "club/KVTTacticsManager.h"
 #include "data/KVTDataManager.h"
+#include "shell/KVTCtrlManager.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::club {
@@ -57,8 +61,11 @@ class PresetSlots : public KVTCardSlots {
 }  // namespace
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelCreateClub>(eKVTPanel::CreateClub, "PanelCreateClub");
-  KVTSceneRegistry::AddScreen<KVTPanelClub>(eKVTPanel::ClubManage, "PanelClub");
+  KVTSceneRegistry::AddScreen(eKVTPanel::CreateClub, "PanelCreateClub", &KVTPanelCreateClub::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, "PanelClub", &KVTPanelClub::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupChangeClubName, &KVTCtrlPopupChangeClubName::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupSocialDesc, &KVTCtrlPopupSocialDesc::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLevelup, &KVTCtrlPopupLevelup::Build);
   KVTSceneRegistry::AddScreen<KVTPanelSquad>(eKVTPanel::Squad, "PanelSquad");
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEmblem, &KVTCtrlPopupEmblem::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupUniform, &KVTCtrlPopupUniform::Build);
@@ -66,6 +73,12 @@ void Register() {
   // The card manager reads and writes the slots of the edited squad preset.
   static PresetSlots presetSlots;
   KVTCardManager::SetSlotStore(&presetSlots);
+
+  // A club record with a higher level opens the level-up popup before it is stored.
+  KVTClubHooks::OnClubLevelUp = [](const CClubInfo& next) {
+    KVTCtrlManager* cm = KVTCtrlManager::inst();
+    if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupLevelup>(eCtrl::PopupLevelup) : nullptr) popup->SetPopup(next);
+  };
 
   // The club state writes slot 0 of the tactics store from every club record and player list.
   KVTClubHooks::SetTeamTactics = [](int slot, const KVTClubHooks::TeamStyles& styles, const KVTClubHooks::Roles& roles) {

@@ -2,10 +2,11 @@
 // The live-match manager. So far it holds the live-view options that "Option.inl" stores
 // (class-wide, set by the option file reader during the data manager's creation step).
 #include "data/KVTSingleton.h"
+#include "server/receivers/KVTLiveManagerReceiver.h"
 
 enum class eLiveCamMode { Dynamic1 = 0, Static1 = 1, Top = 2, Num = 3 };
 
-class KVTLiveManager : public KVTSingleton<KVTLiveManager> {
+class KVTLiveManager : public KVTSingleton<KVTLiveManager>, public KVTLiveManagerReceiver {
  public:
   static constexpr const char* kTypeName = "KVTLiveManager";
 

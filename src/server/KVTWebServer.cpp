@@ -13,6 +13,7 @@
 #include "platform/KVTAnalyticsManager.h"
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTShellTrace.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg) 
   // The indicator's time-out counts from the moment this request holds the slot.
   if (KVTCtrlLoading* loading = Loading()) loading->RestartTimeout();
   m_fFirstPostTime = world().time().time;
+  KVTShellTrace::Write("request " + engine::text::ToUtf8(KVTMessageTable::GetLogName(KVTMessageTable::Code(msg.iMessage))));
   Post(msg);
   StartRoutine(AwaitWebServerReply(std::move(msg), true), kAwaitRoutine);
 }

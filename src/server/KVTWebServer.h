@@ -126,6 +126,8 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // (server/catalogue/): the builders of R rows are made from their fields; the OWN rows' bodies
   // are written in the catalogue area's file.
   KVT_CATALOGUE(KVT_CAT_DECLARE_R, KVT_CAT_DECLARE_OWN)
+  KVT_CATALOGUE_MATCH_MORE
+  KVT_CATALOGUE_CARDS_MORE
 
   // ---- the reply dispatcher (the per-frame step) ----
   void DispatchReply();

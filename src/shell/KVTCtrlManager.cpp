@@ -72,7 +72,11 @@ bool KVTCtrlManager::IsShown(eCtrl ctrl) const {
 }
 
 void KVTCtrlManager::SetShown(eCtrl ctrl, bool shown) {
-  if (KVTCtrl* c = GetCtrl(ctrl)) c->sceneObject()->SetActive(shown);
+  KVTCtrl* c = GetCtrl(ctrl);
+  if (!c) return;
+  if (shown && !c->sceneObject()->IsActive() && CtrlName(ctrl).find("Popup") != std::string_view::npos)
+    KVTShellTrace::Write("show " + std::string(CtrlName(ctrl)));
+  c->sceneObject()->SetActive(shown);
 }
 
 void KVTCtrlManager::ToggleCtrl(eCtrl ctrl) {

@@ -2,6 +2,69 @@
 
 namespace kvt::test {
 
-std::vector<CatalogueCase> CardsCases() { return {}; }
+std::vector<CatalogueCase> CardsCases() {
+  using C = CatalogueCase;
+  return {
+      C::Game("Addup", [](KVTWebServer& ws) { ws.RequestWebServerAddup(700, 3, {701, 702, 703}); },
+              R"({"TargetPlayerID":700,"AddupCount":3,"AddupPlayerID0":701,"AddupPlayerID1":702,"AddupPlayerID2":703})"),
+      // No material: only the target and the count.
+      C::Game("Addup", [](KVTWebServer& ws) { ws.RequestWebServerAddup(700, 0, {}); },
+              R"({"TargetPlayerID":700,"AddupCount":0})"),
+      C::Game("Combine", [](KVTWebServer& ws) { ws.RequestWebServerCombine(710, 711); },
+              R"({"PlayerID1":710,"PlayerID2":711})"),
+      C::Game("ChangePlayerSkill", [](KVTWebServer& ws) { ws.RequestWebServerChangePlayerSkill(712, 2); },
+              R"({"PlayerID":712,"ChangeSkillSlot":2})"),
+      C::Game("ChangePlayerName", [](KVTWebServer& ws) { ws.RequestWebServerChangePlayerName(713, u"Dario"); },
+              R"({"PlayerID":713,"ChangePlayerName":"Dario"})"),
+      C::Game("SellPlayerCard", [](KVTWebServer& ws) { ws.RequestWebServerSellPlayerCard(714); }, R"({"PlayerID":714})"),
+      C::Game("Enhance", [](KVTWebServer& ws) { ws.RequestWebServerEnhance(715, 716); },
+              R"({"TargetPlayerID":715,"EnhancePlayerID":716})"),
+      C::Game("ExchangeInfo", [](KVTWebServer& ws) { ws.RequestWebServerExchangeInfo(); }),
+      C::Game("Exchange", [](KVTWebServer& ws) { ws.RequestWebServerExchange(717); }, R"({"PlayerID":717})"),
+      C::Game("ExchangeConfirmation", [](KVTWebServer& ws) { ws.RequestWebServerExchangeConfirmation(); }),
+      C::Game("ExchangePlayerShuffle", [](KVTWebServer& ws) { ws.RequestWebServerExchangePlayerShuffle(4321); },
+              R"({"BaseLicense":4321})"),
+      C::Game("LockPlayerCard", [](KVTWebServer& ws) { ws.RequestWebServerLockPlayerCard(718, 1); },
+              R"({"PlayerID":718,"Locking":1})"),
+      C::Game("ExpTransfer", [](KVTWebServer& ws) { ws.RequestWebServerExpTransfer(720, 2, {721, 722}); },
+              R"({"TargetPlayerID":720,"ExpTransferCount":2,"ExpTransferPlayerID0":721,"ExpTransferPlayerID1":722})"),
+      C::Game("ChangePrivateTactics",
+              [](KVTWebServer& ws) { ws.RequestWebServerChangePrivateTactics(723, u"120021001200120012"); },
+              R"({"PlayerID":723,"PrivateTactics":"120021001200120012"})"),
+      C::Game("Decomposition", [](KVTWebServer& ws) { ws.RequestWebServerDecomposition(724); }, R"({"PlayerID":724})"),
+      C::Game("Evolution", [](KVTWebServer& ws) { ws.RequestWebServerEvolution(725); }, R"({"PlayerID":725})"),
+      C::Game("TrainingCampList", [](KVTWebServer& ws) { ws.RequestWebServerTrainingCampList(); }),
+      C::Game("TrainingCamp", [](KVTWebServer& ws) { ws.RequestWebServerTrainingCamp(726, 3, 1); },
+              R"({"PlayerID":726,"TrainingCamp":3,"TrainingCampSlot":1})"),
+      C::Game("TrainingCampComplete", [](KVTWebServer& ws) { ws.RequestWebServerTrainingCampComplete(727); },
+              R"({"PlayerID":727})"),
+      C::Game("TrainingCampCancel", [](KVTWebServer& ws) { ws.RequestWebServerTrainingCampCancel(728); },
+              R"({"PlayerID":728})"),
+      C::Game("TrainingCampEarlyComplete", [](KVTWebServer& ws) { ws.RequestWebServerTrainingCampEarlyComplete(729); },
+              R"({"PlayerID":729})"),
+      C::Game("CabinetList", [](KVTWebServer& ws) { ws.RequestWebServerCabinetList(); }),
+      C::Game("SellEquipment", [](KVTWebServer& ws) { ws.RequestWebServerSellEquipment(2001); },
+              R"({"SellCabinetID":2001})"),
+      C::Game("UpgradeEquipment", [](KVTWebServer& ws) { ws.RequestWebServerUpgradeEquipment(2002); },
+              R"({"UpgradeCabinetID":2002})"),
+      C::Game("WearEquipment", [](KVTWebServer& ws) { ws.RequestWebServerWearEquipment(730, 2003, 2); },
+              R"({"PlayerID":730,"CabinetID":2003,"CabinetSlot":2})"),
+      C::Game("PlayerUpgradeEquipment", [](KVTWebServer& ws) { ws.RequestWebServerPlayerUpgradeEquipment(731, 1); },
+              R"({"PlayerID":731,"UpgradeEquipmentWearType":1})"),
+      // Sent under the name its callers use.
+      C::Game("SellEquipmentGrade", [](KVTWebServer& ws) { ws.RequestWebServerSellEquipmentGradeType(2); },
+              R"({"GradeType":2})"),
+      C::Game("CombineEquipment", [](KVTWebServer& ws) { ws.RequestWebServerCombineEquipment(2004, 2005); },
+              R"({"CabinetID1":2004,"CabinetID2":2005})"),
+      C::Game("DetachEquipment", [](KVTWebServer& ws) { ws.RequestWebServerDetachEquipment(732, 0); },
+              R"({"PlayerID":732,"CabinetSlot":0})"),
+      C::Game("SocketExpansion", [](KVTWebServer& ws) { ws.RequestWebServerSocketExpansion(733, 1, 2); },
+              R"({"PlayerID":733,"SocketType":1,"SocketIndex":2})"),
+      C::Game("SocketEnhance", [](KVTWebServer& ws) { ws.RequestWebServerSocketEnhance(734, 0, 1); },
+              R"({"PlayerID":734,"SocketType":0,"SocketIndex":1})"),
+      C::Game("SocketRemove", [](KVTWebServer& ws) { ws.RequestWebServerSocketRemove(735, 2, 0); },
+              R"({"PlayerID":735,"SocketType":2,"SocketIndex":0})"),
+  };
+}
 
 }  // namespace kvt::test

@@ -33,3 +33,8 @@
   R(SocketExpansion, (int32_t, PlayerID), (int32_t, SocketType), (int32_t, SocketIndex)) \
   R(SocketEnhance, (int32_t, PlayerID), (int32_t, SocketType), (int32_t, SocketIndex)) \
   R(SocketRemove, (int32_t, PlayerID), (int32_t, SocketType), (int32_t, SocketIndex))
+
+// Builders beside the rows (declared inside KVTWebServer): the sale by grade under the name its
+// callers use.
+#define KVT_CATALOGUE_CARDS_MORE \
+  void RequestWebServerSellEquipmentGradeType(int32_t nGradeType) { RequestWebServerSellEquipmentGrade(nGradeType); }

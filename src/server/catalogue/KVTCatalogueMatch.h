@@ -1,8 +1,11 @@
 #pragma once
 // The request kinds of matches and match modes: one row per kind (row forms:
 // KVTCatalogueMacros.h). The bodies of the OWN builders and the reply routes: KVTCatalogueMatch.cpp.
+#include "data/eKVTMatchType.h"
+#include "data/eKVTTournamentType.h"
+
 #define KVT_CATALOGUE_MATCH(R, OWN) \
-  R(MatchStart, (eKVTMatchType, MatchType), (int32_t, MatchClubID)) \
+  OWN(MatchStart, (eKVTMatchType nMatchType, int32_t nMatchClubID)) \
   R(MatchGiveup, (eKVTMatchType, MatchType), (int32_t, MatchClubID)) \
   OWN(MatchResult, (eKVTMatchType nMatchType, int32_t nMatchClubID, int32_t nHomeScore, int32_t nAwayScore, int32_t nRecordCount, const std::vector<int32_t>& nRecordPlayerID, const std::vector<int32_t>& nRecordGoal, const std::vector<int32_t>& nRecordAssist)) \
   OWN(MatchResultClubExp, (eKVTMatchType nMatchType, int32_t nMatchClubID, int32_t nHomeScore, int32_t nAwayScore, int32_t nMatchResultTime)) \
@@ -11,7 +14,7 @@
   OWN(MatchReward, (eKVTMatchType nMatchType, int32_t nMatchClubID, int32_t nSelectNum)) \
   R(ArcadeInfo) \
   R(ArcadeMissionList, (int32_t, ArcadeMissionID)) \
-  R(ArcadeMissionClear, (int32_t, ArcadeMissionID), (int32_t, ArcadeMissionClearIndex0), (int32_t, ArcadeMissionClearIndex4)) \
+  R(ArcadeMissionClear, (int32_t, ArcadeMissionID), (int32_t, ArcadeMissionClearIndex0), (int32_t, ArcadeMissionClearIndex1), (int32_t, ArcadeMissionClearIndex2), (int32_t, ArcadeMissionClearIndex3), (int32_t, ArcadeMissionClearIndex4)) \
   R(ArcadeMissionComplete, (int32_t, ArcadeMissionID), (int32_t, ArcadeMissionCompleteIndex)) \
   R(ArcadeMatchTeamInfo, (int32_t, ArcadeMissionID)) \
   R(ArcadeHistory) \
@@ -39,9 +42,16 @@
   R(InfinityAreaJoin, (int32_t, JoinAreaID)) \
   R(InfinityMatchTeamInfo, (int32_t, AreaID)) \
   R(TournamentHistory) \
-  R(TournamentMatchResultList, (int32_t, TournamentType)) \
+  R(TournamentMatchResultList, (eKVTTournamentType, TournamentType)) \
   R(TournamentInfo) \
-  R(TournamentJoin, (int32_t, TournamentType)) \
+  R(TournamentJoin, (eKVTTournamentType, TournamentType)) \
   R(FriendlyMatchTeamInfo, (int32_t, FriendlyClubID)) \
   R(FriendlyHistory) \
   R(FriendlyMatchResultList)
+
+// Builders beside the rows (declared inside KVTWebServer): the short result report of the
+// developer aids, and the world-ranking history under the name its callers use.
+#define KVT_CATALOGUE_MATCH_MORE                                                                  \
+  void RequestWebServerMatchResult(eKVTMatchType nMatchType, int32_t nMatchClubID, int32_t nHomeScore, \
+                                   int32_t nAwayScore);                                           \
+  void RequestWebServerWorldRankingSeasonHistory() { RequestWebServerLeagueSeasonHistory(); }

@@ -1,0 +1,3 @@
+#pragma once
+// The knock-out tournaments, as the server numbers them.
+enum class eKVTTournamentType { Tournament512 = 0, Tournament1024 = 1 };

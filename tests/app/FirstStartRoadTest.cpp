@@ -1,0 +1,209 @@
+// The first start of the client as the application builds it, over the local game server: a new
+// data folder, the opening (when there is one), the language and terms popups, the guest login,
+// club creation with a taken and a free name, the starter deck, the home screen; then a restart
+// on the same data folder that logs straight back in as the same guest.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "Scenes.h"
+#include "club/KVTClubManager.h"
+#include "club/KVTPanelCreateClub.h"
+#include "data/KVTDataManager.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+#include "engine/ui/InputRouter.h"
+#include "server/KVTCtrlPopupSignup.h"
+#include "server/KVTPanelLogin.h"
+#include "server/KVTReplyRoutes.h"
+#include "server/KVTWebServer.h"
+#include "shell/KVTCtrlManager.h"
+#include "shell/KVTCtrlPopupLanguage.h"
+#include "shell/KVTPanelManager.h"
+#include "shell/KVTShellTrace.h"
+#include "support/TestGameServer.h"
+
+namespace kvt::test {
+namespace {
+
+// One run of the client on a data folder: the world as kvt-client builds it, its trace lines.
+class ClientRun {
+ public:
+  ClientRun(const std::filesystem::path& dataDir, const TestGameServer& server) {
+    // What a fresh process starts with.
+    KVTDataManager::ResetClassSettings();
+    KVTReplyRoutes::Reset();
+    KVTPanelLogin::m_iLoginAnswers = 0;
+    KVTClubManager::m_iGuestClubID = -1;
+    KVTClubManager::m_szGuestAccount.clear();
+    KVTWebServer::m_szAccount.clear();
+    KVTWebServer::m_serverSettings = KVTServerSettings{};
+    KVTWebServer::m_serverSettings.internalDevelopmentBaseUrl = engine::text::FromUtf8(server.BaseUrl());
+    KVTShellTrace::hook = [this](const std::string& line) { trace.push_back(line); };
+    world = std::make_unique<engine::World>();
+    world->assets().SetRoot(KVT_TEST_ASSETS);
+    world->app().appDataDir = dataDir / "app";
+    world->app().persistentDataDir = dataDir / "app";
+    kvt::app::RegisterScenes(*world);
+    world->scenes().LoadScene(kvt::app::kOpeningScene);
+  }
+  ~ClientRun() {
+    world.reset();
+    KVTShellTrace::hook = nullptr;
+    KVTWebServer::m_serverSettings = KVTServerSettings{};
+  }
+
+  // Frames until `done` holds; false when it still does not after `capSeconds` of wall time.
+  bool RunUntil(const std::function<bool()>& done, double capSeconds = 20.0) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(capSeconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      world->RunFrame(1.0f / 60.0f);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+  }
+  bool Idle() const { return KVTWebServer::IsValidRequest() && !(KVTWebServer::inst() && KVTWebServer::inst()->m_bRevMessage); }
+  bool RunUntilIdle() { return RunUntil([this] { return Idle(); }); }
+  // The screen is the current one, shown, and nothing is in flight.
+  bool RunUntilScreen(eKVTPanel panel) {
+    return RunUntil([&] {
+      const KVTPanelManager* pm = KVTPanelManager::inst();
+      const KVTPanel* p = pm ? pm->GetPanel(panel) : nullptr;
+      return p && pm->GetCurPanel() == panel && p->sceneObject()->IsShown() && Idle();
+    });
+  }
+  // Taps the object at `path` below `root` as a user would (delivered in the next frame).
+  bool Tap(engine::SceneObject* root, const std::string& path) {
+    engine::SceneObject* o = root->Find(path);
+    if (!o || !engine::ui::InputRouter::Tap(o->Path())) return false;
+    world->RunFrame(1.0f / 60.0f);
+    return true;
+  }
+  bool RunUntilShown(eCtrl ctrl) {
+    return RunUntil([ctrl] { return KVTCtrlManager::inst() && KVTCtrlManager::inst()->IsShown(ctrl); });
+  }
+
+  KVTCtrlManager* cm() const { return KVTCtrlManager::inst(); }
+  KVTPanelManager* pm() const { return KVTPanelManager::inst(); }
+
+  std::string Trace() const {
+    std::string out;
+    for (const std::string& line : trace) out += line + "\n";
+    return out;
+  }
+  // Each expected line appears, in this order (other lines may come between).
+  bool TraceHasInOrder(const std::vector<std::string>& expected) const {
+    auto at = trace.begin();
+    for (const std::string& line : expected) {
+      at = std::find(at, trace.end(), line);
+      if (at == trace.end()) return false;
+      ++at;
+    }
+    return true;
+  }
+
+  std::unique_ptr<engine::World> world;
+  std::vector<std::string> trace;
+};
+
+std::filesystem::path FreshDataDir() {
+  std::random_device rd;
+  auto dir = std::filesystem::temp_directory_path() / ("kvt-road-" + std::to_string(rd()));
+  std::filesystem::create_directories(dir / "app");
+  return dir;
+}
+
+TEST(FirstStartRoad, ANewGuestCreatesAClubAndComesBackAsTheSameGuest) {
+  TestGameServer server;
+  server.AddClubName("Taken FC", 77);
+  const std::filesystem::path dataDir = FreshDataDir();
+  int clubID = 0;
+  {
+    ClientRun run(dataDir, server);
+    ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupLanguage)) << run.Trace();
+    auto* language = run.cm()->GetCtrl<KVTCtrlPopupLanguage>(eCtrl::PopupLanguage);
+    language->OnClickLanguage(static_cast<int>(eDataString::KOR));
+    language->OnClickApply();
+    ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupSignup)) << run.Trace();
+    auto* signup = run.cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup);
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "chkTerms0"));
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "chkTerms1"));
+    ASSERT_TRUE(run.Tap(signup->sceneObject(), "btnAgree"));
+    auto* login = run.pm()->GetPanel<KVTPanelLogin>(eKVTPanel::Login);
+    ASSERT_TRUE(run.RunUntil([&] { return login->IsLoginDialogShown(); })) << run.Trace();
+    ASSERT_TRUE(run.Tap(login->sceneObject(), "trmLogin2/btnGuestLogin"));
+
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::CreateClub)) << run.Trace();
+    run.world->RunFrame(1.0f / 60.0f);  // its first refresh
+    auto* create = run.pm()->GetPanel<KVTPanelCreateClub>(eKVTPanel::CreateClub);
+    ASSERT_NE(create, nullptr);
+    EXPECT_FALSE(create->m_btnNext->isEnabled());
+
+    // A taken name keeps Next disabled; a free one enables it.
+    engine::SceneObject* screen = create->sceneObject();
+    create->m_inpClubName->SetValue(u"Taken FC");
+    EXPECT_TRUE(create->m_btnComfirmName->isEnabled());
+    ASSERT_TRUE(run.Tap(screen, "trmPage0/btnComfirmName"));
+    ASSERT_TRUE(run.RunUntil([&] { return server.Count("DuplicateClubName") == 1 && run.Idle(); }));
+    EXPECT_FALSE(create->m_btnNext->isEnabled());
+    create->m_inpClubName->SetValue(u"Road Runners");
+    ASSERT_TRUE(run.Tap(screen, "trmPage0/btnComfirmName"));
+    ASSERT_TRUE(run.RunUntil([&] { return server.Count("DuplicateClubName") == 2 && run.Idle(); }));
+    EXPECT_TRUE(create->m_btnNext->isEnabled());
+    EXPECT_FALSE(create->m_btnComfirmName->isEnabled());
+
+    // The starter deck page previews the deck's ace cards.
+    ASSERT_TRUE(run.Tap(screen, "btnNext"));
+    EXPECT_EQ(create->m_nStarterDeckSet, 1);
+    size_t previews = 0;
+    for (const auto& anchor : create->m_trmCardPos) previews += anchor->children().size();
+    EXPECT_EQ(previews, KVTDataManager::inst()->GetStarterAceCard().size());
+    EXPECT_GT(previews, 0u);
+    ASSERT_TRUE(run.Tap(screen, "btnNext"));
+    ASSERT_TRUE(run.Tap(screen, "trmPage2/btnPageNext"));
+    EXPECT_EQ(create->m_curPage, 3);
+    ASSERT_TRUE(run.Tap(screen, "trmPage3/btnCheckNO"));
+
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    const ServerRequest created = server.Received("CreateClub").at(0);
+    EXPECT_EQ(created.Field("ClubName"), "Road Runners");
+    EXPECT_EQ(created.Field("DeckSet"), "1");
+    const std::string account = server.Received("GuestLogin").at(0).Field("Account");
+    ASSERT_TRUE(server.ClubOf(account).has_value());
+    clubID = *server.ClubOf(account);
+    EXPECT_GT(clubID, 0);
+    EXPECT_EQ(KVTClubManager::inst()->GetMyClubID(), clubID);
+    EXPECT_EQ(server.Received("MyClubTotalData").back().Field("ClubID"), std::to_string(clubID));
+    EXPECT_TRUE(run.TraceHasInOrder({"show PopupLanguage", "show PopupSignup", "request GuestLogin",
+                                     "screen Login -> CreateClub", "request DuplicateClubName",
+                                     "request DuplicateClubName", "request CreateClub", "request MyClubTotalData",
+                                     "screen CreateClub -> Home"}))
+        << run.Trace();
+  }
+  {
+    ClientRun run(dataDir, server);
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    EXPECT_EQ(KVTClubManager::inst()->GetMyClubID(), clubID);
+    const std::vector<ServerRequest> guests = server.Received("GuestLogin");
+    ASSERT_EQ(guests.size(), 2u);
+    EXPECT_EQ(guests[1].Field("Account"), guests[0].Field("Account"));
+    EXPECT_EQ(server.Count("CreateClub"), 1u);
+    EXPECT_FALSE(run.cm()->IsShown(eCtrl::PopupLanguage));
+    EXPECT_TRUE(run.TraceHasInOrder({"request GuestLogin", "request MyClubTotalData", "screen Login -> Home"}))
+        << run.Trace();
+  }
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+}  // namespace
+}  // namespace kvt::test
