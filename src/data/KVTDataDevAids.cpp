@@ -97,7 +97,7 @@ void KVTDataManager::Tick() {
   } else if (input.WasPressed(KeyCode::F10)) {
     if (const auto& opponent = KVTLiveTeam::m_OpponentTeam)
       if (KVTWebServer* server = KVTWebServer::inst())
-        server->RequestWebServerMatchResult(eKVTMatchType::AMatch, opponent->iClubID, 1, 0, 0, {}, {}, {});
+        server->RequestWebServerMatchResult(eKVTMatchType::AMatch, opponent->iClubID, 1, 0);
   } else if (input.WasPressed(KeyCode::F11)) {
     KVTPanelManager::inst()->SetCurPanel(eKVTPanel::LiveReward);
   } else if (input.WasPressed(KeyCode::F12)) {

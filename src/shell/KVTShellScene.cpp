@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/UI.h"
+#include "shell/KVTSceneParts.h"
 #include "data/KVTLocalLabel.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlAuto.h"
@@ -48,11 +49,7 @@ ui::SpriteSheet* ShellAtlas() {
   return atlas;
 }
 
-SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
-  SceneObject* o = parent->world().CreateObject(name, parent);
-  o->transform().localPosition = pos;
-  return o;
-}
+using parts::Child;
 
 ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vector3 pos, int width,
                    ui::Pivot pivot = ui::Pivot::Center) {
@@ -65,12 +62,7 @@ ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vecto
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                      int width, int height) {
-  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
-  s->atlas = ShellAtlas();
-  s->spriteName = sprite;
-  s->width = width;
-  s->height = height;
-  return s;
+  return parts::Sprite(ShellAtlas(), parent, name, sprite, pos, width, height);
 }
 
 // A touchable button that sends `operation` to `target`.

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/UI.h"
+#include "shell/KVTSceneParts.h"
 #include "shell/KVTCtrlPopupTutorial.h"
 #include "shell/KVTCtrlTutorial.h"
 #include "shell/KVTLabelAnim.h"
@@ -58,20 +59,11 @@ constexpr P kStageScreen[] = {P::Home,   P::ClubManage,  P::Squad,           P::
                               P::Player, P::MatchInfinity};
 static_assert(std::size(kStageScreen) == KVTTutorialManager::kStageCount);
 
-SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
-  SceneObject* o = parent->world().CreateObject(name, parent);
-  o->transform().localPosition = pos;
-  return o;
-}
+using kvt::shell::parts::Child;
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                        int width, int height) {
-  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
-  s->atlas = TutorialAtlas();
-  s->spriteName = sprite;
-  s->width = width;
-  s->height = height;
-  return s;
+  return kvt::shell::parts::Sprite(TutorialAtlas(), parent, name, sprite, pos, width, height);
 }
 
 // A full-screen touch catcher that sends `operation` (none: it only blocks).

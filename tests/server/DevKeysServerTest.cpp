@@ -24,6 +24,7 @@ class DevKeysServer : public ServerFixture {
 TEST_F(DevKeysServer, F9StartsANationalTeamMatchAndF10ReportsAOneNilResult) {
   Login();
   KVTLiveTeam::m_OpponentTeam = KVTLiveTeam::OpponentTeam{eKVTMatchType::Arcade, 3001};
+  tw->time().time += 10.0;  // past the match-start guard
   tw.PressKey(engine::KeyCode::F9);
   ASSERT_TRUE(RunUntilReceived("MatchStart", 1));
   EXPECT_TRUE(KVTDataManager::bIsRewardDebug);
@@ -34,11 +35,12 @@ TEST_F(DevKeysServer, F9StartsANationalTeamMatchAndF10ReportsAOneNilResult) {
 
   tw.PressKey(engine::KeyCode::F10);
   ASSERT_TRUE(RunUntilReceived("MatchResult", 1));
-  const nlohmann::json result = Data("MatchResult");
-  EXPECT_EQ(result["MatchType"], 5);
-  EXPECT_EQ(result["MatchClubID"], 1);
-  EXPECT_EQ(result["HomeScore"], 1);
-  EXPECT_EQ(result["AwayScore"], 0);
+  // The short form: no player records.
+  EXPECT_EQ(Data("MatchResult"), nlohmann::json({{"MatchResultID", KVTWebServer::m_nMatchResultID},
+                                                 {"MatchType", 5},
+                                                 {"MatchClubID", 1},
+                                                 {"HomeScore", 1},
+                                                 {"AwayScore", 0}}));
 }
 
 TEST_F(DevKeysServer, WithoutAnOpponentF9AndF10SendNothing) {
