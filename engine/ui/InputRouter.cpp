@@ -1,5 +1,6 @@
 #include "engine/ui/InputRouter.h"
 
+#include <any>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,7 @@ struct EventState {
   std::vector<Gesture> queue;
   Ref<SceneObject> hovered, selected, current;
   int touchId = -1;
+  Vector2 touchPosition{};
   std::string lastRefusal;
 
   void DeliverQueued();
@@ -72,6 +74,14 @@ std::string RefusalFor(const SceneObject* obj) {
   return {};
 }
 
+// Where a press on obj touches: the centre of its hit box in UI space.
+Vector2 HitCentre(const SceneObject* obj) {
+  const Vector3 p = obj->Position();
+  const HitBox* box = obj->GetComponent<HitBox>();
+  const Vector3 c = box ? Vector3::Scale(box->center, obj->WorldScale()) : Vector3{};
+  return {p.x + c.x, p.y + c.y};
+}
+
 void EventState::DeliverQueued() {
   // Swap, then run: gestures queued by handlers wait for the next frame.
   std::vector<Gesture> batch;
@@ -93,7 +103,13 @@ void EventState::Deliver(Gesture& g) {
     Ref<SceneObject> prevCurrent = current;
     touchId = g.touchId;
     current = obj;
-    if (e.kind == Kind::Press && std::get<bool>(e.arg)) InputRouter::SetSelectedObject(obj);
+    if (e.kind == Kind::Press && std::get<bool>(e.arg)) {
+      touchPosition = HitCentre(obj);
+      InputRouter::SetSelectedObject(obj);
+    }
+    if (e.kind == Kind::Drag)
+      if (const std::any* a = std::get_if<std::any>(&e.arg); a && a->type() == typeid(Vector2))
+        touchPosition = touchPosition + std::any_cast<Vector2>(*a);
     if (e.kind == Kind::Hover) {
       if (std::get<bool>(e.arg)) {
         hovered = obj;
@@ -231,6 +247,13 @@ void InputRouter::SetSelectedObject(SceneObject* obj) {
   s->selected = obj;
   if (SceneObject* o = old.Get()) o->Send("OnSelect", CallArg(false), false);
   if (obj) obj->Send("OnSelect", CallArg(true), false);
+}
+Vector2 InputRouter::touchPosition() {
+  EventState* s = State();
+  return s ? s->touchPosition : Vector2{};
+}
+void InputRouter::SetTouchPosition(Vector2 position) {
+  if (EventState* s = State()) s->touchPosition = position;
 }
 size_t InputRouter::PendingCount() {
   EventState* s = State();

@@ -20,6 +20,11 @@
 // -3 middle, >= 0 finger), current touched object, hovered and selected objects. The state
 // belongs to the current world and resets with a new world.
 //
+// The touch position (UI space: the world x and y the UI is laid out in) follows the gestures:
+// a press puts it at the centre of the pressed object's hit box and each drag step moves it by
+// the delta. The platform or a test may also set it. TouchRay casts the UI camera's ray
+// through it.
+//
 // An InputRouter component marks the camera that draws the UI (anchors bind to it); the static
 // API works without one.
 #include <string>
@@ -73,6 +78,8 @@ class InputRouter : public Component {
   static SceneObject* selectedObject();           // input focus
   static void SetSelectedObject(SceneObject* obj); // OnSelect(false) to the old, (true) to the new
   static size_t PendingCount();                   // queued events not yet delivered
+  static Vector2 touchPosition();                 // (0, 0) before the first touch
+  static void SetTouchPosition(Vector2 position);
 };
 
 }  // namespace engine::ui

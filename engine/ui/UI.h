@@ -29,6 +29,7 @@
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/TextureImage.h"
 #include "engine/ui/ToggleSwitch.h"
+#include "engine/ui/TouchRay.h"
 #include "engine/ui/Tween.h"
 #include "engine/ui/Widget.h"
 #include "engine/ui/WidgetGeometry.h"

@@ -8,7 +8,15 @@
 #include <numeric>
 #include <unordered_map>
 
+#include "club/KVTCardDropTarget.h"
 #include "club/KVTCardOrder.h"
+#include "club/KVTCardTemplates.h"
+#include "club/KVTCtrlCard.h"
+#include "club/KVTCtrlFieldItem.h"
+#include "club/KVTPanelSquad.h"
+#include "engine/ui/TouchRay.h"
+#include "shell/KVTCheckbox.h"
+#include "shell/KVTCheckboxOption.h"
 #include "club/KVTClubManager.h"
 #include "shell/KVTPanelManager.h"
 
@@ -311,33 +319,90 @@ void KVTCardManager::ChagneFMT(int srcIdx, int fmt) {
   m_bChangedLineup = true;
 }
 
-void KVTCardManager::PickCard(engine::SceneObject* selected) {
-  if (!selected) return;
+KVTCardManager::KVTCardManager() { kvt::club::SetDefaultCardLooks(*this); }
+
+engine::Color KVTCardManager::ColorAt(const std::vector<engine::Color>& table, int index) {
+  if (table.empty()) return engine::Color::White();
+  if (index < 0) index = 0;
+  if (static_cast<std::size_t>(index) >= table.size()) index = static_cast<int>(table.size()) - 1;
+  return table[static_cast<std::size_t>(index)];
+}
+
+KVTCtrlCard* KVTCardManager::MakeCard(eDisplayCardType type, engine::SceneObject* parent) const {
+  const KVTRowTemplate* pf = type == eDisplayCardType::List   ? &m_pfCardList
+                             : type == eDisplayCardType::Slot ? &m_pfCardSlot
+                                                              : &m_pfCardDetail;
+  if (!*pf) return nullptr;
+  engine::SceneObject* obj = (*pf)(parent);
+  return obj ? obj->GetComponent<KVTCtrlCard>() : nullptr;
+}
+
+void KVTCardManager::PickCard(KVTCtrlCard* selected) {
+  if (!selected || KVTPanelSquad::m_srcPlayer.Get() != selected) return;
   m_Selected = selected;
   originPos = selected->transform().localPosition;
-  m_originParent = selected->parent();
+  m_originParent = selected->sceneObject()->parent();
   m_dragState = 0;
 }
 
 void KVTCardManager::DragCard(engine::Vector2 delta) {
-  engine::SceneObject* card = m_Selected.Get();
+  KVTCtrlCard* card = m_Selected.Get();
   if (!card) return;
-  card->transform().localPosition = {card->transform().localPosition.x + delta.x, card->transform().localPosition.y + delta.y, originPos.z};
+  engine::Transform& t = card->transform();
+  t.localPosition = {t.localPosition.x + delta.x, t.localPosition.y + delta.y, originPos.z};
   m_dragState = 1;
 }
 
+KVTCardDropTarget* KVTCardManager::FindDropTarget(eKVTPanel panel) {
+  engine::World* world = engine::World::Current();
+  if (!world) return nullptr;
+  for (engine::Component* c : world->FindAllOfType<engine::Component>())
+    if (auto* target = dynamic_cast<KVTCardDropTarget*>(c); target && c->IsShown() && target->DropPanel() == panel)
+      return target;
+  return nullptr;
+}
+
+namespace {
+
+// Selects the option on obj (or the nearest above it) in the group; false without one.
+bool SelectIn(KVTCheckbox* group, engine::SceneObject* obj) {
+  if (!group || !obj) return false;
+  KVTCheckboxOption* option = obj->GetComponentAbove<KVTCheckboxOption>();
+  if (!option) return false;
+  group->OnChecked(option->m_iID, option);
+  return true;
+}
+
+}  // namespace
+
 void KVTCardManager::DropCard() {
-  engine::SceneObject* card = m_Selected.Get();
+  engine::Ref<KVTCtrlCard> dragged = m_Selected;
   const bool moved = m_dragState != 0;
   m_dragState = 0;
-  if (!card) {
-    m_Selected.Reset();
+  m_Selected.Reset();
+  KVTCtrlCard* card = dragged.Get();
+  if (!card) return;
+  card->transform().localPosition = originPos;  // the drop acts only through the target's handler
+  if (!moved) return;                           // a tap drops nothing
+
+  engine::SceneObject* hit = engine::ui::TouchRay::FirstHitUnderTouch();
+  if (!hit || hit == card->sceneObject()) return;
+  KVTCardDropTarget* target = FindDropTarget(CurrentPanel());
+  if (!target) return;
+  KVTCtrlCard* hitCard = hit->GetComponentAbove<KVTCtrlCard>();
+  if (hitCard == card) return;  // a part of the dragged card itself
+  KVTCtrlFieldItem* hitSlot = hit->GetComponentAbove<KVTCtrlFieldItem>();
+
+  if (target->IsSetPiecesDrop()) {
+    if (hitSlot) SelectIn(target->GetSlotGroup(), hitSlot->sceneObject());
+    target->OnMoveSetPiecesField();
     return;
   }
-  card->transform().localPosition = originPos;  // the drop acts only through the target's handler
-  if (moved) {
-    engine::SceneObject* hit = ms_hitUnderTouch ? ms_hitUnderTouch() : nullptr;
-    if (hit && hit != card && ms_onDrop) ms_onDrop(card, hit);
+  if (hitCard) {
+    KVTCheckbox* cards = target->GetCardGroup();
+    if (!cards || (target->NeedsCardSelection() && !cards->kSelected())) return;
+    if (SelectIn(cards, hitCard->sceneObject())) target->OnSwapCard();
+    return;
   }
-  m_Selected.Reset();
+  if (hitSlot && SelectIn(target->GetSlotGroup(), hitSlot->sceneObject())) target->OnMoveField();
 }

@@ -8,12 +8,17 @@
 #include <vector>
 
 #include "club/KVTCardSlots.h"
+#include "club/KVTClubTypes.h"
 #include "data/KVTSingleton.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "shell/KVTGridExtention.h"
+#include "shell/eKVTPanel.h"
 
 class CPlayerList;
+class KVTCardDropTarget;
+class KVTCtrlCard;
 
 // Filters of the card lists.
 enum class eCardSortPos {
@@ -70,18 +75,34 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   static void SetSlotStore(KVTCardSlots* store) { ms_slots = store; }
   static KVTCardSlots& Slots();
 
-  // The drag of a slot card. The screen that owns the cards decides which card may be picked
-  // (its source card) and handles the drop through ms_onDrop; ms_hitUnderTouch gives the first
-  // object under the current touch, or null.
-  void PickCard(engine::SceneObject* selected);
+  // The drag of a slot card: only the squad editor's source card (KVTPanelSquad::m_srcPlayer)
+  // is picked. The drop casts the UI camera's ray through the touch position and routes the
+  // first hit to the current screen's drop target (KVTCardDropTarget).
+  void PickCard(KVTCtrlCard* selected);
   void DragCard(engine::Vector2 delta);
   void DropCard();
   bool IsDragging() const { return m_dragState != 0; }
+  // The shown drop target of that screen, or null.
+  static KVTCardDropTarget* FindDropTarget(eKVTPanel panel);
 
-  static inline std::function<engine::SceneObject*()> ms_hitUnderTouch;
-  static inline std::function<void(engine::SceneObject* dragged, engine::SceneObject* hit)> ms_onDrop;
+  // ---- scene set-up: the card templates and the colour tables of the card widgets ----
+  KVTCtrlCard* MakeCard(eDisplayCardType type, engine::SceneObject* parent) const;
+  KVTRowTemplate m_pfCardList;    // List look
+  KVTRowTemplate m_pfCardSlot;    // Slot look
+  KVTRowTemplate m_pfCardDetail;  // Detail look
+  std::vector<engine::Color> m_PositionColor;  // by eKVTPosition
+  std::vector<engine::Color> m_GradeColor;     // by grade - 1
+  std::vector<engine::Color> m_GradeBGColor;   // by grade - 1
+  std::vector<engine::Color> m_StateColor;     // by card state
+  engine::Color m_GradeExpColor = engine::Color::White();
+  engine::Color m_LevelExpColor = engine::Color::White();
+  // The element at index, the nearest one when index is outside the table (grade 0 reads
+  // element 0); white for an empty table.
+  static engine::Color ColorAt(const std::vector<engine::Color>& table, int index);
 
-  engine::Ref<engine::SceneObject> m_Selected;
+  KVTCardManager();
+
+  engine::Ref<KVTCtrlCard> m_Selected;
   engine::Vector3 originPos{};
   engine::Ref<engine::SceneObject> m_originParent;
   int m_dragState = 0;  // 0 picked, 1 moved

@@ -2,11 +2,18 @@
 // KVTPanelSquad: the squad screen (screen Squad). So far only its view mode and the three
 // operations the back button and the set-piece route call; the squad editor itself comes with
 // the squad work.
+#include "engine/Ref.h"
 #include "shell/KVTPanel.h"
+
+class KVTCtrlCard;
 
 class KVTPanelSquad : public KVTPanel {
  public:
   int m_curMode = 0;  // 0 line-up, 1 tactics, 2 set pieces
+  // The selected source card and the destination card of a swap, shared with the in-match
+  // squad popup; only the source card can be dragged.
+  static inline engine::Ref<KVTCtrlCard> m_srcPlayer;
+  static inline engine::Ref<KVTCtrlCard> m_destPlayer;
 
   KVTPanelSquad();
 

@@ -3,7 +3,6 @@
 #include "engine/Audio.h"
 #include "engine/Camera.h"
 #include "engine/ui/UI.h"
-#include "shell/KVTSceneParts.h"
 #include "shell/EnterLoadPage.h"
 #include "shell/KVTCameraRatio.h"
 #include "shell/KVTOpening.h"
@@ -21,11 +20,20 @@ ui::SpriteSheet* OpeningAtlas() {
   return atlas;
 }
 
-using parts::Child;
+SceneObject* Child(SceneObject* parent, const std::string& name, engine::Vector3 pos = {}) {
+  SceneObject* o = parent->world().CreateObject(name, parent);
+  o->transform().localPosition = pos;
+  return o;
+}
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                        int width, int height) {
-  return parts::Sprite(OpeningAtlas(), parent, name, sprite, pos, width, height);
+  auto* s = Child(parent, name, pos)->AddComponent<ui::SheetImage>();
+  s->atlas = OpeningAtlas();
+  s->spriteName = sprite;
+  s->width = width;
+  s->height = height;
+  return s;
 }
 
 // A logo part: its sprite, and its sound, which plays when the part is shown.

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/ui/UI.h"
-#include "shell/KVTSceneParts.h"
 #include "data/KVTLocalLabel.h"
 #include "shell/KVTAudioManager.h"
 #include "shell/KVTCtrlAuto.h"
@@ -25,6 +24,7 @@
 #include "shell/KVTGridController.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTScaleAnimation.h"
+#include "shell/KVTSceneParts.h"
 #include "shell/KVTSceneRegistry.h"
 #include "shell/KVTTutorialManager.h"
 #include "club/KVTClubManager.h"
@@ -50,30 +50,17 @@ ui::SpriteSheet* ShellAtlas() {
 }
 
 using parts::Child;
-
-ui::TextLabel* Label(SceneObject* parent, const std::string& name, engine::Vector3 pos, int width,
-                   ui::Pivot pivot = ui::Pivot::Center) {
-  auto* label = Child(parent, name, pos)->AddComponent<ui::TextLabel>();
-  label->width = width;
-  label->height = 40;
-  label->pivot = pivot;
-  return label;
-}
+using parts::Label;
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                      int width, int height) {
-  return parts::Sprite(ShellAtlas(), parent, name, sprite, pos, width, height);
+  return parts::Sprite(parent, name, ShellAtlas(), sprite, pos, width, height);
 }
 
 // A touchable button that sends `operation` to `target`.
 SceneObject* Button(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                    SceneObject* target, const std::string& operation) {
-  SceneObject* o = Sprite(parent, name, sprite, pos, 160, 60)->sceneObject();
-  o->AddComponent<ui::HitBox>()->size = {160, 60, 0};
-  auto* msg = o->AddComponent<ui::ClickRelay>();
-  msg->target = target;
-  msg->functionName = operation;
-  return o;
+  return parts::Button(parent, name, ShellAtlas(), sprite, pos, 160, 60, target, operation);
 }
 
 template <class T>

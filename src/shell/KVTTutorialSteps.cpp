@@ -63,7 +63,7 @@ using kvt::shell::parts::Child;
 
 ui::SheetImage* Sprite(SceneObject* parent, const std::string& name, const std::string& sprite, engine::Vector3 pos,
                        int width, int height) {
-  return kvt::shell::parts::Sprite(TutorialAtlas(), parent, name, sprite, pos, width, height);
+  return kvt::shell::parts::Sprite(parent, name, TutorialAtlas(), sprite, pos, width, height);
 }
 
 // A full-screen touch catcher that sends `operation` (none: it only blocks).

@@ -1,5 +1,6 @@
 // The replies of the match and match-mode kinds: the start guard, the result chain with the
 // reward merge, the opponent searches and the mode screens' targets.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -50,7 +51,11 @@ class RewardRecorder : public KVTPanelLiveReward {
   void OnSeccessReceiveItem(const CReceiveItemList& items) override {
     calls.push_back("items " + std::to_string(items.nCount));
   }
-  void OnFailedReceiveItem() override { calls.push_back("failed after " + std::to_string(trace->size()) + " lines"); }
+  void OnFailedReceiveItem() override {
+    const auto toasts = std::count_if(trace->begin(), trace->end(),
+                                      [](const std::string& line) { return line.rfind("toast: ", 0) == 0; });
+    calls.push_back("failed after " + std::to_string(toasts) + " toasts");
+  }
 };
 
 class FindOpponentRecorder : public KVTCtrl, public KVTPopupFindOpponentReceiver {
@@ -302,7 +307,7 @@ TEST_F(MatchReplies, RefusedMatchRewardToastsThenLeavesTheRewardScreen) {
   Send("MatchReward", [&] { ws()->RequestWebServerMatchReward(T::Arcade, 1002, 1); });
   ASSERT_FALSE(ServerResultText(eKVTMessage::MatchReward, 101).empty());
   EXPECT_EQ(Toasts(), std::vector<std::string>{ServerResultText(eKVTMessage::MatchReward, 101)});
-  EXPECT_EQ(screen->calls, std::vector<std::string>{"failed after 1 lines"});
+  EXPECT_EQ(screen->calls, std::vector<std::string>{"failed after 1 toasts"});
   EXPECT_EQ(ClubName(), "Test Club");
 }
 
