@@ -2,6 +2,8 @@
 
 #include "KVTSubsystems.h"
 
+#include "KVTBuildInfo.h"
+
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
@@ -24,7 +26,8 @@ void BuildGame(engine::World& world) {
   kvt::shell::BuildPartialRunGuard(world);
   world.CreateObject(KVTTutorialManager::kTypeName)->AddComponent<KVTTutorialManager>();
   world.CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
-  world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+  auto* data = world.CreateObject(KVTDataManager::kTypeName)->AddComponent<KVTDataManager>();
+  data->Build_IsDevelopMode = kvt::BuildIsDevelopMode();  // off in a release build
   world.CreateObject(KVTCardManager::kTypeName)->AddComponent<KVTCardManager>();
   kvt::shell::BuildGameSceneShell(world);
   kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads

@@ -6,11 +6,12 @@
 // or not (after a scene or prefab build: in creation order); OnShow each time it becomes shown,
 // i.e. object shown and component enabled (right after OnCreate the first time, and only if
 // OnCreate left it shown); Start once before its first FixedTick or Tick; Tick per frame while
-// shown; FixedTick per fixed step; OnHide when it stops being shown (when its object is hidden,
-// its routines end first; disabling the component leaves them running); OnDestroy once, if it
-// was created; OnQuit when the application quits. Inside any of them (and inside routine steps,
-// calls by name and UI events), destroying the object or an ancestor at once is deferred to the
-// end of the frame.
+// shown; FixedTick per fixed step; OnOverlay per frame after the routines while shown (for
+// the components registered with World::AddOverlayDrawer); OnHide when it stops being shown
+// (when its object is hidden, its routines end first; disabling the component leaves them
+// running); OnDestroy once, if it was created; OnQuit when the application quits. Inside any
+// of them (and inside routine steps, calls by name and UI events), destroying the object or an
+// ancestor at once is deferred to the end of the frame.
 #include <any>
 #include <functional>
 #include <string>
@@ -52,6 +53,7 @@ class Component : public Object {
   virtual void OnDestroy() {}
   virtual void OnQuit() {}
   virtual void OnPause(bool /*paused*/) {}
+  virtual void OnOverlay() {}  // immediate-mode labels (World::AddOverlayDrawer)
 
   // Type name used in logs, one per type; managers override it with their full name.
   virtual std::string TypeName() const;

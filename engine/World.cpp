@@ -431,6 +431,13 @@ void World::RunStarts(const std::vector<Ref<Component>>& snapshot) {
     }
 }
 
+void World::AddOverlayDrawer(Component* c) {
+  if (!c) return;
+  for (auto& r : overlayDrawers_)
+    if (r.Get() == c) return;
+  overlayDrawers_.emplace_back(c);
+}
+
 void World::RunFrame(float dt) {
   // 1. Time, input and transfers: what happened since the last frame becomes visible.
   if (std::isnan(dt) || dt < 0) {
@@ -478,8 +485,13 @@ void World::RunFrame(float dt) {
   for (auto& r : snapshot)
     if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("Tick", c, [c] { c->Tick(); });
 
-  // 4. Routines, after every Tick.
+  // 4. Routines, after every Tick; then the overlay pass of the components that draw one.
   RunRoutines();
+  overlay_.Begin();
+  std::erase_if(overlayDrawers_, [](const Ref<Component>& r) { return !r; });
+  for (size_t i = 0; i < overlayDrawers_.size(); ++i)  // by index: a drawer may add another
+    if (Component* c = overlayDrawers_[i].Get(); c && c->started_ && c->IsShown())
+      Guard("OnOverlay", c, [c] { c->OnOverlay(); });
 
   // 5. Deferred destruction, then a pending scene load, then quit: last, since earlier phases
   //    may still use the objects.

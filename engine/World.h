@@ -4,7 +4,8 @@
 //   1. latch input, movie, transfers     (what happened since the last frame becomes visible)
 //   2. fixed steps                       (physics-like work at 0.02 s, before the frame's logic)
 //   3. UI events, Start, Tick            (over the components shown when the phase began)
-//   4. routines, in start order          (after every Tick, so they see this frame's state)
+//   4. routines, in start order          (after every Tick, so they see this frame's state),
+//      then the overlay pass              (OnOverlay of the shown overlay drawers)
 //   5. destroy marked objects, scene load, quit (last: earlier phases may still use them)
 // One world exists at a time; it is the current world while it lives. Tests make a fresh one.
 #include <functional>
@@ -21,6 +22,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Movie.h"
+#include "engine/Overlay.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/Scenes.h"
@@ -47,6 +49,7 @@ class World {
   Http& http() { return http_; }  // pumped in phase 1
   AudioLibrary& audio() { return audio_; }
   MoviePlayer& movie() { return movie_; }  // advanced in phase 1, after the input
+  Overlay& overlay() { return overlay_; }  // the labels of the last overlay pass
 
   // ---- objects ----
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
@@ -84,6 +87,9 @@ class World {
   // ---- the frame ----
   void RunFrame(float dt);
   void SetPaused(bool paused);  // OnPause on every shown component
+  // Makes `c` draw overlay labels: its OnOverlay runs in every frame's overlay pass while it is
+  // shown, until it is destroyed. Adding it twice adds it once.
+  void AddOverlayDrawer(Component* c);
 
   // Hooks run in phase 1 (transfers) and at the start of phase 3 (UI events).
   using HookId = int;
@@ -173,6 +179,7 @@ class World {
   Http http_;
   AudioLibrary audio_{*this};
   MoviePlayer movie_{assets_};
+  Overlay overlay_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order
@@ -193,6 +200,7 @@ class World {
   HookId nextHook_ = 1;
 
   std::vector<std::unique_ptr<RoutineEntry>> routines_;
+  std::vector<Ref<Component>> overlayDrawers_;
   uint64_t nextRoutineId_ = 1;
   uint64_t routinePhase_ = 0;  // counts the routine phases run
 };

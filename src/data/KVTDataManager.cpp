@@ -57,6 +57,7 @@ void KVTDataManager::SetCurrentLang(eDataString eType) {
 // not run, the children stay hidden and the loaded mark stays false.
 void KVTDataManager::OnCreate() {
   world().KeepAcrossLoads(sceneObject());               // 1
+  world().AddOverlayDrawer(this);                        // the developer overlay
   ReadOptionFile();                                      // 2
   ReadTutorialFile();                                    // 3
   ReadString();                                          // 4

@@ -98,6 +98,13 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
   // The creation step, in its fixed order (see the .cpp).
   void OnCreate() override;
 
+  // ---- developer aids (KVTDataDevAids.cpp) ----
+  // The function keys of a development build (nothing unless Build_IsDevelopMode): F1 skips
+  // the running tutorial stage and the first of F2 to F12 that went down acts.
+  void Tick() override;
+  // The debug line (development build), the server mark and the running time (test server).
+  void OnOverlay() override;
+
   // Resets the class-wide settings to their start values (a new run in the same process).
   static void ResetClassSettings();
 };

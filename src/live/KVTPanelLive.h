@@ -12,6 +12,9 @@ class KVTPanelLive : public KVTPanel {
   void OnShow() override {}
   void Tick() override {}
 
-  // Asks "giveup" in a Confirm popup with handle 0 and this screen as receiver.
+  // Asks "giveup" in a Confirm popup with handle 0 and this screen as receiver; during the
+  // basic tutorial only the toast "impossible".
   void OnClickGiveup();
+  // The give-up for callers outside the screen (the developer keys): as the give-up button.
+  void MatchGiveup() { OnClickGiveup(); }
 };

@@ -57,7 +57,7 @@ void KVTPanelManager::MovePanel_Setpieces() { StartRoutine(Panel_Setpieces(), "P
 
 void KVTPanelManager::OnClickHelp(int stage) {
   if (KVTTutorialManager* tutorial = KVTTutorialManager::inst())
-    StartRoutine(tutorial->BeginTutorial(stage), "BeginTutorial");
+    StartRoutine(tutorial->BeginTutorial(static_cast<eTutorialStage>(stage)), "BeginTutorial");
 }
 
 engine::Routine KVTPanelManager::Panel_Setpieces() {

@@ -18,6 +18,7 @@
 #include "shell/KVTCtrlPopupLanguage.h"
 #include "shell/KVTCtrlPopupManual.h"
 #include "shell/KVTCtrlPopupTip.h"
+#include "shell/KVTCtrlPopupTutorial.h"
 #include "shell/KVTCtrlStateBar.h"
 #include "shell/KVTCtrlSystemMsg.h"
 #include "shell/KVTGridController.h"
@@ -25,6 +26,7 @@
 #include "shell/KVTScaleAnimation.h"
 #include "shell/KVTSceneParts.h"
 #include "shell/KVTSceneRegistry.h"
+#include "shell/KVTTutorialManager.h"
 #include "club/KVTClubManager.h"
 #include "server/KVTReplyRoutes.h"
 
@@ -155,6 +157,15 @@ void BuildPopupLanguage(KVTCtrlManager* manager) {
   SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(eCtrl::PopupLanguage)));
   o->AddComponent<ui::WidgetLayer>();
   manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupLanguage)] = KVTCtrlPopupLanguage::Build(o);
+}
+
+void BuildPopupTutorial(KVTCtrlManager* manager) {
+  SceneObject* o = Child(manager->sceneObject(), std::string(CtrlName(eCtrl::PopupTutorial)));
+  o->AddComponent<ui::WidgetLayer>();
+  manager->m_ctrlList[static_cast<size_t>(eCtrl::PopupTutorial)] = KVTCtrlPopupTutorial::Build(o);
+  // The steps' anchors use the interface camera.
+  if (KVTTutorialManager::HasInstance())
+    KVTTutorialManager::inst()->m_2DCamera = ScreenRoot(manager->world())->GetComponent<ui::InputRouter>();
 }
 
 // The status bar along the top; each value's icon opens the tip of that value (tips 1 to 5).
@@ -302,6 +313,7 @@ KVTCtrlManager* BuildCtrlManager(engine::World& world) {
   BuildPopupLanguage(manager);
   BuildStateBar(manager);
   BuildPopupTip(manager);
+  BuildPopupTutorial(manager);
   // The manual popup sits beside the slots; scene buttons open it with SetPopup.
   KVTCtrlPopupManual::Build(Child(obj, "PopupManual"));
   for (int i = 0; i < kCtrlCount; ++i) {

@@ -62,6 +62,8 @@ class ServerFixture : public ::testing::Test {
       kvt::shell::BuildGameSceneShell(tw.world());
       kvt::server::BuildWebServer(tw.world());
     });
+    // A user who has been through the tutorial: the home screen starts no tour.
+    KVTTutorialManager::inst()->StageClear.fill(1);
     tw.RunFrame();
   }
   ~ServerFixture() override {

@@ -169,6 +169,8 @@ class ShellFixture : public ::testing::Test {
       tw->CreateObject(KVTClubManager::kTypeName)->AddComponent<KVTClubManager>();
       kvt::shell::BuildGameSceneShell(tw.world());
     });
+    // A user who has been through the tutorial: the home screen starts no tour.
+    KVTTutorialManager::inst()->StageClear.fill(1);
     probe = tw->CreateObject("FixedProbe")->AddComponent<FixedProbe>();
   }
   ~ShellFixture() override {
