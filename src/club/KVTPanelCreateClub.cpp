@@ -28,14 +28,6 @@ class KVTStarterCardPreview : public engine::Component {
   CPlayer m_cPlayer;
 };
 
-// Every tutorial stage cleared, written to the tutorial file, and the club's tutorial alarm
-// reported: the user declined the tutorial.
-void MarkTutorialAllClear() {
-  if (KVTTutorialManager* tutorial = KVTTutorialManager::inst()) tutorial->StageClear.fill(1);
-  if (KVTDataManager* dm = KVTDataManager::inst()) dm->WritTutorialFile();
-  if (KVTClubManager* club = KVTClubManager::inst()) club->UpdateMyAlarm(eKVTMSGMyClubAlarm::Tutorial);
-}
-
 }  // namespace
 
 KVTPanelCreateClub::KVTPanelCreateClub() {
@@ -129,7 +121,8 @@ void KVTPanelCreateClub::OnClickCheckOK() {
 }
 
 void KVTPanelCreateClub::OnClickCheckNO() {
-  MarkTutorialAllClear();
+  // Declined: every stage cleared, written to the tutorial file, the club's tutorial alarm reported.
+  if (KVTTutorialManager* tutorial = KVTTutorialManager::inst()) tutorial->MarkAllClear();
   OnClickCreateClub();
 }
 

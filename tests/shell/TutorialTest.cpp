@@ -185,8 +185,14 @@ class SubStage : public Tutorial, public ::testing::WithParamInterface<SubCase> 
 TEST_P(SubStage, EnteredOnceByItsScreenThenOnlyByTheHelpButton) {
   const SubCase& c = GetParam();
   StartWatcher();
-  SetMode(c);
+  // The squad screen opens on its lineup; its views are reached from there, once the lineup's
+  // own stage is behind. The other screens are entered in their mode.
+  const bool squadView = c.screen == P::Squad && c.mode != 0;
+  if (squadView) tm()->StageClear[static_cast<size_t>(S::Squad)] = 1;
+  if (!squadView) SetMode(c);
   game.Enter(c.screen);
+  if (squadView) SetMode(c);
+  game.tw.RunFrames(2);
   EXPECT_TRUE(tm()->IsProgress(c.stage));
   EXPECT_EQ(tm()->m_tutorialStage, c.stage);
   EXPECT_EQ(game.ShownStep(), c.first);
