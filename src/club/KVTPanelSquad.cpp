@@ -26,6 +26,7 @@
 #include "shell/KVTCheckboxOption.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTGridController.h"
+#include "shell/KVTTutorialManager.h"
 
 namespace {
 
@@ -139,7 +140,9 @@ void KVTPanelSquad::EnableControl(bool enable) {
   if (!enable) return;
   KVTGlobal::m_squadCurEdit = KVTGlobal::m_squadSaved;
   if (engine::ui::TextLabel* label = m_lblCurSet.Get()) label->text = text::Format(u"{0}", KVTGlobal::m_squadCurEdit + 1);
-  SetShown(m_btnSquad.Get(), true);
+  // The preset list stays out of the way during the basic tour.
+  const KVTTutorialManager* tutorial = KVTTutorialManager::inst();
+  SetShown(m_btnSquad.Get(), !(tutorial && tutorial->IsProgress(eTutorialStage::Basic)));
   MakeTemp();
   OnSetSort();
   ClearSelections();
@@ -721,7 +724,10 @@ bool KVTPanelSquad::IsExistCaptain() const {
 
 void KVTPanelSquad::UpdateButtonControls() {
   if (engine::ui::ImageSwapButton* save = m_btnSave.Get()) save->SetIsEnabled(KVTCardManager::m_bChangedLineup);
-  if (tutorialStep == 0 && KVTCardManager::m_bChangedLineup) tutorialStep = 1;
+  if (tutorialStep == 0 && KVTCardManager::m_bChangedLineup) {
+    if (KVTTutorialManager* tutorial = KVTTutorialManager::inst()) tutorial->AddStep();
+    tutorialStep = 1;
+  }
 }
 
 void KVTPanelSquad::UpdateRollPosition() {
@@ -943,7 +949,10 @@ void KVTPanelSquad::OnClickSaveSquadAll() {
   KVTCardManager::m_bChangedLineup = false;
   UpdateButtonControls();
   ShowDetail(false);
-  if (tutorialStep == 1) tutorialStep = 2;
+  if (tutorialStep == 1) {
+    if (KVTTutorialManager* tutorial = KVTTutorialManager::inst()) tutorial->AddStep();
+    tutorialStep = 2;
+  }
   KVTGlobal::m_squadSaved = KVTGlobal::m_squadCurEdit;
   if (dm) dm->SaveSquad();
 }
