@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "club/KVTCtrlFieldItem.h"
+#include "shell/KVTTutorialManager.h"
 #include "squad/SquadFixture.h"
 
 namespace kvt::test {
@@ -78,6 +79,28 @@ TEST_F(SquadSave, OnlyASquadOfEighteenIsSent) {
     EXPECT_EQ(Value(server.Received("MissionTutorialClear").back(), "MissionTutorialClearID"), "5002");
     ASSERT_TRUE(RunUntilIdle());
   }
+}
+
+// While the squad tutorial runs, the screen reports two steps: the first lineup change, and the
+// save that follows it; no more however often the user changes or saves.
+TEST_F(SquadSave, TheSquadTutorialGoesOnOnceOnAChangeAndOnceOnTheSave) {
+  LoginWith(FullRoster(), 1001);
+  OpenSquad();
+  KVTTutorialManager* tutorial = KVTTutorialManager::inst();
+  tutorial->Begin(eTutorialStage::Squad);
+  const int start = tutorial->m_tutorialStep;
+  KVTCheckbox* cards = squad()->GetCardGroup();
+  for (int round = 0; round < 2; ++round) {
+    Select(cards, Pitch(1)->sceneObject());
+    squad()->OnSwapCard();
+    Select(cards, Pitch(2)->sceneObject());
+    squad()->OnSwapCard();
+    ASSERT_TRUE(KVTCardManager::m_bChangedLineup);
+    EXPECT_EQ(tutorial->m_tutorialStep, start + (round == 0 ? 1 : 2)) << round;
+    squad()->OnClickSaveSquadAll();
+    EXPECT_EQ(tutorial->m_tutorialStep, start + 2) << round;
+  }
+  ASSERT_TRUE(RunUntilIdle());
 }
 
 TEST_F(SquadSave, StrategyStyles) {
