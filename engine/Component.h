@@ -47,8 +47,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnShow() {}
   virtual void Start() {}
-  virtual void Tick() {}
-  virtual void FixedTick() {}
+  // The base steps do nothing and mark the component's type as one without that step: the frame
+  // phases then pass it by (an override that calls the base step is not supported).
+  virtual void Tick() { noTick_ = true; }
+  virtual void FixedTick() { noFixedTick_ = true; }
   virtual void OnHide() {}
   virtual void OnDestroy() {}
   virtual void OnQuit() {}
@@ -113,6 +115,8 @@ class Component : public Object {
   bool shownState_ = false;  // OnShow delivered, OnHide pending
   bool started_ = false;
   bool destroyed_ = false;
+  bool noTick_ = false;       // its type has no Tick of its own
+  bool noFixedTick_ = false;  // its type has no FixedTick of its own
   uint64_t order_ = 0;     // creation order
   mutable const std::string* typeName_ = nullptr;  // TypeName, kept per type on first use
   const std::string& CachedTypeName() const;

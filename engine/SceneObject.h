@@ -115,9 +115,16 @@ class SceneObject : public Object {
   template <class T>
   void CollectInChildren(std::vector<T*>& out, bool includeHidden) const {
     if (!includeHidden && !IsShown()) return;
+    CollectInShownChildren<T>(out, includeHidden);
+  }
+  // Below an object known to be shown (or when hidden ones count): only each child's own
+  // active flag decides, not a walk up to the root for every object.
+  template <class T>
+  void CollectInShownChildren(std::vector<T*>& out, bool includeHidden) const {
     for (auto& c : components_)
       if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-    for (auto& ch : children_) ch->CollectInChildren<T>(out, includeHidden);
+    for (auto& ch : children_)
+      if (includeHidden || ch->active_) ch->CollectInShownChildren<T>(out, includeHidden);
   }
 
   World* world_;

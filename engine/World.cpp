@@ -416,10 +416,14 @@ size_t World::RoutineCount() const {
 
 // ---------------------------------------------------------------- the frame
 
-std::vector<Ref<Component>> World::ShownComponents() const {
+std::vector<Ref<Component>> World::ShownComponents(bool fixed) const {
   std::vector<Ref<Component>> out;
-  for (auto& r : registry_)
-    if (Component* c = r.Get(); c && c->shownState_ && c->IsShown()) out.push_back(r);
+  for (auto& r : registry_) {
+    Component* c = r.Get();
+    if (!c || !c->shownState_) continue;
+    if (c->started_ && (fixed ? c->noFixedTick_ : c->noTick_)) continue;
+    if (c->IsShown()) out.push_back(r);
+  }
   return out;
 }
 
@@ -466,7 +470,7 @@ void World::RunFrame(float dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    std::vector<Ref<Component>> snapshot = ShownComponents();
+    std::vector<Ref<Component>> snapshot = ShownComponents(true);
     RunStarts(snapshot);
     for (auto& r : snapshot)
       if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
@@ -476,7 +480,7 @@ void World::RunFrame(float dt) {
 
   // 3. UI events, then Start and Tick over the components shown when the phase began: what is
   //    shown during the phase first ticks next frame.
-  std::vector<Ref<Component>> snapshot = ShownComponents();
+  std::vector<Ref<Component>> snapshot = ShownComponents(false);
   for (size_t i = 0; i < eventDeliveries_.size(); ++i) {
     auto fn = eventDeliveries_[i].fn;
     Guard("UI events", nullptr, fn);
@@ -498,7 +502,8 @@ void World::RunFrame(float dt) {
   DestroyMarked();
   scenes_.Advance();
   if (app_.quitRequested_ && !app_.quitDone_) RunQuit();
-  std::erase_if(registry_, [](const Ref<Component>& r) { return !r; });
+  // The registry drops the components that are gone now and then (every pass skips them).
+  if (time_.frameCount % kRegistrySweepFrames == 0) std::erase_if(registry_, [](const Ref<Component>& r) { return !r; });
 }
 
 }  // namespace engine

@@ -117,6 +117,7 @@ class World {
   RoutineHandle StartRoutine(Component* host, Routine routine, std::string name);
   void StopRoutines(Component* host, std::string_view name, bool all);
   size_t RoutineCount() const;  // routines not yet ended
+  uint64_t ComponentsCreated() const { return nextOrder_; }  // components ever created in this world
 
  private:
   friend class SceneObject;
@@ -161,7 +162,9 @@ class World {
   void DestroyMarked();
   void RunQuit();
 
-  std::vector<Ref<Component>> ShownComponents() const;  // the snapshot a frame phase runs over
+  // The snapshot a frame phase runs over: the shown components that have not started yet or have
+  // that phase's step (fixed: FixedTick, else Tick).
+  std::vector<Ref<Component>> ShownComponents(bool fixed) const;
   void RunStarts(const std::vector<Ref<Component>>& snapshot);
 
   void StepRoutine(RoutineEntry& e);
@@ -184,6 +187,7 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order
   uint64_t nextOrder_ = 0;
+  static constexpr int64_t kRegistrySweepFrames = 64;
   std::vector<Ref<SceneObject>> destroyQueue_;
   // Objects whose callbacks are running, innermost last. None is freed while listed (their
   // immediate destroys are deferred); should one be, its destructor clears its entry.

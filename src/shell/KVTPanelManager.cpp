@@ -86,14 +86,27 @@ void KVTPanelManager::Tick() {
   }
 
   // 3. Fade-in of the current screen's shown panels (also those a screen dimmed itself).
-  if (KVTPanel* cur = GetPanel(m_eCurPanel)) {
-    const float step = world().time().deltaTime * kFadeInRate;
-    for (engine::ui::WidgetLayer* panel : cur->sceneObject()->GetComponentsBelow<engine::ui::WidgetLayer>())
-      if (panel->alpha < 1.0f) panel->alpha = std::min(1.0f, panel->alpha + step);
-  }
+  FadeInCurrentPanel();
 
   // 4. A pending switch.
   if (m_eCurPanel != m_ePrevPanel) SwitchPanel();
+}
+
+void KVTPanelManager::FadeInCurrentPanel() {
+  KVTPanel* cur = GetPanel(m_eCurPanel);
+  if (!cur) return;
+  const uint64_t created = world().ComponentsCreated();
+  if (m_fadeScreen.Get() != cur || m_fadeCreated != created) {
+    m_fadeScreen = cur;
+    m_fadeCreated = created;
+    m_fadeLayers.clear();
+    for (engine::ui::WidgetLayer* layer : cur->sceneObject()->GetComponentsBelow<engine::ui::WidgetLayer>(true))
+      m_fadeLayers.emplace_back(layer);
+  }
+  const float step = world().time().deltaTime * kFadeInRate;
+  for (const auto& ref : m_fadeLayers)
+    if (engine::ui::WidgetLayer* layer = ref.Get(); layer && layer->alpha < 1.0f && layer->sceneObject()->IsShown())
+      layer->alpha = std::min(1.0f, layer->alpha + step);
 }
 
 void KVTPanelManager::SwitchPanel() {

@@ -6,10 +6,13 @@
 // nor when coming from Live), the standing overlay controls and the music. Reply handlers
 // reach screens with GetPanel (shown or not) and GetEnablePanel (only while shown).
 #include <array>
+#include <cstdint>
+#include <vector>
 
 #include "data/KVTSingleton.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
+#include "engine/ui/WidgetLayer.h"
 #include "shell/KVTPanel.h"
 #include "shell/eKVTPanel.h"
 
@@ -54,5 +57,11 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
 
  private:
   void SwitchPanel();
+  void FadeInCurrentPanel();
+  // The current screen's layers, hidden ones too, collected again when the screen changes or the
+  // world has new components: the per-frame fade-in then runs over them, not the whole screen.
+  engine::Ref<KVTPanel> m_fadeScreen;
+  uint64_t m_fadeCreated = 0;
+  std::vector<engine::Ref<engine::ui::WidgetLayer>> m_fadeLayers;
   engine::Routine Panel_Setpieces();
 };
