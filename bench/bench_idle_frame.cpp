@@ -14,6 +14,7 @@
 #include "Scenes.h"
 #include "engine/World.h"
 #include "shell/KVTPanelManager.h"
+#include "shell/KVTScenePartialRun.h"
 
 namespace {
 
@@ -42,6 +43,8 @@ void BM_GameSceneIdleOnLogin(benchmark::State& state) {
   world.app().appDataDir = data.app();
   world.app().persistentDataDir = data.app();
   kvt::app::RegisterScenes(world);
+  // The root the opening leaves behind, so that the game scene may start on its own.
+  world.KeepAcrossLoads(world.CreateObject(KVTScenePartialRun::kRootName));
   world.scenes().LoadScene(kvt::app::kGameScene);
   for (int i = 0; i < 120; ++i) world.RunFrame(kFrame);  // two seconds: start-up settles
   KVTPanelManager* pm = KVTPanelManager::inst();
