@@ -120,13 +120,13 @@ void KVTAndroidManager::InvitePomelLink() {
 
 void KVTAndroidManager::ServerFCMRegister() {
   m_nFCMRegister = 1;
-  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerGCMRegister(m_szFCMID);
+  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerFCMRegister(m_szFCMID);
   WriteFile();
 }
 
 void KVTAndroidManager::ServerFCMUnregister() {
   m_nFCMRegister = 0;
-  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerGCMUnregister(m_szFCMID);
+  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerFCMUnregister(m_szFCMID);
   WriteFile();
 }
 

@@ -128,6 +128,7 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   // (server/catalogue/): the builders of R rows are made from their fields; the OWN rows' bodies
   // are written in the catalogue area's file.
   KVT_CATALOGUE(KVT_CAT_DECLARE_R, KVT_CAT_DECLARE_OWN)
+  KVT_CATALOGUE_ACCOUNT_MORE
   KVT_CATALOGUE_MATCH_MORE
   KVT_CATALOGUE_CARDS_MORE
 

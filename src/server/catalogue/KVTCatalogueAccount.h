@@ -17,3 +17,9 @@
   OWN(GCMRegister, (const std::u16string& id)) \
   OWN(GCMUnregister, (const std::u16string& id)) \
   OWN(DuplicateClubName, (const std::u16string& clubName))
+
+// Builders beside the rows (declared inside KVTWebServer): the push registration under the
+// names its callers use.
+#define KVT_CATALOGUE_ACCOUNT_MORE                                                                   \
+  void RequestWebServerFCMRegister(const std::u16string& id) { RequestWebServerGCMRegister(id); }     \
+  void RequestWebServerFCMUnregister(const std::u16string& id) { RequestWebServerGCMUnregister(id); }
