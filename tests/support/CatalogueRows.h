@@ -2,18 +2,17 @@
 // Reply rows for the catalogue fixtures: a record of n text columns, "0" except the columns
 // given, as a JSON array text.
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/CatalogueRecordRows.h"
+
 namespace kvt::test {
 
 inline std::string ReplyRow(int columns, std::initializer_list<std::pair<int, std::string>> set = {}) {
-  std::vector<std::string> values(static_cast<size_t>(columns), "0");
-  for (const auto& [column, value] : set) values.at(static_cast<size_t>(column)) = value;
-  std::string out = "[";
-  for (size_t c = 0; c < values.size(); ++c) out += (c ? ",\"" : "\"") + values[c] + "\"";
-  return out + "]";
+  return rows::Row(columns, std::map<int, std::string>(set.begin(), set.end())).dump();
 }
 
 // An array of rows.
@@ -27,8 +26,8 @@ inline std::string ReplyRows(std::initializer_list<std::string> rows) {
   return out + "]";
 }
 
-inline constexpr int kClubInfoColumns = 69;
-inline constexpr int kPlayerColumns = 83;
+inline constexpr int kClubInfoColumns = rows::kClubColumns;
+inline constexpr int kPlayerColumns = rows::kPlayerColumns;
 
 // The user's club (id 1234, as the fixture's login) under a new name.
 inline std::string ClubInfoRow(const std::string& name, int clubID = 1234) {
