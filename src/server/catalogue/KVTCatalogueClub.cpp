@@ -13,6 +13,7 @@
 #include "server/KVTReplyRoutes.h"
 #include "server/KVTWebServer.h"
 #include "server/catalogue/KVTCatalogue.h"
+#include "server/catalogue/KVTCatalogueEffects.h"
 #include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
 #include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
 #include "server/receivers/KVTCtrlPopupEventReceiver.h"
@@ -87,12 +88,6 @@ namespace {
 
 KVTWebServer* Server() { return KVTWebServer::inst(); }
 KVTClubManager* Club() { return KVTClubManager::inst(); }
-
-void ShowClientMessage(std::u16string_view key) {
-  KVTCtrlManager* cm = KVTCtrlManager::inst();
-  const KVTDataManager* dm = KVTDataManager::inst();
-  if (cm && dm) cm->ActiveMessage(dm->GetClientMessage(key));
-}
 
 KVTPanelHomeReceiver* EnabledHome() { return KVTReply::EnabledReceiver<KVTPanelHomeReceiver>(eKVTPanel::Home); }
 KVTPanelMissionReceiver* EnabledMission() {
@@ -190,7 +185,7 @@ void OnSaveSquad(const KVTReply&) {
 void OnUpgradeSocial(const KVTReply&) { Server()->RequestWebServerMyClubState(); }
 
 void OnClubIntroduce(const KVTReply&) {
-  ShowClientMessage(u"save");
+  kvt::catalogue::ToastClientMessage(u"save");
   Server()->RequestWebServerMyClubInfo();
 }
 
@@ -202,7 +197,7 @@ void OnChangeClubName(const KVTReply&) {
 
 void OnChangeLook(const KVTReply&) {
   Server()->RequestWebServerMyClubInfo();
-  ShowClientMessage(u"save");
+  kvt::catalogue::ToastClientMessage(u"save");
 }
 
 // ---- shop purchases ----

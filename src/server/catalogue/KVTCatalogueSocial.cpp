@@ -11,6 +11,7 @@
 #include "server/KVTReplyRoutes.h"
 #include "server/KVTWebServer.h"
 #include "server/catalogue/KVTCatalogue.h"
+#include "server/catalogue/KVTCatalogueEffects.h"
 #include "server/receivers/KVTCtrlPopupChattingReceiver.h"
 #include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
 #include "server/receivers/KVTCtrlPopupEMailReadReceiver.h"
@@ -26,16 +27,11 @@ namespace {
 
 KVTClubManager* Club() { return KVTClubManager::inst(); }
 
-void ShowToast(const std::u16string& text) {
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ActiveMessage(text);
-}
-
 std::u16string String(std::u16string_view category, std::u16string_view key) {
   const KVTDataManager* dm = KVTDataManager::inst();
   return dm ? dm->GetString(category, key) : std::u16string{};
 }
 
-std::u16string ClientMessage(std::u16string_view key) { return String(u"clientMsg", key); }
 std::u16string ClientMessage(int number) {
   const KVTDataManager* dm = KVTDataManager::inst();
   return dm ? dm->GetClientMessage(number) : std::u16string{};
@@ -62,7 +58,7 @@ void OnFriendAdd(const KVTReply&) {
   if (KVTReply::EnabledPanel(eKVTPanel::Friend)) {
     if (KVTPanelFriendReceiver* friends = EnabledFriend()) friends->OnFriendResult(1, 0);
   } else {
-    ShowToast(ClientMessage(23));
+    kvt::catalogue::ToastClientMessage(23);
   }
 }
 
@@ -128,11 +124,11 @@ void OnMemoList(const KVTReply& r) {
 // A refused memo shows its own message instead of the result's text.
 void OnSendMemo(const KVTReply& r) {
   if (r.result != 0) {
-    ShowToast(ClientMessage(u"errSendMemo"));
+    kvt::catalogue::ToastClientMessage(u"errSendMemo");
     return;
   }
   KVTWebServer::inst()->RequestWebServerMyClubInfo();
-  ShowToast(ClientMessage(u"send"));
+  kvt::catalogue::ToastClientMessage(u"send");
   if (auto* popup = KVTReply::PopupReceiver<KVTCtrlPopupEMailReceiver>(eCtrl::PopupMemoSend)) popup->OnSuccessSend();
 }
 
@@ -160,7 +156,7 @@ void OnSendChat(const KVTReply& r) {
   if (r.result == 0) {
     if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->IncreseChatTimer();
   } else if (r.result == kChatBlocked) {
-    ShowToast(engine::text::Format(ClientMessage(47), ChatBlockTime(r.param)));
+    kvt::catalogue::Toast(engine::text::Format(ClientMessage(47), ChatBlockTime(r.param)));
   } else {
     r.ShowStandardResult();
   }
