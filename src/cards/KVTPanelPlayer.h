@@ -17,4 +17,5 @@ class KVTPanelPlayer : public KVTPanel {
   }
   // The back action: a growth mode is left first.
   bool OnBackAction() override { return OnClickExit(); }
+  int GetCurMode() const override { return static_cast<int>(m_curMode); }
 };

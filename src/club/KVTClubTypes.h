@@ -1,5 +1,6 @@
 #pragma once
 // Small enumerations of the club state.
+#include "data/eKVTClubSocial.h"
 
 // Set-piece roles, in the order of the club record's role columns (Captain .. CornerKickerRight).
 enum class eKVTRollPos {
@@ -8,8 +9,6 @@ enum class eKVTRollPos {
   CornerKickerLeft, CornerKickerRight, Num
 };
 
-// The three club facilities.
-enum class eKVTClubSocial { None = 0, Sponser = 1, Stadium = 2, Staff = 3 };
 
 // A running buff event, by its BuffEventID column.
 enum class eKVTBuffEventID : int {};

@@ -106,6 +106,7 @@ class KVTPanelSquad : public KVTPanel, public KVTCardDropTarget {
   // ---- the card manager's drop routing ----
   eKVTPanel DropPanel() const override { return eKVTPanel::Squad; }
   bool IsSetPiecesDrop() const override { return m_curMode == 2; }
+  int GetCurMode() const override { return m_curMode; }
   KVTCheckbox* GetCardGroup() override;
   KVTCheckbox* GetSlotGroup() override;
   void OnSwapCard() override;

@@ -10,10 +10,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "live/KVTLiveTeam.h"
-#include "live/KVTPanelLive.h"
 #include "server/KVTWebServer.h"
-#include "shell/KVTCtrlBackButton.h"
-#include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTTutorialManager.h"
 
@@ -101,16 +98,7 @@ void KVTDataManager::Tick() {
   } else if (input.WasPressed(KeyCode::F11)) {
     KVTPanelManager::inst()->SetCurPanel(eKVTPanel::LiveReward);
   } else if (input.WasPressed(KeyCode::F12)) {
-    KVTCtrlManager* cm = KVTCtrlManager::inst();
-    if (cm->IsEnableBack()) {
-      auto* back = cm->GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton);
-      KVTPanelManager* pm = KVTPanelManager::inst();
-      if (back && back->sceneObject()->IsShown()) {
-        back->OnClickBack();
-      } else if (pm->GetCurPanel() == eKVTPanel::Live) {
-        if (auto* live = pm->GetEnablePanel<KVTPanelLive>(eKVTPanel::Live)) live->MatchGiveup();
-      }
-    }
+    KVTPanelManager::inst()->PressBack();
   }
 }
 

@@ -15,6 +15,4 @@ class KVTPanelLive : public KVTPanel {
   // Asks "giveup" in a Confirm popup with handle 0 and this screen as receiver; during the
   // basic tutorial only the toast "impossible".
   void OnClickGiveup();
-  // The give-up for callers outside the screen (the developer keys): as the give-up button.
-  void MatchGiveup() { OnClickGiveup(); }
 };

@@ -41,6 +41,9 @@ class KVTPanel : public engine::Component {
   virtual bool OnBackAction() { return false; }
   // Opens the screen at a chosen tab (the shop jump of the shortage confirmations).
   virtual void SetGuideEnter(int /*category*/) {}
+  // The screen's current mode, as the tutorial watcher reads it (the squad editor's views, the
+  // card screen's growth modes); 0 for a screen of one mode.
+  virtual int GetCurMode() const { return 0; }
 
   // ---- flag properties: writing sets the flag (to the value), reading returns and clears it ----
   bool bUpdatePanel() { return m_bUpdatePanel.Take(); }

@@ -76,20 +76,23 @@ void KVTPanelManager::Tick() {
   if (KVTClubManager* club = KVTClubManager::inst(); club && club->m_cMyClubInfo.GetDirty()) ReserveUpdatePanel();
 
   // 2. The back key: the back button's action, or the give-up question during a match.
-  if (world().input().WasReleased(engine::KeyCode::Escape) && KVTCtrlManager::inst()->IsEnableBack()) {
-    auto* back = KVTCtrlManager::inst()->GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton);
-    if (back && back->sceneObject()->IsShown()) {
-      back->OnClickBack();
-    } else if (m_eCurPanel == eKVTPanel::Live) {
-      if (KVTPanel* live = GetEnablePanel(eKVTPanel::Live)) live->sceneObject()->Send("OnClickGiveup");
-    }
-  }
+  if (world().input().WasReleased(engine::KeyCode::Escape)) PressBack();
 
   // 3. Fade-in of the current screen's shown panels (also those a screen dimmed itself).
   FadeInCurrentPanel();
 
   // 4. A pending switch.
   if (m_eCurPanel != m_ePrevPanel) SwitchPanel();
+}
+
+void KVTPanelManager::PressBack() {
+  if (!KVTCtrlManager::inst()->IsEnableBack()) return;
+  auto* back = KVTCtrlManager::inst()->GetCtrl<KVTCtrlBackButton>(eCtrl::BackButton);
+  if (back && back->sceneObject()->IsShown()) {
+    back->OnClickBack();
+  } else if (m_eCurPanel == eKVTPanel::Live) {
+    if (KVTPanel* live = GetEnablePanel(eKVTPanel::Live)) live->sceneObject()->Send("OnClickGiveup");
+  }
 }
 
 void KVTPanelManager::FadeInCurrentPanel() {

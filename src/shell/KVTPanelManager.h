@@ -54,6 +54,9 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   void MovePanel_Setpieces();
   // A screen's help button: runs the tutorial manager's tour of that stage on this object.
   void OnClickHelp(int stage);
+  // The back key: the back button's action, or the give-up question during a match; nothing
+  // while the back key is disabled.
+  void PressBack();
 
  private:
   void SwitchPanel();

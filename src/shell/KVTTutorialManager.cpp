@@ -4,9 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "cards/KVTPanelPlayer.h"
 #include "club/KVTClubManager.h"
-#include "club/KVTPanelSquad.h"
 #include "data/KVTDataManager.h"
 #include "engine/text/Text.h"
 #include "shell/KVTCtrlManager.h"
@@ -89,32 +87,29 @@ bool KVTTutorialManager::FindEnteredStage(eTutorialStage& stage) const {
   std::optional<eTutorialStage> found;
   switch (cur) {
     case eKVTPanel::ClubManage: found = eTutorialStage::Club; break;
-    case eKVTPanel::Squad:
-      if (auto* squad = dynamic_cast<KVTPanelSquad*>(panel)) {
-        constexpr eTutorialStage kByMode[] = {eTutorialStage::Squad, eTutorialStage::SquadTactice,
-                                              eTutorialStage::SquadSetPiece};
-        if (squad->m_curMode >= 0 && squad->m_curMode < 3) found = kByMode[squad->m_curMode];
-      }
+    case eKVTPanel::Squad: {
+      // The lineup, the tactics view, the set-piece view.
+      constexpr eTutorialStage kByMode[] = {eTutorialStage::Squad, eTutorialStage::SquadTactice,
+                                            eTutorialStage::SquadSetPiece};
+      const int mode = panel->GetCurMode();
+      if (mode >= 0 && mode < 3) found = kByMode[mode];
       break;
+    }
     case eKVTPanel::MatchArcade: found = eTutorialStage::MatchArcade; break;
     case eKVTPanel::MatchAMatch: found = eTutorialStage::MatchAmatch; break;
     case eKVTPanel::MatchWorldRaking: found = eTutorialStage::MatchWorldRaking; break;
     case eKVTPanel::MatchTalvoLeague: found = eTutorialStage::MatchTalvoLeague; break;
     case eKVTPanel::MatchTournament: found = eTutorialStage::MatchTournament; break;
     case eKVTPanel::MatchInfinity: found = eTutorialStage::Matchinfinity; break;
-    case eKVTPanel::Player:
-      if (auto* player = dynamic_cast<KVTPanelPlayer*>(panel)) {
-        using M = KVTPanelPlayer::eMode;
-        switch (player->m_curMode) {
-          case M::Base: found = eTutorialStage::Player; break;
-          case M::Addup: found = eTutorialStage::PlayerSynthesis; break;
-          case M::Enhance: found = eTutorialStage::PlayerEnchance; break;
-          case M::Combine: found = eTutorialStage::PlayerCombine; break;
-          case M::Exchange: found = eTutorialStage::PlayerExchange; break;
-          case M::ExpAdd: found = eTutorialStage::PlayerEXP; break;
-        }
-      }
+    case eKVTPanel::Player: {
+      // The growth modes: base, addup, enhance, combine, exchange, experience.
+      constexpr eTutorialStage kByMode[] = {eTutorialStage::Player,        eTutorialStage::PlayerSynthesis,
+                                            eTutorialStage::PlayerEnchance, eTutorialStage::PlayerCombine,
+                                            eTutorialStage::PlayerExchange, eTutorialStage::PlayerEXP};
+      const int mode = panel->GetCurMode();
+      if (mode >= 0 && mode < 6) found = kByMode[mode];
       break;
+    }
     default: break;
   }
   if (!found || IsClear(*found)) return false;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "club/KVTClubTypes.h"
+#include "data/eKVTClubSocial.h"
 #include "data/eKVTMatchType.h"
 #include "server/catalogue/KVTCatalogueAccount.h"
 #include "server/catalogue/KVTCatalogueAssociation.h"
