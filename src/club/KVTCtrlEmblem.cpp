@@ -23,7 +23,7 @@ void KVTCtrlEmblem::SetEmblemPreview(eEmblemPart ePart, int index) {
   if (!sprite || !dm) return;
   const sDataEmblem row = dm->GetEmblemData(static_cast<int>(layer), index);
   const KVTColorManager* colors = KVTColorManager::inst();
-  if (!sprite->atlas) sprite->atlas = kvt::club::EmblemAtlas();
+  sprite->atlas = kvt::club::EmblemAtlas();  // in step with the table read last
   sprite->spriteName = engine::text::ToUtf8(row.szSpriteName);
   sprite->color = colors ? colors->GetEmblemColor(row.iParam) : engine::Color::White();
 }

@@ -25,7 +25,7 @@ void KVTCtrlUniform::SetUniform(int iUniformSet) {
     }
     const sDataUniformParts row = dm->GetUniformParts(index);
     sprite->sceneObject()->SetActive(true);
-    if (!sprite->atlas) sprite->atlas = kvt::club::UniformAtlas();
+    sprite->atlas = kvt::club::UniformAtlas();  // in step with the table read last
     sprite->spriteName = engine::text::ToUtf8(row.szSpriteName);
     sprite->color = colors ? colors->GetUniformColor(row.iColorIndex) : engine::Color::White();
   }

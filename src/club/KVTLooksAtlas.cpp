@@ -9,30 +9,42 @@
 namespace kvt::club {
 namespace {
 
-// The atlas of that name, filled with the sprites of the table's rows while it is still empty.
-template <class Rows>
-engine::ui::SpriteSheet* Filled(engine::ui::SpriteSheet*& atlas, const char* name, const Rows* rows) {
-  if (!atlas) atlas = engine::ui::SpriteSheet::Register(name, {});
-  if (atlas->SpriteNames().empty() && rows) {
+// One atlas kept in step with a table's sprite names.
+struct LooksAtlas {
+  engine::ui::SpriteSheet* atlas = nullptr;
+  std::vector<std::u16string> source;  // the sprite names it was last filled from, in table order
+
+  template <class Rows>
+  engine::ui::SpriteSheet* Follow(const char* name, const Rows* rows) {
+    if (!atlas) atlas = engine::ui::SpriteSheet::Register(name, {});
+    if (!rows) return atlas;
+    bool same = source.size() == rows->Count();
+    size_t i = 0;
+    for (auto it = rows->begin(); same && it != rows->end(); ++it, ++i) same = it->second.szSpriteName == source[i];
+    if (same) return atlas;
+    source.clear();
     std::vector<std::string> sprites;
-    for (const auto& [key, row] : *rows) sprites.push_back(engine::text::ToUtf8(row.szSpriteName));
+    for (const auto& [key, row] : *rows) {
+      source.push_back(row.szSpriteName);
+      sprites.push_back(engine::text::ToUtf8(row.szSpriteName));
+    }
     atlas->SetSprites(std::move(sprites));
+    return atlas;
   }
-  return atlas;
-}
+};
 
 }  // namespace
 
 engine::ui::SpriteSheet* UniformAtlas() {
-  static engine::ui::SpriteSheet* atlas = nullptr;
+  static LooksAtlas atlas;
   const KVTDataManager* dm = KVTDataManager::inst();
-  return Filled(atlas, "Uniform", dm ? &dm->m_mapUniformParts : nullptr);
+  return atlas.Follow("Uniform", dm ? &dm->m_mapUniformParts : nullptr);
 }
 
 engine::ui::SpriteSheet* EmblemAtlas() {
-  static engine::ui::SpriteSheet* atlas = nullptr;
+  static LooksAtlas atlas;
   const KVTDataManager* dm = KVTDataManager::inst();
-  return Filled(atlas, "Emblem", dm ? &dm->m_mapEmblem : nullptr);
+  return atlas.Follow("Emblem", dm ? &dm->m_mapEmblem : nullptr);
 }
 
 }  // namespace kvt::club
