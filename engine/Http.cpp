@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <sys/socket.h>
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -32,6 +34,23 @@ bool FailedBeforeConnect(CURL* easy, CURLcode result) {
       return false;
   }
 }
+
+// The sockets a checked transfer may open.
+struct SocketGate {
+  Http::AddressCheck check;
+  bool refused = false;  // a connection was refused its address
+};
+
+// Opens the socket of a connection only when the gate accepts the address it connects to.
+curl_socket_t OpenCheckedSocket(void* user, curlsocktype purpose, curl_sockaddr* address) {
+  auto* gate = static_cast<SocketGate*>(user);
+  if (purpose != CURLSOCKTYPE_IPCXN || !gate->check || !gate->check(&address->addr)) {
+    gate->refused = true;
+    return CURL_SOCKET_BAD;
+  }
+  return socket(address->family, address->socktype, address->protocol);
+}
+
 }  // namespace
 
 struct Http::Transfer {
@@ -41,6 +60,7 @@ struct Http::Transfer {
   std::string post;
   size_t maxBody = 0;
   bool tooLarge = false;
+  SocketGate gate;  // the address check of GetChecked
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -105,7 +125,13 @@ std::shared_ptr<HttpRequest> Http::Get(const std::string& url, size_t maxBytes) 
   return Start(url, nullptr, std::min(maxBytes, maxReplyBytes));
 }
 
-std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* postBody, size_t maxBytes) {
+std::shared_ptr<HttpRequest> Http::GetChecked(const std::string& url, size_t maxBytes, AddressCheck check) {
+  if (!check) check = [](const sockaddr*) { return false; };
+  return Start(url, nullptr, std::min(maxBytes, maxReplyBytes), std::move(check));
+}
+
+std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* postBody, size_t maxBytes,
+                                         AddressCheck check) {
   auto req = std::make_shared<HttpRequest>();
   req->url_ = url;
   auto t = std::make_unique<Transfer>();
@@ -134,6 +160,14 @@ std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* po
     curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
     curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->post.size()));
   }
+  if (check) {
+    t->gate.check = std::move(check);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETFUNCTION, OpenCheckedSocket);
+    curl_easy_setopt(e, CURLOPT_OPENSOCKETDATA, &t->gate);
+    curl_easy_setopt(e, CURLOPT_PROXY, "");  // a proxy would be the address checked
+    curl_easy_setopt(e, CURLOPT_FRESH_CONNECT, 1L);
+    curl_easy_setopt(e, CURLOPT_FORBID_REUSE, 1L);
+  }
   t->owner = req;
   if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
     req->done_ = true;
@@ -155,6 +189,9 @@ void Http::Finish(Transfer& t, const std::string& error, bool neverSent, bool ti
   long code = 0;
   curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &code);
   req->status_ = code;
+  char* redirect = nullptr;
+  if (code >= 300 && code < 400 && curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &redirect) == CURLE_OK && redirect)
+    req->redirectUrl_ = redirect;
   if (error.empty() && code >= 400) req->error_ = std::to_string(code) + " " + "HTTP error";
 }
 
@@ -185,6 +222,8 @@ void Http::Pump() {
     std::string error;
     if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
       error = "reply larger than " + std::to_string(t.maxBody) + " bytes";
+    } else if (t.gate.refused && result != CURLE_OK) {
+      error = "no connection to an allowed address";
     } else if (result != CURLE_OK) {
       error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
     }

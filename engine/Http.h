@@ -8,10 +8,13 @@
 // A transfer whose request handle nobody holds any more is aborted at the next pump. Every
 // transfer has a connect time-out, a whole-transfer time-out and a cap on the reply body; those
 // still running when the Http object goes away end as failed.
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
+
+struct sockaddr;
 
 namespace engine {
 
@@ -22,6 +25,9 @@ class HttpRequest {
   const std::string& text() const { return text_; }    // the response body (UTF-8)
   long status() const { return status_; }              // HTTP status, 0 before a response
   const std::string& url() const { return url_; }
+  // The absolute address a redirect reply (3xx) points to; empty for any other reply. Redirects
+  // are never followed by the transfer itself.
+  const std::string& redirectUrl() const { return redirectUrl_; }
   // Failed before the request could reach the server: refused connection, name resolution
   // failure, connect failure or connect-phase time-out. Safe to post again.
   bool neverSent() const { return neverSent_; }
@@ -37,6 +43,7 @@ class HttpRequest {
   bool timedOut_ = false;
   std::string error_;
   std::string text_;
+  std::string redirectUrl_;
   long status_ = 0;
 };
 
@@ -55,6 +62,13 @@ class Http {
   // A GET whose reply body may hold at most maxBytes (below the general cap when smaller).
   std::shared_ptr<HttpRequest> Get(const std::string& url, size_t maxBytes);
 
+  // Whether a connection to that resolved address may be opened.
+  using AddressCheck = std::function<bool(const sockaddr* address)>;
+  // A GET of an address that outside input chose: every socket it opens goes to an address
+  // that `check` accepts, judged on the resolved address the socket then connects to; it uses
+  // no proxy and no connection opened before. A refused address fails it without a byte sent.
+  std::shared_ptr<HttpRequest> GetChecked(const std::string& url, size_t maxBytes, AddressCheck check);
+
   void Pump();           // advances transfers; never waits
   size_t Active() const; // transfers in flight
 
@@ -68,7 +82,8 @@ class Http {
  private:
   struct Transfer;
   static size_t WriteBody(char* data, size_t size, size_t count, void* user);
-  std::shared_ptr<HttpRequest> Start(const std::string& url, std::string* postBody, size_t maxBytes);
+  std::shared_ptr<HttpRequest> Start(const std::string& url, std::string* postBody, size_t maxBytes,
+                                     AddressCheck check = nullptr);
   void Finish(Transfer& t, const std::string& error, bool neverSent, bool timedOut);
 
   void* multi_ = nullptr;

@@ -1,5 +1,6 @@
 #include "club/DownloadTextureEmblem.h"
 
+#include "data/KVTDataManager.h"
 #include "engine/Http.h"
 #include "engine/Log.h"
 #include "engine/SceneObject.h"
@@ -28,21 +29,39 @@ engine::Routine DownloadTextureEmblem::StartDownload() {
   mTex.reset();
   Show(mDefaultTex.get());
   if (url.empty()) co_await engine::WaitFrame{};
+  KVTPictureSettings settings = m_settings;
+  if (const KVTDataManager* dm = KVTDataManager::inst(); dm && dm->Build_IsDevelopMode) settings.allowLoopback = true;
   std::string why;
-  const std::optional<std::string> address = m_settings.Allowed(url, &why);
+  std::optional<std::string> address = settings.Allowed(url, &why);
   if (!address) {
     engine::Log::Warning("emblem picture " + engine::text::ToUtf8(url) + " not downloaded: " + why);
     co_return;
   }
-  std::shared_ptr<engine::HttpRequest> request = world().http().Get(*address, m_settings.maxBytes);
-  const engine::HttpRequest* pending = request.get();
-  auto finished = [pending] { return pending->isDone(); };
-  co_await engine::WaitUntil{finished};
-  if (!request->error().empty()) {
-    engine::Log::Warning("emblem picture " + *address + " not downloaded: " + request->error());
-    co_return;
+  std::shared_ptr<engine::HttpRequest> request;
+  for (int redirects = 0;; ++redirects) {
+    request = world().http().GetChecked(*address, settings.maxBytes,
+                                        [settings](const sockaddr* to) { return settings.AddressAllowed(to); });
+    const engine::HttpRequest* pending = request.get();
+    auto finished = [pending] { return pending->isDone(); };
+    co_await engine::WaitUntil{finished};
+    if (!request->error().empty()) {
+      engine::Log::Warning("emblem picture " + *address + " not downloaded: " + request->error());
+      co_return;
+    }
+    if (request->status() < 300 || request->status() >= 400) break;
+    if (redirects == settings.maxRedirects) {
+      engine::Log::Warning("emblem picture " + *address + " not downloaded: more than " +
+                           std::to_string(settings.maxRedirects) + " redirects");
+      co_return;
+    }
+    const std::string next = request->redirectUrl();
+    address = settings.Allowed(engine::text::FromUtf8(next), &why);
+    if (!address) {
+      engine::Log::Warning("emblem picture redirect to " + next + " not followed: " + why);
+      co_return;
+    }
   }
-  std::optional<engine::Texture> picture = engine::DecodePng(request->text(), kMaxWidth, m_settings.maxHeight, &why);
+  std::optional<engine::Texture> picture = engine::DecodePng(request->text(), kMaxWidth, settings.maxHeight, &why);
   request.reset();
   if (!picture || picture->width <= kMinWidth) {
     engine::Log::Warning("emblem picture " + *address + " not shown: " + (picture ? "too narrow" : why));

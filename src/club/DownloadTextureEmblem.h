@@ -1,9 +1,10 @@
 #pragma once
 // DownloadTextureEmblem: put beside a picture widget; shows the picture downloaded from an
 // address (an association's emblem), the default picture until then and whenever the download
-// is refused or fails. Only addresses on the game server's hosts are fetched (m_settings); a
-// picture is taken when it is a PNG file within the size cap, more than 8 and at most 128
-// pixels wide.
+// is refused or fails. The address may name any host; where a download may connect, how many
+// redirects it follows and how large a picture may be are m_settings' (this machine is
+// reachable in a development build too). A picture is taken when it is a PNG file within the
+// size cap, more than 8 and at most 128 pixels wide.
 #include <memory>
 #include <string>
 

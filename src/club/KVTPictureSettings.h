@@ -1,21 +1,26 @@
 #pragma once
-// The build settings of downloaded pictures (association emblems): the addresses come from
-// other users, so pictures are fetched only from the game server's own hosts, over HTTPS when
-// asked, and only up to a size.
+// The settings of downloaded pictures (association emblems). Their addresses come from other
+// users and may name any host, so what is checked is where a download connects: never to this
+// machine (unless allowed), a private, link-local or multicast network, checked on every
+// resolved address a connection is opened for and on every redirect; and only up to a size.
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+
+struct sockaddr;
 
 struct KVTPictureSettings {
-  std::vector<std::string> hosts = {"game.kavetor.example", "qa.kavetor.example"};  // compared without case
-  bool httpsOnly = true;           // an "http://" address is fetched as "https://"
   size_t maxBytes = size_t{256} << 10;  // a longer picture file is not taken
-  int maxHeight = 1024;            // taller pictures are refused before they are decoded
+  int maxHeight = 1024;                 // taller pictures are refused before they are decoded
+  int maxRedirects = 3;                 // redirects followed, each checked like the first address
+  bool allowLoopback = false;           // this machine is reachable (development builds, tests)
 
   // The address to fetch for `url`, or none (the reason in `why`) when it is not an http or
-  // https address of one of the hosts, or holds characters an address cannot carry as such
-  // (space, control, non-ASCII, '\', user information).
+  // https address, names a user, holds a control character or '\', or names a host by a
+  // numeric address that is refused. Spaces and non-ASCII characters outside the host are
+  // percent-encoded (UTF-8); a fragment is dropped.
   std::optional<std::string> Allowed(std::u16string_view url, std::string* why = nullptr) const;
+  // Whether a download may connect to that resolved address.
+  bool AddressAllowed(const sockaddr* address) const;
 };

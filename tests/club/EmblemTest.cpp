@@ -1,6 +1,9 @@
 // Emblems: the 8-digit parameter, random emblems, the release rule, the layered control, the
-// editor popup, and picture downloads that are taken, or refused (other host, too large,
-// failed, bad picture) and leave the default picture.
+// editor popup, and picture downloads that are taken, or refused (an address that names a user
+// or reaches this machine or a private network, directly or by a redirect, too large, failed,
+// bad picture) and leave the default picture.
+#include <arpa/inet.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 
 #include <set>
@@ -179,8 +182,7 @@ class EmblemPicture : public LooksFixture {
 
   EmblemPicture() {
     DownloadTextureEmblem::m_settings = KVTPictureSettings{};
-    DownloadTextureEmblem::m_settings.hosts = {"127.0.0.1"};
-    DownloadTextureEmblem::m_settings.httpsOnly = false;
+    DownloadTextureEmblem::m_settings.allowLoopback = true;  // the local picture server
     DownloadTextureEmblem::m_settings.maxBytes = 4096;
     engine::SceneObject* o = tw->CreateObject("sprPicture");
     image = o->AddComponent<engine::ui::TextureImage>();
@@ -188,10 +190,19 @@ class EmblemPicture : public LooksFixture {
     download->mDefaultTex = fallback;
     tw.RunFrame();
   }
-  ~EmblemPicture() override { DownloadTextureEmblem::m_settings = KVTPictureSettings{}; }
+  ~EmblemPicture() override {
+    DownloadTextureEmblem::m_settings = KVTPictureSettings{};
+    dm()->Build_IsDevelopMode = false;
+  }
 
   std::string Address(const std::string& path, const std::string& host = "127.0.0.1") {
     return "http://" + host + ":" + std::to_string(pictures.Port()) + path;
+  }
+  std::string Port() const { return std::to_string(pictures.Port()); }
+  // Whether the picture at `address` is shown after the download.
+  bool Shows(const std::string& address) {
+    Show(address);
+    return static_cast<bool>(download->mTex);
   }
   // Sets the address and runs until the download ended.
   void Show(const std::string& address) {
@@ -222,9 +233,10 @@ TEST_F(EmblemPicture, RefusedOrFailedDownloadsLeaveTheDefaultPicture) {
   ASSERT_EQ(image->textureName, Address("/ok.png"));
 
   const std::string refused[] = {
-      Address("/ok.png", "localhost"),                                         // not a game-server host
-      "http://user@127.0.0.1:" + std::to_string(pictures.Port()) + "/ok.png",  // user information
+      "http://user@127.0.0.1:" + Port() + "/ok.png",  // user information
       "ftp://127.0.0.1/ok.png",
+      Address("/ok.png", "0.0.0.0"),  // the unspecified address reaches this machine, but is never allowed
+      Address("/ok.png", "0"),        // the same, read only by the name lookup: refused where it connects
       "",
   };
   for (const std::string& address : refused) {
@@ -246,26 +258,132 @@ TEST_F(EmblemPicture, RefusedOrFailedDownloadsLeaveTheDefaultPicture) {
   EXPECT_EQ(image->textureName, "");
 }
 
-TEST(PictureSettings, OnlyTheGameServersHostsOverHttpsWhenAsked) {
+TEST_F(EmblemPicture, ThisMachineIsReachedOnlyWhereASettingAllowsIt) {
+  pictures.Serve("/ok.png", TestPictureServer::MakePng(32, 32));
+  DownloadTextureEmblem::m_settings.allowLoopback = false;
+  const size_t asked = pictures.Count();
+  // A name and a numeric form that only the name lookup reads: refused on the address connected to.
+  for (const char* host : {"localhost", "2130706433", "127.0.0.1", "[::ffff:127.0.0.1]"}) {
+    EXPECT_FALSE(Shows(Address("/ok.png", host))) << host;
+    EXPECT_EQ(image->textureName, "default_emblem") << host;
+  }
+  EXPECT_EQ(pictures.Count(), asked);
+
+  dm()->Build_IsDevelopMode = true;  // a development build reaches its local servers
+  EXPECT_TRUE(Shows(Address("/ok.png", "localhost")));
+  EXPECT_EQ(image->textureName, Address("/ok.png", "localhost"));
+  EXPECT_EQ(pictures.Count(), asked + 1);
+}
+
+TEST_F(EmblemPicture, RedirectsAreFollowedUpToThreeAndEachIsChecked) {
+  pictures.Serve("/ok.png", TestPictureServer::MakePng(32, 32));
+  pictures.Redirect("/moved.png", "/ok.png");
+  pictures.Redirect("/r1", "/r2");
+  pictures.Redirect("/r2", Address("/r3"));
+  pictures.Redirect("/r3", "/ok.png");
+  pictures.Redirect("/r0", "/r1");
+  pictures.Redirect("/toZero", Address("/ok.png", "0"));
+  pictures.Redirect("/toUnspecified", Address("/ok.png", "0.0.0.0"));
+  pictures.Redirect("/toUser", "http://user@127.0.0.1:" + Port() + "/ok.png");
+  pictures.Redirect("/toFile", "file:///etc/passwd");
+  pictures.Redirect("/toPrivate", "http://10.0.0.1/ok.png");
+
+  size_t asked = pictures.Count();
+  EXPECT_TRUE(Shows(Address("/moved.png")));
+  EXPECT_EQ(image->textureName, Address("/ok.png"));
+  EXPECT_EQ(pictures.Count(), asked + 2);
+
+  asked = pictures.Count();
+  EXPECT_TRUE(Shows(Address("/r1")));  // three redirects
+  EXPECT_EQ(pictures.Count(), asked + 4);
+  asked = pictures.Count();
+  EXPECT_FALSE(Shows(Address("/r0")));  // a fourth is not followed
+  EXPECT_EQ(image->textureName, "default_emblem");
+  EXPECT_EQ(pictures.Count(), asked + 4);
+
+  for (const char* path : {"/toZero", "/toUnspecified", "/toUser", "/toFile", "/toPrivate"}) {
+    asked = pictures.Count();
+    EXPECT_FALSE(Shows(Address(path))) << path;
+    EXPECT_EQ(image->textureName, "default_emblem") << path;
+    EXPECT_EQ(pictures.Count(), asked + 1) << path;  // the refused hop is never asked
+  }
+}
+
+TEST(PictureSettings, AnyHostAsGivenButNoUserOtherSchemeControlOrRefusedNumericHost) {
   KVTPictureSettings settings;
-  settings.hosts = {"Game.Example"};
   const std::tuple<std::u16string, std::string> cases[] = {
-      {u"http://game.example/a.png", "https://game.example/a.png"},  // upgraded
-      {u"https://GAME.example:8443/a.png?x=1", "https://GAME.example:8443/a.png?x=1"},
-      {u"http://game.example.evil/a.png", ""},
-      {u"http://evil/game.example/a.png", ""},
-      {u"http://game.example@evil/a.png", ""},
-      {u"http://evil#@game.example/a.png", ""},
-      {u"http://game.example:x/a.png", ""},
-      {u"http://game.example/a b.png", ""},
-      {u"http://game.example\\@evil/", ""},
+      {u"http://pictures.example.org/a.png", "http://pictures.example.org/a.png"},  // any host, plain HTTP kept
+      {u"HTTPS://Club.Example:8443/a.png?x=1", "https://Club.Example:8443/a.png?x=1"},
+      {u"http://club.example/my emblem.png", "http://club.example/my%20emblem.png"},
+      {u"http://club.example/embl\u00E8me.png?n=\u7403", "http://club.example/embl%C3%A8me.png?n=%E7%90%83"},
+      {u"http://club.example/\U0001F3C6.png", "http://club.example/%F0%9F%8F%86.png"},
+      {u"http://club.example/a.png#top", "http://club.example/a.png"},
+      {u"http://8.8.8.8/a.png", "http://8.8.8.8/a.png"},
+      {u"http://club.example@evil.example/a.png", ""},
+      {u"http://user:secret@club.example/a.png", ""},
+      {u"http://club.example\\@evil.example/", ""},
+      {u"http://club.example/a\u0001.png", ""},
+      {u"http://club.example/a\u0085.png", ""},
+      {u"http://club.example/a\u007F.png", ""},
+      {u"http://club.example/a\n.png", ""},
+      {u"http://club.example:x/a.png", ""},
+      {u"http://club example/a.png", ""},
+      {u"ftp://club.example/a.png", ""},
       {u"file:///etc/passwd", ""},
-      {u"game.example/a.png", ""},
+      {u"javascript:alert(1)", ""},
+      {u"club.example/a.png", ""},
+      {u"http:///a.png", ""},
+      {u"http://127.0.0.1/a.png", ""},
+      {u"http://[::1]:8080/a.png", ""},
+      {u"http://10.1.2.3/a.png", ""},
+      {u"http://172.16.0.1/a.png", ""},
+      {u"http://192.168.1.1/a.png", ""},
+      {u"http://100.64.0.1/a.png", ""},
+      {u"http://169.254.169.254/latest", ""},
+      {u"http://224.0.0.1/a.png", ""},
+      {u"http://0.0.0.0/a.png", ""},
+      {u"http://[::ffff:192.168.0.1]/a.png", ""},
+      {u"http://[fd00::1]/a.png", ""},
+      {u"http://[fe80::1]/a.png", ""},
   };
   for (const auto& [url, expected] : cases)
     EXPECT_EQ(settings.Allowed(url).value_or(""), expected) << engine::text::ToUtf8(url);
-  settings.httpsOnly = false;
-  EXPECT_EQ(settings.Allowed(u"http://game.example/a.png").value_or(""), "http://game.example/a.png");
+  const std::u16string broken = {u'h', u't', u't', u'p', u':', u'/', u'/', u'a', u'/', 0xD800};
+  EXPECT_FALSE(settings.Allowed(broken));
+
+  settings.allowLoopback = true;
+  EXPECT_EQ(settings.Allowed(u"http://127.0.0.1:8080/a.png").value_or(""), "http://127.0.0.1:8080/a.png");
+  EXPECT_EQ(settings.Allowed(u"http://[::1]/a.png").value_or(""), "http://[::1]/a.png");
+  EXPECT_FALSE(settings.Allowed(u"http://10.1.2.3/a.png"));
+  EXPECT_FALSE(settings.Allowed(u"http://0.0.0.0/a.png"));
+}
+
+TEST(PictureSettings, ConnectionsOnlyToPublicAddressesAndLoopbackWhenAllowed) {
+  const auto v4 = [](const char* text) {
+    sockaddr_in a{};
+    a.sin_family = AF_INET;
+    inet_pton(AF_INET, text, &a.sin_addr);
+    return a;
+  };
+  KVTPictureSettings settings;
+  const std::tuple<const char*, bool, bool> cases[] = {
+      // address, allowed, allowed with loopback
+      {"93.184.216.34", true, true}, {"127.0.0.1", false, true}, {"10.0.0.1", false, false},
+      {"169.254.1.1", false, false}, {"224.0.0.251", false, false}, {"0.0.0.0", false, false},
+  };
+  for (const auto& [text, allowed, withLoopback] : cases) {
+    const sockaddr_in a = v4(text);
+    settings.allowLoopback = false;
+    EXPECT_EQ(settings.AddressAllowed(reinterpret_cast<const sockaddr*>(&a)), allowed) << text;
+    settings.allowLoopback = true;
+    EXPECT_EQ(settings.AddressAllowed(reinterpret_cast<const sockaddr*>(&a)), withLoopback) << text;
+  }
+  sockaddr_in6 v6{};
+  v6.sin6_family = AF_INET6;
+  inet_pton(AF_INET6, "::1", &v6.sin6_addr);
+  EXPECT_TRUE(settings.AddressAllowed(reinterpret_cast<const sockaddr*>(&v6)));
+  settings.allowLoopback = false;
+  EXPECT_FALSE(settings.AddressAllowed(reinterpret_cast<const sockaddr*>(&v6)));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ struct TestPictureServer::Impl {
   std::mutex mutex;
   std::map<std::string, std::string> pictures;
   std::map<std::string, bool> failing;
+  std::map<std::string, std::string> redirects;
   std::atomic<size_t> count{0};
 };
 
@@ -28,6 +29,10 @@ TestPictureServer::TestPictureServer() : impl_(std::make_unique<Impl>()) {
     std::lock_guard<std::mutex> lock(impl->mutex);
     if (impl->failing.count(req.path)) {
       res.status = 500;
+      return;
+    }
+    if (const auto to = impl->redirects.find(req.path); to != impl->redirects.end()) {
+      res.set_redirect(to->second, 302);
       return;
     }
     const auto it = impl->pictures.find(req.path);
@@ -57,6 +62,11 @@ void TestPictureServer::Serve(const std::string& path, std::string bytes) {
 void TestPictureServer::Fail(const std::string& path) {
   std::lock_guard<std::mutex> lock(impl_->mutex);
   impl_->failing[path] = true;
+}
+
+void TestPictureServer::Redirect(const std::string& path, std::string location) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->redirects[path] = std::move(location);
 }
 
 size_t TestPictureServer::Count() const { return impl_->count; }

@@ -1,7 +1,7 @@
 #pragma once
 // A local picture host for tests: HTTP on 127.0.0.1 at a free port that answers GET requests
-// for the paths it was given (any other path: 404) and counts what it was asked for. With
-// MakePng the tests make the pictures it serves.
+// for the paths it was given (any other path: 404) or redirects them, and counts what it was
+// asked for. With MakePng the tests make the pictures it serves.
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -18,6 +18,7 @@ class TestPictureServer {
   int Port() const;
   void Serve(const std::string& path, std::string bytes);  // "/a.png" answered with the bytes
   void Fail(const std::string& path);                      // answered with 500
+  void Redirect(const std::string& path, std::string location);  // answered with 302 to `location`
   size_t Count() const;                                    // GET requests received
 
   // A PNG picture of that size, every pixel opaque red.
