@@ -3,6 +3,8 @@
 // popups, a local game server) with small uniform and emblem tables and palettes of its own,
 // a club record whose level, VIP points and look parameters the tests set, and a seeded random
 // source.
+#include <algorithm>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -60,15 +62,24 @@ class LooksFixture : public ServerFixture {
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::Level, level);
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::VIP, vipPoints);
   }
-  // Texts added to the shipped string table, each line "category\tkey\ttext" (the same text
-  // in Korean and English).
+  // Texts set in the shipped string table, each line "category\tkey\ttext" (the same text
+  // in Korean and English); a shipped text of that category and key is replaced.
   void AddStrings(const std::vector<std::string>& lines) {
-    std::string text = tw->assets().LoadBytes("String").value_or("");
+    const auto keyOf = [](const std::string& line) {
+      const size_t second = line.find('\t', line.find('\t') + 1);
+      return line.substr(0, second);
+    };
+    std::vector<std::string> keys;
+    for (const std::string& line : lines) keys.push_back(keyOf(line));
+    std::string text;
+    std::istringstream shipped(tw->assets().LoadBytes("String").value_or(""));
+    for (std::string row; std::getline(shipped, row);)
+      if (std::find(keys.begin(), keys.end(), keyOf(row)) == keys.end()) text += row + "\n";
     for (const std::string& line : lines) {
       const size_t tab = line.rfind('\t');
-      text += "\n" + line + line.substr(tab);
+      text += line + line.substr(tab) + "\n";
     }
-    tw->assets().SetText("String", std::move(text + "\n"));
+    tw->assets().SetText("String", std::move(text));
     dm()->ReadString();
   }
   void SetLive(bool live) { dm()->Build_IsLiveServer = live; }

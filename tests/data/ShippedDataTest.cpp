@@ -120,13 +120,24 @@ TEST_F(ShippedData, EveryIdATableNamesExists) {
     }
   for (const auto& [id, set] : dm->m_mapUniformSet) {
     ASSERT_EQ(set.iPartsIndex.size(), 4u);
-    for (int part : set.iPartsIndex) EXPECT_TRUE(dm->m_mapUniformParts.ContainsKey(part)) << "uniform set " << id;
+    for (int part : set.iPartsIndex) {
+      if (part >= 1) {  // below 1: the set has no such part
+        EXPECT_TRUE(dm->m_mapUniformParts.ContainsKey(part)) << "uniform set " << id;
+      }
+    }
   }
   // The name keys of the national-team tables are rows of the name table.
   for (const auto& [sid, p] : dm->m_mapAMatchPlayer) EXPECT_NE(p.szName, u"Unknown") << "national player " << sid;
   for (const auto& [nation, coach] : dm->m_mapAMatchCoach) {
     EXPECT_NE(coach.szName, u"Unknown") << "national coach " << nation;
-    EXPECT_TRUE(dm->m_mapUniformSet.ContainsKey(coach.iUniformSet)) << "national team " << nation;
+    // A uniform parameter: home, away and goalkeeper set, three digits each.
+    const std::string uniform = std::to_string(coach.iUniformSet);
+    ASSERT_EQ(uniform.size(), 9u) << "national team " << nation;
+    for (int kind = 0; kind < 3; ++kind) {
+      const sDataUniformSet* set = dm->m_mapUniformSet.Find(std::stoi(uniform.substr(static_cast<size_t>(kind) * 3, 3)));
+      ASSERT_TRUE(set) << "national team " << nation << " kind " << kind;
+      EXPECT_EQ(set->iType, kind) << "national team " << nation;
+    }
     ASSERT_EQ(coach.iPlayer.size(), 11u);
     for (int sid : coach.iPlayer) {
       ASSERT_TRUE(dm->m_mapAMatchPlayer.ContainsKey(sid)) << "national team " << nation << " player " << sid;

@@ -7,6 +7,7 @@
 #include <random>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace kvt::datagen {
@@ -162,6 +163,22 @@ class Gen {
 };
 
 constexpr std::array<std::string_view, 4> kPositionPrefix = {"GK", "DF", "MF", "ST"};
+
+// The release rule of an unlockable row (uniform set, emblem part): `always` (the title
+// released from the start), "CreateClub", "ClubLevel" or "VIPLevel" with a level, or "Event"
+// with one of kReleaseEvents as its text key; every one has a "releaseDecs" text.
+constexpr std::array<std::string_view, 4> kReleaseEvents = {"event_0", "event_1", "event_2", "event_3"};
+
+std::pair<std::string, std::string> ReleaseRule(Gen& g, int index, const std::string& always) {
+  switch (index % 6) {
+    case 0:
+    case 1: return {always, "Null"};
+    case 2: return {"CreateClub", "Null"};
+    case 3: return {"ClubLevel", std::to_string(g.Int(2, 60))};
+    case 4: return {"VIPLevel", std::to_string(g.Int(1, 10))};
+    default: return {"Event", std::string(kReleaseEvents[static_cast<size_t>(g.Int(0, 3))])};
+  }
+}
 
 }  // namespace
 
@@ -446,8 +463,9 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
     Table t("Emblem", {"Type", "Index", "SpriteName", "Param", "ReleaseTitle", "Script"});
     for (int type = 0; type < 4; ++type)
       for (int index = 0; index < 100; ++index) {
-        t << type << index << ("Emblem_" + std::to_string(type) + "_" + std::to_string(index)) << g.Int(0, 7)
-          << "emblem_release" << (g.Chance(50) ? "Null" : "emblem_script");
+        const auto [title, script] = ReleaseRule(g, index, "None");
+        t << type << index << ("Emblem_" + std::to_string(type) + "_" + std::to_string(index)) << g.Int(0, 7) << title
+          << script;
         t.EndRow();
       }
     t.Save(folder, result);
@@ -459,9 +477,8 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
     for (int index = 1; index <= 300; ++index) {
       t << index << index % 2;
       for (int p = 0; p < 4; ++p) t << p * 1000 + g.Int(1, 300);
-      t << "uniform_release"
-        << "Null"
-        << "Null"
+      const auto [title, script] = ReleaseRule(g, index, "Nation");
+      t << title << script << "Null"
         << "Null" << ("set " + std::to_string(index));
       t.EndRow();
     }
@@ -552,6 +569,15 @@ Result Generate(const std::filesystem::path& folder, const Sizes& sizes) {
         t << (lang >= 6 && g.Chance(30) ? std::string() : g.Text(lang, g.Int(8, 40)));
       t.EndRow();
       ++written;
+    }
+    std::vector<std::string> releaseKeys = {"Nation", "None", "CreateClub", "ClubLevel", "VIPLevel"};
+    releaseKeys.insert(releaseKeys.end(), kReleaseEvents.begin(), kReleaseEvents.end());
+    for (const std::string& key : releaseKeys) {
+      if (!used.insert(Hash("releaseDecs" + key)).second) continue;
+      t << "releaseDecs" << key;
+      const std::string level = key.ends_with("Level") ? " {0}" : "";
+      for (int lang = 0; lang < 10; ++lang) t << (g.Text(lang, 12) + level);
+      t.EndRow();
     }
     t.Save(folder, result);
   }
