@@ -1,0 +1,578 @@
+// One table over the reply routes of the club, home, shop, mission, event, collection, card,
+// equipment and training kinds, written from the protocol's reply descriptions: for each kind,
+// the screen that must be the shown one, the calls that reach the screens, popups and the club
+// state (with their arguments), and the follow-up requests. Every row runs three times against
+// the local test server, with a recorder in every slot its area's replies reach:
+//   shown    the row's screen is the shown one and every popup is shown
+//   hidden   a neutral screen is shown and every popup is hidden
+//   refused  as shown, with result 1: only the result's toast, unless the row handles the result
+//            itself (its own calls then)
+// so that a change of a route's target, its state test, its handling, an argument or a follow-up
+// fails a row.
+#include <gtest/gtest.h>
+
+#include <any>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "catalogue/CatalogueReplyFixture.h"
+#include "server/receivers/KVTCtrlPopupAddupReceiver.h"
+#include "server/receivers/KVTCtrlPopupCabinetReceiver.h"
+#include "server/receivers/KVTCtrlPopupCabinetSellReceiver.h"
+#include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
+#include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
+#include "server/receivers/KVTCtrlPopupCombineReceiver.h"
+#include "server/receivers/KVTCtrlPopupDetailReceiver.h"
+#include "server/receivers/KVTCtrlPopupEnhanceReceiver.h"
+#include "server/receivers/KVTCtrlPopupEventReceiver.h"
+#include "server/receivers/KVTCtrlPopupExchangeReceiver.h"
+#include "server/receivers/KVTCtrlPopupExpAddReceiver.h"
+#include "server/receivers/KVTCtrlPopupItemDescReceiver.h"
+#include "server/receivers/KVTCtrlPopupShopDescReceiver.h"
+#include "server/receivers/KVTIllustratedManagerReceiver.h"
+#include "server/receivers/KVTPanelCabinetReceiver.h"
+#include "server/receivers/KVTPanelClubManageReceiver.h"
+#include "server/receivers/KVTPanelHomeReceiver.h"
+#include "server/receivers/KVTPanelMissionReceiver.h"
+#include "server/receivers/KVTPanelShopReceiver.h"
+#include "shell/KVTCtrl.h"
+#include "support/CatalogueRecordRows.h"
+#include "support/CatalogueReplies.h"
+
+namespace kvt::test {
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string>& Log() {
+  static std::vector<std::string> log;
+  return log;
+}
+void Note(std::string line) { Log().push_back(std::move(line)); }
+std::string N(int64_t n) { return std::to_string(n); }
+
+// What a reply list holder carries, as "<what> <count>".
+std::string Records(const std::any& records) {
+  if (!records.has_value()) return "none 0";
+  if (const auto* l = std::any_cast<CPlayerList>(&records)) return "cards " + N(l->nCount);
+  if (const auto* l = std::any_cast<CCabinetList>(&records)) return "equipment " + N(l->nCount);
+  if (const auto* l = std::any_cast<CReceiveItemList>(&records)) return "items " + N(l->nCount);
+  if (const auto* l = std::any_cast<CShopList>(&records)) return "shop " + N(l->nCount);
+  if (const auto* l = std::any_cast<CMissionDailyList>(&records)) return "Daily " + N(l->nCount);
+  if (const auto* l = std::any_cast<CMissionList>(&records)) return "Achieve " + N(l->nCount);
+  if (const auto* l = std::any_cast<CMissionTutorialList>(&records)) return "Tutorial " + N(l->nCount);
+  return "other";
+}
+
+// ---- screens
+
+class NeutralScreen : public KVTPanel {};
+
+class HomeScreen : public KVTPanel, public KVTPanelHomeReceiver {
+ public:
+  void UpdateAlarm() override { Note("Home.UpdateAlarm"); }
+  void SetMatchInfo(const CHomeTQLeagueInfo&, const CHomeWorldRankingInfo& w, const CHomeInfinityInfo&,
+                    const CHomeTournamentInfoList& t) override {
+    Note("Home.SetMatchInfo " + N(w.GetInt(eKVTMSGHomeWorldRankingInfo::Point)) + " " + N(t.nCount));
+  }
+  void SetEventBuffInfoList(const CBuffEventInfoList& l) override { Note("Home.SetEventBuffInfoList " + N(l.nCount)); }
+  void SetADsInfoList(const CAdvertisementList& l) override { Note("Home.SetADsInfoList " + N(l.nCount)); }
+  void OnSuccessAdsReward(const CReceiveItemList& l) override { Note("Home.OnSuccessAdsReward " + N(l.nCount)); }
+};
+
+class MissionScreen : public KVTPanel, public KVTPanelMissionReceiver {
+ public:
+  void SetMissionListAll(const CMissionDailyList& d, const CMissionList& a, const CMissionTutorialList& t) override {
+    Note("Mission.SetMissionListAll " + N(d.nCount) + " " + N(a.nCount) + " " + N(t.nCount));
+  }
+  void SetMissionList(const std::any& list) override { Note("Mission.SetMissionList " + Records(list)); }
+  void OnSuccessReward(int32_t r) override { Note("Mission.OnSuccessReward " + N(r)); }
+};
+
+class ShopScreen : public KVTPanel, public KVTPanelShopReceiver {
+ public:
+  void SetBuyCool(const CShopBuyCoolList& l) override { Note("Shop.SetBuyCool " + N(l.nCount)); }
+  void SetEventCool(int32_t s) override { Note("Shop.SetEventCool " + N(s)); }
+  void SetList(const std::any& list) override { Note("Shop.SetList " + Records(list)); }
+  void OnSuccessBuy(int32_t r, const std::any& records) override { Note("Shop.OnSuccessBuy " + N(r) + " " + Records(records)); }
+};
+
+class ClubManageScreen : public KVTPanel, public KVTPanelClubManageReceiver {
+ public:
+  void OnSetCollectionPlayerList(const CCollectionPlayerList& l) override {
+    Note("ClubManage.OnSetCollectionPlayerList " + N(l.nCount));
+  }
+  void OnSetCollectionPlayerRegister(int32_t p) override { Note("ClubManage.OnSetCollectionPlayerRegister " + N(p)); }
+};
+
+class PlayerScreen : public KVTPanel {};
+
+// The card screen's growth and exchange dialogs, below its object.
+class PlayerDialogs : public engine::Component,
+                      public KVTCtrlPopupAddupReceiver,
+                      public KVTCtrlPopupCombineReceiver,
+                      public KVTCtrlPopupEnhanceReceiver,
+                      public KVTCtrlPopupExpAddReceiver,
+                      public KVTCtrlPopupExchangeReceiver {
+ public:
+  void OnSuccessAddup(const CPlayer& p) override { Note("Addup.OnSuccessAddup " + Id(p)); }
+  void OnSuccessCombine(const CPlayer& p) override { Note("Combine.OnSuccessCombine " + Id(p)); }
+  void OnSuccessEnhance(const CPlayer& p) override { Note("Enhance.OnSuccessEnhance " + Id(p)); }
+  void OnSuccessExpAdd(const CPlayer& p) override { Note("ExpAdd.OnSuccessExpAdd " + Id(p)); }
+  void SetVirtualTargetCard(const CPlayer& p) override { Note("Exchange.SetVirtualTargetCard " + Id(p)); }
+  void OnReciveExchange(const CExchangeInfo& i) override {
+    Note("Exchange.OnReciveExchange " + N(i.GetInt(eKVTMSGExchangeInfo::RefreshTime)));
+  }
+
+ private:
+  static std::string Id(const CPlayer& p) { return N(p.GetInt(eKVTMSGPlayer::ID)); }
+};
+
+class CabinetScreen : public KVTPanel, public KVTPanelCabinetReceiver {
+ public:
+  void SetList(const std::any& list) override { Note("Cabinet.SetList " + Records(list)); }
+  void OnSuccessCombine(const CCabinetList& l) override { Note("Cabinet.OnSuccessCombine " + N(l.nCount)); }
+};
+
+// ---- popups and the collection manager
+
+class ShopDescPopup : public KVTCtrl, public KVTCtrlPopupShopDescReceiver {
+ public:
+  void OnSuccessBuy(int32_t r, const std::any& records) override {
+    Note("ShopDesc.OnSuccessBuy " + N(r) + " " + Records(records));
+  }
+};
+
+class EventPopup : public KVTCtrl, public KVTCtrlPopupEventReceiver {
+ public:
+  void OnSuccessEventItemExchange(const CReceiveItemList& l) override {
+    Note("Event.OnSuccessEventItemExchange " + N(l.nCount));
+  }
+  void OnReciveRank(const CEventRankerList& l) override { Note("Event.OnReciveRank " + N(l.nCount)); }
+  void OnReciveRankReward() override { Note("Event.OnReciveRankReward"); }
+};
+
+class ClubInfoPopup : public KVTCtrl, public KVTCtrlPopupClubInfoReceiver {
+ public:
+  void SetBadgeInfo(const CLastSeasonRankInfo& i) override {
+    Note("ClubInfo.SetBadgeInfo " + N(i.GetInt(eKVTMSGLastSeasonRankInfo::ClubID)));
+  }
+};
+
+class ChangeClubNamePopup : public KVTCtrl, public KVTCtrlPopupChangeClubNameReceiver {
+ public:
+  void OnSuccessChangeClubName() override { Note("ChangeClubName.OnSuccessChangeClubName"); }
+};
+
+class DetailPopup : public KVTCtrl, public KVTCtrlPopupDetailReceiver {
+ public:
+  engine::Routine OnUpdatePopupData(eKVTMessage kind, int32_t param) override {
+    return Refresh(KVTMessageTable::Code(kind), param);
+  }
+  void OnSuccessTrainingCampComplete(int32_t r) override { Note("Detail.OnSuccessTrainingCampComplete " + N(r)); }
+  void OnSuccessTrainingCampCancel(int32_t r) override { Note("Detail.OnSuccessTrainingCampCancel " + N(r)); }
+
+ private:
+  static engine::Routine Refresh(int64_t code, int32_t param) {
+    Note("Detail.OnUpdatePopupData " + N(code) + " " + N(param));
+    co_await engine::WaitFrame{};
+  }
+};
+
+class ItemDescPopup : public KVTCtrl, public KVTCtrlPopupItemDescReceiver {
+ public:
+  void OnSuccessSell() override { Note("ItemDesc.OnSuccessSell"); }
+  void OnSuccessUpgrade(const CCabinet& item, int32_t p) override {
+    Note("ItemDesc.OnSuccessUpgrade " + N(item.GetInt(eKVTMSGCabinet::ID)) + " " + N(p));
+  }
+};
+
+class CabinetPopup : public KVTCtrl, public KVTCtrlPopupCabinetReceiver {
+ public:
+  void SetList(const CCabinetList& l) override { Note("CabinetPopup.SetList " + N(l.nCount)); }
+  void OnSuccessEquip() override { Note("CabinetPopup.OnSuccessEquip"); }
+};
+
+class CabinetSellPopup : public KVTCtrl, public KVTCtrlPopupCabinetSellReceiver {
+ public:
+  void OnSuccessSell(int32_t p) override { Note("CabinetSell.OnSuccessSell " + N(p)); }
+};
+
+class CollectionManager final : public KVTIllustratedManagerReceiver {
+ public:
+  virtual ~CollectionManager() = default;
+  void OnSetCollectionInfo(const CCollectionList& l) override { Note("Collection.OnSetCollectionInfo " + N(l.nCount)); }
+};
+
+// ---- the table
+
+using P = eKVTPanel;
+using W = KVTWebServer;
+using Calls = std::vector<std::string>;
+
+struct Route {
+  std::string kind;
+  std::function<void(W&)> send;
+  P screen;                    // the screen shown in the shown run (Option: the neutral screen)
+  Calls shown;                 // receiver calls, then toasts, then club state changes
+  std::optional<Calls> hidden;  // none: as shown
+  Calls followUps;
+  std::optional<Calls> refused = std::nullopt;  // none: the result's toast only
+  std::string refusedMembers = {};              // the records of the refused reply
+};
+
+constexpr P kNeutral = P::Option;
+// In a row's refused calls: the toast of the result's text, when it has one.
+const std::string kResultToast = "<result toast>";
+
+void SendSquad(W& w) {
+  std::vector<int32_t> ids, slots;
+  for (int i = 0; i < 18; ++i) {
+    ids.push_back(1000 + i);
+    slots.push_back(i);
+  }
+  w.RequestWebServerSaveSquad(ids, slots, 1, 2, std::vector<int32_t>(9, 1000));
+}
+
+class ReplyRouteTable : public CatalogueReplyFixture {
+ protected:
+  void SetUp() override {
+    CatalogueReplyFixture::SetUp();
+    neutral_ = Screen<NeutralScreen>(kNeutral);
+    Screen<HomeScreen>(P::Home);
+    Screen<MissionScreen>(P::Mission);
+    Screen<ShopScreen>(P::Shop);
+    Screen<ClubManageScreen>(P::ClubManage);
+    KVTPanel* player = Screen<PlayerScreen>(P::Player);
+    tw->CreateObject("Dialogs", player->sceneObject())->AddComponent<PlayerDialogs>();
+    Screen<CabinetScreen>(P::Cabinet);
+    popups_ = {Popup<ShopDescPopup>(eCtrl::PopupShopDesc),     Popup<EventPopup>(eCtrl::PopupEvent),
+               Popup<ClubInfoPopup>(eCtrl::PupupClubInfo),     Popup<ChangeClubNamePopup>(eCtrl::PopupChangeClubName),
+               Popup<DetailPopup>(eCtrl::PopupDetail),         Popup<ItemDescPopup>(eCtrl::PopupItemDesc),
+               Popup<CabinetPopup>(eCtrl::PopupCabinet),       Popup<CabinetSellPopup>(eCtrl::PopupCabinetSell)};
+    pm()->SetCurPanel(kNeutral);
+    tw.RunFrames(2);
+  }
+  void TearDown() override {
+    KVTIllustratedManagerReceiver::Detach(&collection_);
+    CatalogueReplyFixture::TearDown();
+  }
+
+  template <class T>
+  T* Screen(P slot) {
+    engine::SceneObject* o = tw->CreateObject("Route" + std::string(PanelName(slot)), pm()->sceneObject(), false);
+    auto* panel = o->AddComponent<T>();
+    pm()->m_pnlList[static_cast<size_t>(slot)] = panel;
+    return panel;
+  }
+  template <class T>
+  engine::SceneObject* Popup(eCtrl slot) {
+    engine::SceneObject* o = tw->CreateObject("Route" + std::string(CtrlName(slot)), cm()->sceneObject(), false);
+    cm()->m_ctrlList[static_cast<size_t>(slot)] = o->AddComponent<T>();
+    return o;
+  }
+
+  // Everything a route may change, to a known start: no club record, no lists, no season results.
+  static void ResetClubState() {
+    KVTClubManager* c = KVTClubManager::inst();
+    c->m_cMyClubInfo = CClubInfo();
+    c->m_cMyClubInfo.SetInt(static_cast<int32_t>(eKVTMSGClubInfo::ID), 1234);
+    c->m_cMyClubInfo.SetText(static_cast<int32_t>(eKVTMSGClubInfo::Name), u"Start");
+    c->m_cMyPlayerList = CPlayerList();
+    c->m_cMyAlram = CMyClubAlarm();
+    c->m_cPriceInfo.reset();
+    c->m_cBuffList.reset();
+    c->m_cLastSeasonRankInfo.reset();
+    c->m_listEvent.reset();
+    c->m_listInven.reset();
+    KVTPanelHomeReceiver::cNewSeason.reset();
+    KVTPanelHomeReceiver::cNewTQSeason.reset();
+    KVTPanelHomeReceiver::cNewInfinitySeason.reset();
+  }
+  // What changed since ResetClubState, in a fixed order.
+  static Calls ClubChanges() {
+    const KVTClubManager* c = KVTClubManager::inst();
+    Calls out;
+    const std::u16string name = c->m_cMyClubInfo.GetText(eKVTMSGClubInfo::Name);
+    if (name != u"Start") out.push_back("ReplaceMyClub " + engine::text::ToUtf8(name));
+    if (c->m_cMyPlayerList.nCount != 0) out.push_back("ReplaceMyPlayerList " + N(c->m_cMyPlayerList.nCount));
+    if (c->m_cMyAlram.GetInt(eKVTMSGMyClubAlarm::Mail) != 0) out.push_back("ReplaceMyAlarm");
+    if (c->m_cPriceInfo) out.push_back("ReplacePriceInfo");
+    if (c->m_cBuffList) out.push_back("m_cBuffList " + N(c->m_cBuffList->nCount));
+    if (c->m_cLastSeasonRankInfo)
+      out.push_back("m_cLastSeasonRankInfo " + N(c->m_cLastSeasonRankInfo->GetInt(eKVTMSGLastSeasonRankInfo::ClubID)));
+    if (c->m_listEvent) out.push_back("SetEventInfo " + N(static_cast<int64_t>(c->m_listEvent->size())));
+    if (c->m_listInven) out.push_back("SetInvenInfo " + N(static_cast<int64_t>(c->m_listInven->size())));
+    if (KVTPanelHomeReceiver::cNewSeason) out.push_back("cNewSeason " + N(KVTPanelHomeReceiver::iNewSeasonType));
+    if (KVTPanelHomeReceiver::cNewTQSeason) out.push_back("cNewTQSeason " + N(KVTPanelHomeReceiver::iNewTQSeasonType));
+    if (KVTPanelHomeReceiver::cNewInfinitySeason)
+      out.push_back("cNewInfinitySeason " + N(KVTPanelHomeReceiver::iNewInfinitySeasonType));
+    return out;
+  }
+
+  // The records of the kind's successful reply as the fixture server gives them.
+  static std::string SuccessMembers(const std::string& kind) {
+    for (auto area : {ClubReplies, CardsReplies})
+      for (const CatalogueReply& reply : area())
+        if (reply.kind == kind) return reply.members;
+    return "";
+  }
+
+  enum class eRun { Shown, Hidden, Refused };
+
+  // Runs one row in one state; the calls seen and the follow-ups sent.
+  std::pair<Calls, Calls> Run(const Route& r, eRun run) {
+    server.AnswerCatalogue();
+    // A refusal carries the records of a success, so that a route that read them despite the
+    // result would show.
+    if (run == eRun::Refused) AnswerWith(r.kind, 1, 0, r.refusedMembers.empty() ? SuccessMembers(r.kind) : r.refusedMembers);
+    const bool shown = run != eRun::Hidden;
+    pm()->SetCurPanel(shown ? r.screen : kNeutral);
+    tw.RunFrames(2);
+    for (engine::SceneObject* popup : popups_) popup->SetActive(shown);
+    if (shown) KVTIllustratedManagerReceiver::Attach(&collection_);
+    else KVTIllustratedManagerReceiver::Detach(&collection_);
+    tw.RunFrame();
+    ws()->m_mapTutorial.clear();  // every run is a first report of its tutorial mission
+    ResetClubState();
+    Log().clear();
+    trace.clear();
+    sentBefore_ = server.Count();
+    Send(r.kind, [&] { r.send(*ws()); });
+    EXPECT_EQ(server.Received()[sentBefore_].kind, r.kind);
+    Calls calls = Log();
+    for (const std::string& t : Toasts()) calls.push_back("toast " + t);
+    for (const std::string& c : ClubChanges()) calls.push_back(c);
+    // The follow-ups, each with its "Data" where it has one.
+    Calls sent;
+    const std::vector<ServerRequest> all = server.Received();
+    for (size_t i = sentBefore_ + 1; i < all.size(); ++i)
+      sent.push_back(all[i].kind + (all[i].data ? " " + *all[i].data : ""));
+    return {calls, sent};
+  }
+
+  void Check(const std::vector<Route>& table) {
+    for (const Route& r : table) {
+      {
+        SCOPED_TRACE(r.kind + " shown");
+        const auto [calls, sent] = Run(r, eRun::Shown);
+        EXPECT_EQ(calls, r.shown);
+        EXPECT_EQ(sent, r.followUps);
+      }
+      {
+        SCOPED_TRACE(r.kind + " hidden");
+        const auto [calls, sent] = Run(r, eRun::Hidden);
+        EXPECT_EQ(calls, r.hidden.value_or(r.shown));
+        EXPECT_EQ(sent, r.followUps);
+      }
+      {
+        SCOPED_TRACE(r.kind + " refused");
+        Calls expected;
+        if (r.refused) {
+          // The result's toast where the row puts it; nothing when the result has no text.
+          const std::string text = ServerResultText(KindFromName(r.kind), 1);
+          for (const std::string& c : *r.refused)
+            if (c != kResultToast) expected.push_back(c);
+            else if (!text.empty()) expected.push_back("toast " + text);
+        } else if (const std::string text = ServerResultText(KindFromName(r.kind), 1); !text.empty()) {
+          expected.push_back("toast " + text);
+        }
+        const auto [calls, sent] = Run(r, eRun::Refused);
+        EXPECT_EQ(calls, expected);
+        EXPECT_TRUE(sent.empty()) << sent.front();
+      }
+    }
+  }
+
+  std::string Toast(std::u16string_view key) const { return "toast " + ClientMessage(std::u16string(key)); }
+  std::string Toast(int number) const { return "toast " + Utf8(KVTDataManager::inst()->GetClientMessage(number)); }
+
+  KVTPanel* neutral_ = nullptr;
+  size_t sentBefore_ = 0;
+  std::vector<engine::SceneObject*> popups_;
+  CollectionManager collection_;
+};
+
+// The follow-up reads as the fixture server answers them: "MyClubData" a club "Harbour FC" with
+// four cards, "MyClubInfo" and "MyClubState" the club alone.
+const Calls kClubData = {"ReplaceMyClub Harbour FC", "ReplaceMyPlayerList 4"};
+const Calls kClubInfo = {"ReplaceMyClub Harbour FC"};
+
+Calls Then(Calls a, const Calls& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST_F(ReplyRouteTable, ClubHomeShopMissionEventAndCollectionReplies) {
+  const std::string save = Toast(u"save");
+  const std::vector<Route> table = {
+      // club record, alarms and home summaries
+      {"MyClubData", [](W& w) { w.RequestWebServerMyClubData(); }, kNeutral, kClubData, {}, {}},
+      {"MyClubInfo", [](W& w) { w.RequestWebServerMyClubInfo(); }, kNeutral, kClubInfo, {}, {}},
+      {"MyClubState", [](W& w) { w.RequestWebServerMyClubState(); }, kNeutral, kClubInfo, {}, {}},
+      {"MyClubAlarm", [](W& w) { w.RequestWebServerMyClubAlarm(); }, P::Home, {"Home.UpdateAlarm", "ReplaceMyAlarm"},
+       Calls{"ReplaceMyAlarm"}, {}},
+      {"UpdateMyClubAlarm", [](W& w) { w.RequestWebServerUpdateMyClubAlarm(eKVTMSGMyClubAlarm::Mail); }, kNeutral, {}, {}, {}},
+      {"MyPlayerList", [](W& w) { w.RequestWebServerMyPlayerList(); }, kNeutral, {"ReplaceMyPlayerList 2"}, {}, {}},
+      {"NewSeasonAlarm", [](W& w) { w.RequestWebServerNewSeasonAlarm(); }, kNeutral, {"cNewSeason 0"}, {}, {}},
+      {"ReviewAlarm", [](W& w) { w.RequestWebServerReviewAlarm(); }, kNeutral, {}, {}, {}},
+      {"NewTQSeasonAlarm", [](W& w) { w.RequestWebServerNewTQSeasonAlarm(); }, kNeutral, {"cNewTQSeason 1"}, {}, {}},
+      {"BuffEventList", [](W& w) { w.RequestWebServerBuffEventList(); }, P::Home,
+       {"Home.SetEventBuffInfoList 2", "m_cBuffList 2"}, Calls{"m_cBuffList 2"}, {}},
+      {"NewInfinitySeasonAlarm", [](W& w) { w.RequestWebServerNewInfinitySeasonAlarm(); }, kNeutral,
+       {"cNewInfinitySeason 0"}, {}, {}},
+      {"LastSeasonRankInfo", [](W& w) { w.RequestWebServerLastSeasonRankInfo(1234); }, kNeutral,
+       {"ClubInfo.SetBadgeInfo 1234", "m_cLastSeasonRankInfo 1234"}, Calls{"m_cLastSeasonRankInfo 1234"}, {}},
+      {"AdvertisementList", [](W& w) { w.RequestWebServerAdvertisementList(); }, P::Home, {"Home.SetADsInfoList 1"},
+       Calls{}, {}},
+      {"AdvertisementReward", [](W& w) { w.RequestWebServerAdvertisementReward(1); }, P::Home,
+       {"Home.OnSuccessAdsReward 1", "Home.SetADsInfoList 1"}, Calls{}, {"AdvertisementList"}},
+      {"HomeInfo", [](W& w) { w.RequestWebServerHomeInfo(); }, P::Home, {"Home.SetMatchInfo 1500 2"}, {}, {}},
+      {"PriceInfo", [](W& w) { w.RequestWebServerPriceInfo(); }, kNeutral, {"ReplacePriceInfo"}, {}, {}},
+      // club profile, facilities and squad
+      {"SaveSquad", &SendSquad, kNeutral, kClubData, {}, {"MyClubData", R"(MissionTutorialClear {"MissionTutorialClearID":5007})"}},
+      {"RegisterCaptain", [](W& w) { w.RequestWebServerRegisterCaptain(1001); }, kNeutral, {}, {}, {}},
+      {"UpgradeSocial", [](W& w) { w.RequestWebServerUpgradeSocial(eKVTClubSocial::Stadium); }, kNeutral, kClubInfo,
+       {}, {"MyClubState"}},
+      {"UpgradeSocialComplete", [](W& w) { w.RequestWebServerUpgradeSocialComplete(eKVTClubSocial::Staff); }, kNeutral,
+       kClubInfo, {}, {"MyClubState"}},
+      {"ClubIntroduce", [](W& w) { w.RequestWebServerClubIntroduce(u"Hello"); }, kNeutral, Then({save}, kClubInfo), {},
+       {"MyClubInfo"}},
+      {"ChangeClubName", [](W& w) { w.RequestWebServerChangeClubName(u"Harbour FC"); }, kNeutral,
+       Then({"ChangeClubName.OnSuccessChangeClubName"}, kClubData), {}, {"MyClubData"}},
+      {"ChangeEmblem", [](W& w) { w.RequestWebServerChangeEmblem(1020304); }, kNeutral, Then({save}, kClubInfo), {},
+       {"MyClubInfo"}},
+      {"ChangeUniform", [](W& w) { w.RequestWebServerChangeUniform(213); }, kNeutral, Then({save}, kClubInfo), {},
+       {"MyClubInfo"}},
+      // shop purchases
+      {"ShopList", [](W& w) { w.RequestWebServerShopList(); }, P::Shop,
+       {"Shop.SetBuyCool 1", "Shop.SetEventCool 3600", "Shop.SetList shop 2"}, Calls{}, {}},
+      {"BuyPlayerCard", [](W& w) { w.RequestWebServerBuyPlayerCard(10004, 1); }, P::Shop,
+       Then({"ShopDesc.OnSuccessBuy 0 cards 1"}, kClubData), Then({"Shop.OnSuccessBuy 0 cards 1"}, kClubData),
+       {"MyClubData"}},
+      {"BuyEquipment", [](W& w) { w.RequestWebServerBuyEquipment(20011, 1); }, kNeutral,
+       Then({"ShopDesc.OnSuccessBuy 0 equipment 1"}, kClubData), {}, {"MyClubData"}},
+      {"BuySP", [](W& w) { w.RequestWebServerBuySP(30002); }, kNeutral, Then({"ShopDesc.OnSuccessBuy 0 none 0"}, kClubData),
+       {}, {"MyClubData"}},
+      {"BuyETC", [](W& w) { w.RequestWebServerBuyETC(40007); }, kNeutral,
+       Then({"ShopDesc.OnSuccessBuy 0 items 1"}, kClubData), {}, {"MyClubData"}},
+      // missions
+      {"MyMissionList", [](W& w) { w.RequestWebServerMyMissionList(); }, P::Mission, {"Mission.SetMissionListAll 1 2 1"},
+       Calls{}, {}},
+      {"MissionTutorialList", [](W& w) { w.RequestWebServerMissionTutorialList(); }, P::Mission,
+       {"Mission.SetMissionList Tutorial 1"}, Calls{}, {}},
+      {"MissionTutorialClear", [](W& w) { w.RequestWebServerMissionTutorialClear(5009); }, P::Mission,
+       {"Mission.SetMissionList Tutorial 1"}, Calls{}, {}},
+      {"MissionTutorialComplete", [](W& w) { w.RequestWebServerMissionTutorialComplete(5009); }, P::Mission,
+       {"Mission.OnSuccessReward 0", "Mission.SetMissionList Tutorial 1"}, Calls{}, {"MissionTutorialList"}},
+      {"MissionDailyList", [](W& w) { w.RequestWebServerMissionDailyList(); }, P::Mission,
+       {"Mission.SetMissionList Daily 1"}, Calls{}, {}},
+      {"MissionDailyComplete", [](W& w) { w.RequestWebServerMissionDailyComplete(1004); }, P::Mission,
+       {"Mission.OnSuccessReward 0", "Mission.SetMissionList Daily 1"}, Calls{}, {"MissionDailyList"}},
+      {"MissionList", [](W& w) { w.RequestWebServerMissionList(); }, P::Mission, {"Mission.SetMissionList Achieve 1"},
+       Calls{}, {}},
+      {"MissionComplete", [](W& w) { w.RequestWebServerMissionComplete(3002); }, P::Mission,
+       {"Mission.OnSuccessReward 0", "Mission.SetMissionList Achieve 1"}, Calls{}, {"MissionList"}},
+      // events, inventory and collection book
+      {"EventItemList", [](W& w) { w.RequestWebServerEventItemList(); }, kNeutral, {"SetEventInfo 1"}, {}, {}},
+      {"EventItemExchange", [](W& w) { w.RequestWebServerEventItemExchange(12, 1); }, kNeutral,
+       {"Event.OnSuccessEventItemExchange 1", "SetEventInfo 1"}, {}, {}},
+      {"EventItemRankList", [](W& w) { w.RequestWebServerEventItemRankList(12); }, kNeutral, {"Event.OnReciveRank 2"},
+       {}, {}},
+      {"EventItemRankReward", [](W& w) { w.RequestWebServerEventItemRankReward(12); }, kNeutral,
+       {"Event.OnReciveRankReward", "SetEventInfo 1"}, {}, {"EventItemList"}},
+      {"CollectionInfo", [](W& w) { w.RequestWebServerCollectionInfo(3); }, kNeutral,
+       {"Collection.OnSetCollectionInfo 1"}, Calls{}, {}},
+      {"CollectionPlayerList", [](W& w) { w.RequestWebServerCollectionPlayerList(417); }, P::ClubManage,
+       {"ClubManage.OnSetCollectionPlayerList 1"}, Calls{}, {}},
+      {"CollectionPlayerRegister", [](W& w) { w.RequestWebServerCollectionPlayerRegister(1001, 417); }, P::ClubManage,
+       {"ClubManage.OnSetCollectionPlayerRegister 1"}, Calls{}, {}},
+      {"InventoryItemList", [](W& w) { w.RequestWebServerInventoryItemList(0); }, kNeutral, {"SetInvenInfo 3"}, {}, {}},
+  };
+  Check(table);
+}
+
+TEST_F(ReplyRouteTable, CardEquipmentAndTrainingReplies) {
+  const std::string save = Toast(u"save");
+  // "CabinetList" as the fixture server answers it: its club, its two stored items and, while
+  // the storage screen is shown, its one card.
+  const Calls cabinetToPopup = {"CabinetPopup.SetList 2", "ReplaceMyClub Club With Cabinet"};
+  const std::vector<Route> table = {
+      {"Addup", [](W& w) { w.RequestWebServerAddup(700, 1, {701}); }, P::Player,
+       Then({"Addup.OnSuccessAddup 700"}, kClubData), kClubData, {"MyClubData"}},
+      {"Combine", [](W& w) { w.RequestWebServerCombine(700, 701); }, P::Player,
+       Then({"Combine.OnSuccessCombine 700"}, kClubData), kClubData, {"MyClubData"}},
+      {"ChangePlayerSkill", [](W& w) { w.RequestWebServerChangePlayerSkill(712, 2); }, kNeutral,
+       Then({"Detail.OnUpdatePopupData 81000000 -1"}, kClubData), {}, {"MyClubData"}},
+      {"ChangePlayerName", [](W& w) { w.RequestWebServerChangePlayerName(713, u"Dario"); }, kNeutral,
+       Then({save}, kClubData), {}, {"MyClubData"}},
+      {"SellPlayerCard", [](W& w) { w.RequestWebServerSellPlayerCard(714); }, kNeutral, Then({Toast(36)}, kClubData), {},
+       {"MyClubData"}},
+      {"Enhance", [](W& w) { w.RequestWebServerEnhance(700, 701); }, P::Player,
+       Then({"Enhance.OnSuccessEnhance 700"}, kClubData), kClubData, {"MyClubData"}},
+      {"ExchangeInfo", [](W& w) { w.RequestWebServerExchangeInfo(); }, P::Player, {"Exchange.OnReciveExchange 600"},
+       Calls{}, {}},
+      {"Exchange", [](W& w) { w.RequestWebServerExchange(717); }, P::Player,
+       Then({"Exchange.SetVirtualTargetCard 717", "Exchange.OnReciveExchange 600"}, kClubData), kClubData,
+       {"MyClubData"}},
+      {"ExchangeConfirmation", [](W& w) { w.RequestWebServerExchangeConfirmation(); }, P::Player,
+       {"Exchange.OnReciveExchange 600"}, Calls{}, {"ExchangeInfo"}},
+      {"ExchangePlayerShuffle", [](W& w) { w.RequestWebServerExchangePlayerShuffle(4321); }, P::Player,
+       Then({"Exchange.OnReciveExchange 600"}, kClubInfo), kClubInfo, {"MyClubInfo"}},
+      {"LockPlayerCard", [](W& w) { w.RequestWebServerLockPlayerCard(718, 1); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      {"ExpTransfer", [](W& w) { w.RequestWebServerExpTransfer(700, 1, {701}); }, P::Player,
+       Then({"ExpAdd.OnSuccessExpAdd 700"}, kClubData), kClubData, {"MyClubData"}},
+      {"ChangePrivateTactics", [](W& w) { w.RequestWebServerChangePrivateTactics(723, u"1200"); }, kNeutral,
+       Then({save}, kClubData), {}, {"MyClubData"}},
+      {"Decomposition", [](W& w) { w.RequestWebServerDecomposition(724); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      {"Evolution", [](W& w) { w.RequestWebServerEvolution(725); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      // training camps: the list is stored before the result test, the completions learn it first
+      {"TrainingCampList", [](W& w) { w.RequestWebServerTrainingCampList(); }, kNeutral,
+       {"ReplaceMyClub Club After Camp", "ReplaceMyPlayerList 2"}, {}, {},
+       Calls{kResultToast, "ReplaceMyClub Club After Camp", "ReplaceMyPlayerList 2"},
+       json{{"ClubInfo", rows::Club(1234, "Club After Camp")},
+            {"PlayerList", rows::Rows({rows::Player(726), rows::Player(727)})}}
+           .dump()},
+      {"TrainingCamp", [](W& w) { w.RequestWebServerTrainingCamp(726, 3, 1); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      {"TrainingCampComplete", [](W& w) { w.RequestWebServerTrainingCampComplete(727); }, kNeutral,
+       {"Detail.OnSuccessTrainingCampComplete 0"}, {}, {},
+       Calls{"Detail.OnSuccessTrainingCampComplete 1", kResultToast}},
+      {"TrainingCampCancel", [](W& w) { w.RequestWebServerTrainingCampCancel(728); }, kNeutral,
+       {"Detail.OnSuccessTrainingCampCancel 0"}, {}, {},
+       Calls{"Detail.OnSuccessTrainingCampCancel 1", kResultToast}},
+      {"TrainingCampEarlyComplete", [](W& w) { w.RequestWebServerTrainingCampEarlyComplete(729); }, kNeutral,
+       {"Detail.OnSuccessTrainingCampComplete 0"}, {}, {},
+       Calls{"Detail.OnSuccessTrainingCampComplete 1", kResultToast}},
+      // equipment
+      {"CabinetList", [](W& w) { w.RequestWebServerCabinetList(); }, P::Cabinet,
+       {"Cabinet.SetList equipment 2", "ReplaceMyClub Club With Cabinet", "ReplaceMyPlayerList 1"}, cabinetToPopup, {}},
+      {"SellEquipment", [](W& w) { w.RequestWebServerSellEquipment(2001); }, kNeutral,
+       Then({"ItemDesc.OnSuccessSell"}, kClubData), kClubData, {"MyClubData"}},
+      {"UpgradeEquipment", [](W& w) { w.RequestWebServerUpgradeEquipment(2002); }, kNeutral,
+       Then({"ItemDesc.OnSuccessUpgrade 2002 0"}, cabinetToPopup), cabinetToPopup, {"CabinetList"}},
+      {"WearEquipment", [](W& w) { w.RequestWebServerWearEquipment(730, 2003, 2); }, kNeutral,
+       Then({"CabinetPopup.OnSuccessEquip"}, kClubData), {}, {"MyClubData"}},
+      {"PlayerUpgradeEquipment", [](W& w) { w.RequestWebServerPlayerUpgradeEquipment(731, 1); }, kNeutral,
+       Then({"Detail.OnUpdatePopupData 80000000 1", "ItemDesc.OnSuccessUpgrade 2002 1"}, kClubData),
+       Then({"Detail.OnUpdatePopupData 80000000 1"}, kClubData), {"MyClubData"}},
+      {"SellEquipmentGrade", [](W& w) { w.RequestWebServerSellEquipmentGradeType(2); }, kNeutral,
+       Then({"CabinetSell.OnSuccessSell 4"}, cabinetToPopup), cabinetToPopup, {"CabinetList"}},
+      {"CombineEquipment", [](W& w) { w.RequestWebServerCombineEquipment(2004, 2005); }, P::Cabinet,
+       {"Cabinet.OnSuccessCombine 2"}, {}, {}},
+      {"DetachEquipment", [](W& w) { w.RequestWebServerDetachEquipment(732, 0); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      // sockets
+      {"SocketExpansion", [](W& w) { w.RequestWebServerSocketExpansion(733, 1, 2); }, kNeutral,
+       Then({"Detail.OnUpdatePopupData 132000000 -1"}, Then(kClubData, {"SetInvenInfo 3"})), {},
+       {"MyClubData", R"(InventoryItemList {"InventoryItemID":101})"}},
+      {"SocketEnhance", [](W& w) { w.RequestWebServerSocketEnhance(734, 0, 1); }, kNeutral,
+       Then({"Detail.OnUpdatePopupData 133000000 0"}, kClubData), {}, {"MyClubData"}},
+      {"SocketRemove", [](W& w) { w.RequestWebServerSocketRemove(735, 2, 0); }, kNeutral,
+       Then({"Detail.OnUpdatePopupData 168000000 -1"}, kClubData), {}, {"MyClubData"}},
+  };
+  Check(table);
+}
+
+}  // namespace
+}  // namespace kvt::test
