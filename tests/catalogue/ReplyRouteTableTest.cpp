@@ -1,5 +1,5 @@
 // One table over the reply routes of the club, home, shop, mission, event, collection, card,
-// equipment and training kinds, written from the protocol's reply descriptions: for each kind,
+// equipment, training, friend, mail, memo and club look-up kinds, written from the protocol's reply descriptions: for each kind,
 // the screen that must be the shown one, the calls that reach the screens, popups and the club
 // state (with their arguments), and the follow-up requests. Every row runs three times against
 // the local test server, with a recorder in every slot its area's replies reach:
@@ -22,19 +22,25 @@
 #include "server/receivers/KVTCtrlPopupCabinetReceiver.h"
 #include "server/receivers/KVTCtrlPopupCabinetSellReceiver.h"
 #include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
+#include "server/receivers/KVTCtrlPopupChattingReceiver.h"
 #include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
 #include "server/receivers/KVTCtrlPopupCombineReceiver.h"
 #include "server/receivers/KVTCtrlPopupDetailReceiver.h"
+#include "server/receivers/KVTCtrlPopupEMailReadReceiver.h"
+#include "server/receivers/KVTCtrlPopupEMailReceiver.h"
 #include "server/receivers/KVTCtrlPopupEnhanceReceiver.h"
 #include "server/receivers/KVTCtrlPopupEventReceiver.h"
 #include "server/receivers/KVTCtrlPopupExchangeReceiver.h"
 #include "server/receivers/KVTCtrlPopupExpAddReceiver.h"
 #include "server/receivers/KVTCtrlPopupItemDescReceiver.h"
+#include "server/receivers/KVTCtrlPopupMemoReceiver.h"
 #include "server/receivers/KVTCtrlPopupShopDescReceiver.h"
 #include "server/receivers/KVTIllustratedManagerReceiver.h"
 #include "server/receivers/KVTPanelCabinetReceiver.h"
 #include "server/receivers/KVTPanelClubManageReceiver.h"
+#include "server/receivers/KVTPanelFriendReceiver.h"
 #include "server/receivers/KVTPanelHomeReceiver.h"
+#include "server/receivers/KVTPanelMailReceiver.h"
 #include "server/receivers/KVTPanelMissionReceiver.h"
 #include "server/receivers/KVTPanelShopReceiver.h"
 #include "shell/KVTCtrl.h"
@@ -63,6 +69,9 @@ std::string Records(const std::any& records) {
   if (const auto* l = std::any_cast<CMissionDailyList>(&records)) return "Daily " + N(l->nCount);
   if (const auto* l = std::any_cast<CMissionList>(&records)) return "Achieve " + N(l->nCount);
   if (const auto* l = std::any_cast<CMissionTutorialList>(&records)) return "Tutorial " + N(l->nCount);
+  if (const auto* l = std::any_cast<CFriendList>(&records)) return "friends " + N(l->nCount);
+  if (const auto* l = std::any_cast<CMailList>(&records)) return "mail " + N(l->nCount);
+  if (const auto* l = std::any_cast<CMemoList>(&records)) return "memo " + N(l->nCount);
   return "other";
 }
 
@@ -97,6 +106,27 @@ class ShopScreen : public KVTPanel, public KVTPanelShopReceiver {
   void SetEventCool(int32_t s) override { Note("Shop.SetEventCool " + N(s)); }
   void SetList(const std::any& list) override { Note("Shop.SetList " + Records(list)); }
   void OnSuccessBuy(int32_t r, const std::any& records) override { Note("Shop.OnSuccessBuy " + N(r) + " " + Records(records)); }
+  void SetMailList(const CMailList& l) override { Note("Shop.SetMailList " + N(l.nCount)); }
+};
+
+class FriendScreen : public KVTPanel, public KVTPanelFriendReceiver {
+ public:
+  void SetList(const std::any& list) override { Note("Friend.SetList " + Records(list)); }
+  void OnFriendResult(int32_t type, int32_t result) override { Note("Friend.OnFriendResult " + N(type) + " " + N(result)); }
+  void OnFriendTrophyResult(int32_t r) override { Note("Friend.OnFriendTrophyResult " + N(r)); }
+  void OnFreindMatchResult(int32_t r) override { Note("Friend.OnFreindMatchResult " + N(r)); }
+  void SetOpponentTeam(const CMatchAddStatsList& stats, const CClubInfo& club, const CPlayerList& players) override {
+    Note("Friend.SetOpponentTeam " + N(stats.nCount) + " " + N(club.GetInt(eKVTMSGClubInfo::ID)) + " " + N(players.nCount));
+  }
+  void OnFriendInviteSuccess(int32_t p) override { Note("Friend.OnFriendInviteSuccess " + N(p)); }
+};
+
+class MailScreen : public KVTPanel, public KVTPanelMailReceiver {
+ public:
+  void SetList(const std::any& list) override { Note("Mail.SetList " + Records(list)); }
+  void OnSuccessMail(int32_t result, bool receive, const CReceiveItemList& items) override {
+    Note("Mail.OnSuccessMail " + N(result) + " " + N(receive) + " " + N(items.nCount));
+  }
 };
 
 class ClubManageScreen : public KVTPanel, public KVTPanelClubManageReceiver {
@@ -158,6 +188,31 @@ class ClubInfoPopup : public KVTCtrl, public KVTCtrlPopupClubInfoReceiver {
  public:
   void SetBadgeInfo(const CLastSeasonRankInfo& i) override {
     Note("ClubInfo.SetBadgeInfo " + N(i.GetInt(eKVTMSGLastSeasonRankInfo::ClubID)));
+  }
+  void SetClubInfo(const CChatClubInfo& i, int32_t type) override {
+    Note("ClubInfo.SetClubInfo " + N(i.GetInt(eKVTMSGChatClubInfo::ID)) + " " + N(type));
+  }
+};
+
+class MemoListPopup : public KVTCtrl, public KVTCtrlPopupMemoReceiver {
+ public:
+  void SetList(const std::any& list) override { Note("MemoList.SetList " + Records(list)); }
+};
+
+class MemoSendPopup : public KVTCtrl, public KVTCtrlPopupEMailReceiver {
+ public:
+  void OnSuccessSend() override { Note("MemoSend.OnSuccessSend"); }
+};
+
+class MemoReadPopup : public KVTCtrl, public KVTCtrlPopupEMailReadReceiver {
+ public:
+  void SetPopup(const CMemoDetail& memo) override { Note("MemoRead.SetPopup " + N(memo.GetInt(eKVTMSGMemoDetail::ID))); }
+};
+
+class ChattingPopup : public KVTCtrl, public KVTCtrlPopupChattingReceiver {
+ public:
+  void OnClubInfoSuccess(const CChatClubInfo& i) override {
+    Note("Chatting.OnClubInfoSuccess " + N(i.GetInt(eKVTMSGChatClubInfo::ID)));
   }
 };
 
@@ -248,10 +303,14 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     KVTPanel* player = Screen<PlayerScreen>(P::Player);
     tw->CreateObject("Dialogs", player->sceneObject())->AddComponent<PlayerDialogs>();
     Screen<CabinetScreen>(P::Cabinet);
+    Screen<FriendScreen>(P::Friend);
+    Screen<MailScreen>(P::Mail);
     popups_ = {Popup<ShopDescPopup>(eCtrl::PopupShopDesc),     Popup<EventPopup>(eCtrl::PopupEvent),
                Popup<ClubInfoPopup>(eCtrl::PupupClubInfo),     Popup<ChangeClubNamePopup>(eCtrl::PopupChangeClubName),
                Popup<DetailPopup>(eCtrl::PopupDetail),         Popup<ItemDescPopup>(eCtrl::PopupItemDesc),
-               Popup<CabinetPopup>(eCtrl::PopupCabinet),       Popup<CabinetSellPopup>(eCtrl::PopupCabinetSell)};
+               Popup<CabinetPopup>(eCtrl::PopupCabinet),       Popup<CabinetSellPopup>(eCtrl::PopupCabinetSell),
+               Popup<MemoListPopup>(eCtrl::PopupMemoList),     Popup<MemoSendPopup>(eCtrl::PopupMemoSend),
+               Popup<MemoReadPopup>(eCtrl::PopupMemoRead),     Popup<ChattingPopup>(eCtrl::PopupChatting)};
     pm()->SetCurPanel(kNeutral);
     tw.RunFrames(2);
   }
@@ -314,7 +373,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
 
   // The records of the kind's successful reply as the fixture server gives them.
   static std::string SuccessMembers(const std::string& kind) {
-    for (auto area : {ClubReplies, CardsReplies})
+    for (auto area : {ClubReplies, CardsReplies, SocialReplies})
       for (const CatalogueReply& reply : area())
         if (reply.kind == kind) return reply.members;
     return "";
@@ -570,6 +629,54 @@ TEST_F(ReplyRouteTable, CardEquipmentAndTrainingReplies) {
        Then({"Detail.OnUpdatePopupData 133000000 0"}, kClubData), {}, {"MyClubData"}},
       {"SocketRemove", [](W& w) { w.RequestWebServerSocketRemove(735, 2, 0); }, kNeutral,
        Then({"Detail.OnUpdatePopupData 168000000 -1"}, kClubData), {}, {"MyClubData"}},
+  };
+  Check(table);
+}
+
+TEST_F(ReplyRouteTable, FriendMailMemoAndClubLookUpReplies) {
+  const Calls friends = {"Friend.SetList friends 2"};
+  const Calls mailHeard = {"Mail.OnSuccessMail 1 1 1", kResultToast};
+  const std::vector<Route> table = {
+      {"FriendList", [](W& w) { w.RequestWebServerFriendList(); }, P::Friend, friends, Calls{}, {}},
+      {"FriendReceiveList", [](W& w) { w.RequestWebServerFriendReceiveList(); }, P::Friend, friends, Calls{}, {}},
+      {"FriendRequestList", [](W& w) { w.RequestWebServerFriendRequestList(); }, P::Friend, friends, Calls{}, {}},
+      {"FriendAdd", [](W& w) { w.RequestWebServerFriendAdd(501); }, P::Friend, {"Friend.OnFriendResult 1 0"},
+       Calls{Toast(23)}, {}},
+      {"FriendCancel", [](W& w) { w.RequestWebServerFriendCancel(502); }, P::Friend, {"Friend.OnFriendResult 2 0"},
+       Calls{}, {}},
+      {"FriendDelete", [](W& w) { w.RequestWebServerFriendDelete(503); }, P::Friend, {"Friend.OnFriendResult 0 0"},
+       Calls{}, {}},
+      {"FriendAccept", [](W& w) { w.RequestWebServerFriendAccept(504); }, P::Friend, {"Friend.OnFriendResult 3 0"},
+       Calls{}, {}},
+      {"FriendReject", [](W& w) { w.RequestWebServerFriendReject(505); }, P::Friend, {"Friend.OnFriendResult 4 0"},
+       Calls{}, {}},
+      {"FriendSearch", [](W& w) { w.RequestWebServerFriendSearch(u"Lake"); }, P::Friend, friends, Calls{}, {}},
+      {"FriendRecommend", [](W& w) { w.RequestWebServerFriendRecommend(); }, P::Friend, friends, Calls{}, {}},
+      {"FriendTrophy", [](W& w) { w.RequestWebServerFriendTrophy(506); }, P::Friend, {"Friend.OnFriendTrophyResult 0"},
+       Calls{}, {}, Calls{"Friend.OnFriendTrophyResult 1", kResultToast}},
+      {"FriendMatch", [](W& w) { w.RequestWebServerFriendMatch(507); }, P::Friend,
+       {"Friend.OnFreindMatchResult 0", "Friend.SetOpponentTeam 1 507 2"}, Calls{}, {},
+       Calls{"Friend.OnFreindMatchResult 1", kResultToast}},
+      {"FriendInvitation", [](W& w) { w.RequestWebServerFriendInvitation(); }, P::Friend,
+       Then({"Friend.OnFriendInviteSuccess 2"}, kClubInfo), kClubInfo, {}},
+      // the mail list goes to the mail screen, or to the shop while that is shown
+      {"MailList", [](W& w) { w.RequestWebServerMailList(1); }, P::Mail, {"Mail.SetList mail 2"}, Calls{}, {}},
+      {"MailList", [](W& w) { w.RequestWebServerMailList(0); }, P::Shop, {"Shop.SetMailList 2"}, Calls{}, {}},
+      {"ReceiveMail", [](W& w) { w.RequestWebServerReceiveMail(8801); }, P::Mail,
+       Then({"Mail.OnSuccessMail 0 1 1"}, kClubInfo), kClubInfo, {}, mailHeard},
+      {"DeleteMail", [](W& w) { w.RequestWebServerDeleteMail(8802); }, P::Mail, {"Mail.OnSuccessMail 0 0 0"}, Calls{},
+       {}, Calls{"Mail.OnSuccessMail 1 0 0", kResultToast}},
+      {"MemoList", [](W& w) { w.RequestWebServerMemoList(); }, kNeutral, {"MemoList.SetList memo 2"}, {}, {}},
+      {"SendMemo", [](W& w) { w.RequestWebServerSendMemo(u"Lakeside", u"Good game!"); }, kNeutral,
+       Then({"MemoSend.OnSuccessSend", Toast(u"send")}, kClubInfo), {}, {"MyClubInfo"}, Calls{Toast(u"errSendMemo")}},
+      {"ReadMemo", [](W& w) { w.RequestWebServerReadMemo(71); }, kNeutral, {"MemoRead.SetPopup 71"}, {}, {}},
+      {"DeleteMemo", [](W& w) { w.RequestWebServerDeleteMemo(72); }, kNeutral, {}, {}, {}},
+      // a club looked up: the chat window while it is shown, the club profile otherwise
+      {"ChatClubInfo", [](W& w) { w.RequestWebServerChatClubInfo(u"Lakeside"); }, kNeutral,
+       {"Chatting.OnClubInfoSuccess 509"}, Calls{"ClubInfo.SetClubInfo 509 0"}, {}},
+      {"UpdateMannerPoint", [](W& w) { w.RequestWebServerUpdateMannerPoint(); }, kNeutral, kClubInfo, {}, {}},
+      {"NoMannerReport", [](W& w) { w.RequestWebServerNoMannerReport(508); }, kNeutral, {}, {}, {}},
+      {"ChatBlock", [](W& w) { w.RequestWebServerChatBlock(509, 24); }, kNeutral, {}, {}, {}},
   };
   Check(table);
 }
