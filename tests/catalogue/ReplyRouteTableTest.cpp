@@ -1,5 +1,5 @@
 // One table over the reply routes of the club, home, shop, mission, event, collection, card,
-// equipment, training, friend, mail, memo and club look-up kinds, written from the protocol's reply descriptions: for each kind,
+// equipment, training, friend, mail, memo, club look-up and association kinds, written from the protocol's reply descriptions: for each kind,
 // the screen that must be the shown one, the calls that reach the screens, popups and the club
 // state (with their arguments), and the follow-up requests. Every row runs three times against
 // the local test server, with a recorder in every slot its area's replies reach:
@@ -19,6 +19,7 @@
 
 #include "catalogue/CatalogueReplyFixture.h"
 #include "server/receivers/KVTCtrlPopupAddupReceiver.h"
+#include "server/receivers/KVTPanelAssosiationReceiver.h"
 #include "server/receivers/KVTCtrlPopupCabinetReceiver.h"
 #include "server/receivers/KVTCtrlPopupCabinetSellReceiver.h"
 #include "server/receivers/KVTCtrlPopupChangeClubNameReceiver.h"
@@ -89,6 +90,25 @@ class HomeScreen : public KVTPanel, public KVTPanelHomeReceiver {
   void SetEventBuffInfoList(const CBuffEventInfoList& l) override { Note("Home.SetEventBuffInfoList " + N(l.nCount)); }
   void SetADsInfoList(const CAdvertisementList& l) override { Note("Home.SetADsInfoList " + N(l.nCount)); }
   void OnSuccessAdsReward(const CReceiveItemList& l) override { Note("Home.OnSuccessAdsReward " + N(l.nCount)); }
+  void SetAssosiationBuffInfoList() override { Note("Home.SetAssosiationBuffInfoList"); }
+};
+
+class AssociationScreen : public KVTPanel, public KVTPanelAssosiationReceiver {
+ public:
+  void OnReceiveAssociationInfo(const CAssociationInfo* association, const CAssociationMember* member) override {
+    Note("Association.OnReceiveAssociationInfo " + (association ? N(association->GetInt(eKVTMSGAssociationInfo::ID)) : "none") +
+         " " + (member ? N(member->GetInt(eKVTMSGAssociationMember::ClubID)) : "none"));
+  }
+  void OnReceiveAssociationSearchList(const CAssociationInfoList& l) override {
+    Note("Association.OnReceiveAssociationSearchList " + N(l.nCount));
+  }
+  void OnReceiveAssociationMemberList(const CAssociationMemberList& l) override {
+    Note("Association.OnReceiveAssociationMemberList " + N(l.nCount));
+  }
+  void OnReceiveAssociationBuff() override { Note("Association.OnReceiveAssociationBuff"); }
+  void OnReceiveAssociationShopList(const CShopList& l) override {
+    Note("Association.OnReceiveAssociationShopList " + N(l.nCount));
+  }
 };
 
 class MissionScreen : public KVTPanel, public KVTPanelMissionReceiver {
@@ -305,6 +325,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     Screen<CabinetScreen>(P::Cabinet);
     Screen<FriendScreen>(P::Friend);
     Screen<MailScreen>(P::Mail);
+    Screen<AssociationScreen>(P::Assosiation);
     popups_ = {Popup<ShopDescPopup>(eCtrl::PopupShopDesc),     Popup<EventPopup>(eCtrl::PopupEvent),
                Popup<ClubInfoPopup>(eCtrl::PupupClubInfo),     Popup<ChangeClubNamePopup>(eCtrl::PopupChangeClubName),
                Popup<DetailPopup>(eCtrl::PopupDetail),         Popup<ItemDescPopup>(eCtrl::PopupItemDesc),
@@ -346,6 +367,8 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     c->m_cLastSeasonRankInfo.reset();
     c->m_listEvent.reset();
     c->m_listInven.reset();
+    c->cAssociationBuildingInfo.reset();
+    c->m_bAssosiationInvitate = false;
     KVTPanelHomeReceiver::cNewSeason.reset();
     KVTPanelHomeReceiver::cNewTQSeason.reset();
     KVTPanelHomeReceiver::cNewInfinitySeason.reset();
@@ -364,6 +387,8 @@ class ReplyRouteTable : public CatalogueReplyFixture {
       out.push_back("m_cLastSeasonRankInfo " + N(c->m_cLastSeasonRankInfo->GetInt(eKVTMSGLastSeasonRankInfo::ClubID)));
     if (c->m_listEvent) out.push_back("SetEventInfo " + N(static_cast<int64_t>(c->m_listEvent->size())));
     if (c->m_listInven) out.push_back("SetInvenInfo " + N(static_cast<int64_t>(c->m_listInven->size())));
+    if (c->cAssociationBuildingInfo) out.push_back("cAssociationBuildingInfo");
+    if (c->m_bAssosiationInvitate) out.push_back("m_bAssosiationInvitate");
     if (KVTPanelHomeReceiver::cNewSeason) out.push_back("cNewSeason " + N(KVTPanelHomeReceiver::iNewSeasonType));
     if (KVTPanelHomeReceiver::cNewTQSeason) out.push_back("cNewTQSeason " + N(KVTPanelHomeReceiver::iNewTQSeasonType));
     if (KVTPanelHomeReceiver::cNewInfinitySeason)
@@ -373,7 +398,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
 
   // The records of the kind's successful reply as the fixture server gives them.
   static std::string SuccessMembers(const std::string& kind) {
-    for (auto area : {ClubReplies, CardsReplies, SocialReplies})
+    for (auto area : {ClubReplies, CardsReplies, SocialReplies, AssociationReplies})
       for (const CatalogueReply& reply : area())
         if (reply.kind == kind) return reply.members;
     return "";
@@ -677,6 +702,64 @@ TEST_F(ReplyRouteTable, FriendMailMemoAndClubLookUpReplies) {
       {"UpdateMannerPoint", [](W& w) { w.RequestWebServerUpdateMannerPoint(); }, kNeutral, kClubInfo, {}, {}},
       {"NoMannerReport", [](W& w) { w.RequestWebServerNoMannerReport(508); }, kNeutral, {}, {}, {}},
       {"ChatBlock", [](W& w) { w.RequestWebServerChatBlock(509, 24); }, kNeutral, {}, {}, {}},
+  };
+  Check(table);
+}
+
+TEST_F(ReplyRouteTable, AssociationReplies) {
+  // The association's building record as the fixture server answers it, with an invitation.
+  const Calls buildings = {"cAssociationBuildingInfo", "m_bAssosiationInvitate"};
+  const std::vector<Route> table = {
+      {"AssociationInfo", [](W& w) { w.RequestWebServerAssociationInfo(); }, P::Assosiation,
+       {"Association.OnReceiveAssociationInfo 77 1234"}, Calls{}, {}},
+      {"AssociationSearchList", [](W& w) { w.RequestWebServerAssociationSearchList(u""); }, P::Assosiation,
+       {"Association.OnReceiveAssociationSearchList 2"}, Calls{}, {}},
+      {"AssociationMemberList", [](W& w) { w.RequestWebServerAssociationMemberList(); }, P::Assosiation,
+       {"Association.OnReceiveAssociationMemberList 2"}, Calls{}, {}},
+      {"AssociationBuildingInfo", [](W& w) { w.RequestWebServerAssociationBuildingInfo(); }, P::Assosiation,
+       Then({"Association.OnReceiveAssociationBuff"}, buildings), buildings, {}},
+      {"AssociationBuildingInfo", [](W& w) { w.RequestWebServerAssociationBuildingInfo(); }, P::Home,
+       Then({"Home.SetAssosiationBuffInfoList"}, buildings), buildings, {}},
+      {"AssociationShopList", [](W& w) { w.RequestWebServerAssociationShopList(); }, P::Assosiation,
+       {"Association.OnReceiveAssociationShopList 1"}, Calls{}, {}},
+      // the changes: what they ask again, then their message (none shown: the information
+      // replies reach no screen)
+      {"AssociationFound", [](W& w) { w.RequestWebServerAssociationFound(u"North Stars"); }, kNeutral,
+       Then({Toast(u"foundSuccess")}, kClubInfo), {}, {"MyClubInfo", "AssociationInfo"}},
+      {"AssociationClose", [](W& w) { w.RequestWebServerAssociationClose(); }, kNeutral,
+       Then({Toast(u"closureSuccess")}, kClubInfo), {}, {"MyClubInfo", "AssociationInfo"}},
+      {"AssociationInvite", [](W& w) { w.RequestWebServerAssociationInvite(u"Lakeside"); }, kNeutral,
+       {Toast(u"inviteSuccess")}, {}, {}},
+      {"AssociationExpulsion", [](W& w) { w.RequestWebServerAssociationExpulsion(8101); }, kNeutral,
+       {Toast(u"releaseSuccess")}, {}, {"AssociationInfo", "AssociationMemberList"}},
+      {"AssociationLevelUp", [](W& w) { w.RequestWebServerAssociationLevelUp(); }, kNeutral,
+       {Toast(u"assLevelUpSuccess")}, {}, {"AssociationInfo"}},
+      {"AssociationLeaderChange", [](W& w) { w.RequestWebServerAssociationLeaderChange(8101); }, kNeutral,
+       {Toast(u"authorityChangeSuccess")}, {}, {"AssociationInfo", "AssociationMemberList"}},
+      {"AssociationSubLeaderChange", [](W& w) { w.RequestWebServerAssociationSubLeaderChange(8101); }, kNeutral,
+       {Toast(u"authorityChangeSuccess")}, {}, {"AssociationInfo", "AssociationMemberList"}},
+      {"AssociationNameChange", [](W& w) { w.RequestWebServerAssociationNameChange(u"South Stars"); }, kNeutral,
+       {Toast(u"complete")}, {}, {"AssociationInfo"}},
+      {"AssociationNoticeChange", [](W& w) { w.RequestWebServerAssociationNoticeChange(u"Train at 8"); }, kNeutral, {},
+       {}, {"AssociationInfo"}},
+      {"AssociationIntroduceChange", [](W& w) { w.RequestWebServerAssociationIntroduceChange(u"Hi"); }, kNeutral, {}, {},
+       {"AssociationInfo"}},
+      {"AssociationEmblemChange", [](W& w) { w.RequestWebServerAssociationEmblemChange(u"pics.example/e.png"); },
+       kNeutral, {}, {}, {"AssociationInfo"}},
+      {"AssociationJoin", [](W& w) { w.RequestWebServerAssociationJoin(77); }, kNeutral,
+       Then({Toast(u"joinSuccess")}, kClubInfo), {}, {"MyClubInfo", "AssociationInfo"}},
+      {"AssociationLeave", [](W& w) { w.RequestWebServerAssociationLeave(); }, kNeutral,
+       Then({Toast(u"leaveSuccess")}, kClubInfo), {}, {"MyClubInfo", "AssociationInfo"}},
+      {"AssociationDonation", [](W& w) { w.RequestWebServerAssociationDonation(1); }, kNeutral,
+       Then({Toast(u"donationSuccess")}, kClubInfo), {}, {"MyClubInfo", "AssociationInfo"}},
+      {"AssociationAttendance", [](W& w) { w.RequestWebServerAssociationAttendance(); }, kNeutral, {}, {},
+       {"AssociationInfo"}},
+      {"AssociationBuildingUpgrade", [](W& w) { w.RequestWebServerAssociationBuildingUpgrade(2); }, kNeutral,
+       Then({Toast(u"assUpgradeCompl")}, buildings), {}, {"AssociationBuildingInfo"}},
+      {"AssociationBuildingBuff", [](W& w) { w.RequestWebServerAssociationBuildingBuff(2, 4); }, kNeutral, buildings, {},
+       {"AssociationBuildingInfo"}},
+      {"AssociationBuyItem", [](W& w) { w.RequestWebServerAssociationBuyItem(30012); }, kNeutral, {}, {},
+       {"AssociationInfo"}},
   };
   Check(table);
 }
