@@ -1,5 +1,5 @@
 // One table over the reply routes of the club, home, shop, mission, event, collection, card,
-// equipment, training, friend, mail, memo, club look-up and association kinds, written from the protocol's reply descriptions: for each kind,
+// equipment, training, friend, mail, memo, club look-up, association and match kinds, written from the protocol's reply descriptions: for each kind,
 // the screen that must be the shown one, the calls that reach the screens, popups and the club
 // state (with their arguments), and the follow-up requests. Every row runs three times against
 // the local test server, with a recorder in every slot its area's replies reach:
@@ -19,6 +19,19 @@
 
 #include "catalogue/CatalogueReplyFixture.h"
 #include "server/receivers/KVTCtrlPopupAddupReceiver.h"
+#include "server/receivers/KVTCtrlHistoryReceiver.h"
+#include "server/receivers/KVTCtrlPopupLiveResultReceiver.h"
+#include "server/receivers/KVTCtrlPopupPlayerRankReceiver.h"
+#include "server/receivers/KVTCtrlPopupTourVSReceiver.h"
+#include "server/receivers/KVTLiveManagerReceiver.h"
+#include "server/receivers/KVTPanelLiveRewardReceiver.h"
+#include "server/receivers/KVTPanelMatchAMatchReceiver.h"
+#include "server/receivers/KVTPanelMatchArcadeReceiver.h"
+#include "server/receivers/KVTPanelMatchInfinityReceiver.h"
+#include "server/receivers/KVTPanelMatchRankingReceiver.h"
+#include "server/receivers/KVTPanelMatchTQLeagueReceiver.h"
+#include "server/receivers/KVTPanelMatchTournamentReceiver.h"
+#include "server/receivers/KVTPopupFindOpponentReceiver.h"
 #include "server/receivers/KVTPanelAssosiationReceiver.h"
 #include "server/receivers/KVTCtrlPopupCabinetReceiver.h"
 #include "server/receivers/KVTCtrlPopupCabinetSellReceiver.h"
@@ -91,6 +104,9 @@ class HomeScreen : public KVTPanel, public KVTPanelHomeReceiver {
   void SetADsInfoList(const CAdvertisementList& l) override { Note("Home.SetADsInfoList " + N(l.nCount)); }
   void OnSuccessAdsReward(const CReceiveItemList& l) override { Note("Home.OnSuccessAdsReward " + N(l.nCount)); }
   void SetAssosiationBuffInfoList() override { Note("Home.SetAssosiationBuffInfoList"); }
+  void UpdateEventMatchCool(const CEventMatchCool& c) override {
+    Note("Home.UpdateEventMatchCool " + N(c.GetInt(eKVTMSGEventMatchCool::ArcadeEvent)));
+  }
 };
 
 class AssociationScreen : public KVTPanel, public KVTPanelAssosiationReceiver {
@@ -178,6 +194,87 @@ class PlayerDialogs : public engine::Component,
 
  private:
   static std::string Id(const CPlayer& p) { return N(p.GetInt(eKVTMSGPlayer::ID)); }
+};
+
+std::string Opponent(const CMatchAddStatsList& stats, const CClubInfo* club = nullptr, const CPlayerList* players = nullptr) {
+  std::string s = N(stats.nCount);
+  if (club) s += " " + N(club->GetInt(eKVTMSGClubInfo::ID));
+  if (players) s += " " + N(players->nCount);
+  return s;
+}
+
+class ArcadeScreen : public KVTPanel, public KVTPanelMatchArcadeReceiver {
+ public:
+  void SetArcadeData(int32_t t, const CArcadeList& l) override { Note("Arcade.SetArcadeData " + N(t) + " " + N(l.nCount)); }
+  void SetArcadeMission(const CArcadeMissionList& l) override { Note("Arcade.SetArcadeMission " + N(l.nCount)); }
+  void OnSuccessGetReward(int32_t r, int32_t p) override { Note("Arcade.OnSuccessGetReward " + N(r) + " " + N(p)); }
+  void SetOpponentTeam(const CMatchAddStatsList& s) override { Note("Arcade.SetOpponentTeam " + Opponent(s)); }
+};
+
+class RankingScreen : public KVTPanel, public KVTPanelMatchRankingReceiver {
+ public:
+  void SetList(const std::any& list) override {
+    if (const auto* l = std::any_cast<CLeagueRankerList>(&list)) Note("Ranking.SetList " + N(l->nCount));
+  }
+  void SetOpponentTeam(const CMatchAddStatsList& s, const CClubInfo& c, const CPlayerList& p) override {
+    Note("Ranking.SetOpponentTeam " + Opponent(s, &c, &p));
+  }
+  void OnSetLeagueHistory(const CMatchHistoryList& l) override { Note("Ranking.OnSetLeagueHistory " + N(l.nCount)); }
+  void SetLeagueInfo(const CLeagueInfo&, const CLeagueDailyList& d) override { Note("Ranking.SetLeagueInfo " + N(d.nCount)); }
+};
+
+class TQLeagueScreen : public KVTPanel, public KVTPanelMatchTQLeagueReceiver {
+ public:
+  void SetTalvoLeagueInfo(const CTalvoLeagueInfo&) override { Note("TQLeague.SetTalvoLeagueInfo"); }
+  void SetTQLeagueClubList(const CTalvoLeagueClubList& l, int32_t groups) override {
+    Note("TQLeague.SetTQLeagueClubList " + N(l.nCount) + " " + N(groups));
+  }
+  void SetOpponentTeam(const CMatchAddStatsList& s, const CClubInfo& c, const CPlayerList& p) override {
+    Note("TQLeague.SetOpponentTeam " + Opponent(s, &c, &p));
+  }
+};
+
+class AMatchScreen : public KVTPanel, public KVTPanelMatchAMatchReceiver {
+ public:
+  void SetAMatchList(const CATeamInfoList& t, const CATeamRankerList& r, int32_t timer) override {
+    Note("AMatch.SetAMatchList " + N(t.nCount) + " " + N(r.nCount) + " " + N(timer));
+  }
+  void SetOpponentTeam(const CMatchAddStatsList& s) override { Note("AMatch.SetOpponentTeam " + Opponent(s)); }
+};
+
+class InfinityScreen : public KVTPanel, public KVTPanelMatchInfinityReceiver {
+ public:
+  void OnSetAreaInfo(const CInfinityInfo&, const CInfinityAreaInfoList& a) override {
+    Note("Infinity.OnSetAreaInfo " + N(a.nCount));
+  }
+  void OnSetRankerList(const CInfinityRankerList& l) override { Note("Infinity.OnSetRankerList " + N(l.nCount)); }
+  void SetOpponentTeam(const CMatchAddStatsList& s, const CClubInfo& c, const CPlayerList& p) override {
+    Note("Infinity.SetOpponentTeam " + Opponent(s, &c, &p));
+  }
+  void SetOpponentTeam(const CMatchAddStatsList& s) override { Note("Infinity.SetOpponentTeam " + Opponent(s)); }
+};
+
+class TournamentScreen : public KVTPanel, public KVTPanelMatchTournamentReceiver {
+ public:
+  void OnSetInfo(const CTournamentInfoList& l) override { Note("Tournament.OnSetInfo " + N(l.nCount)); }
+  void OnSuccessJoin(int32_t r) override { Note("Tournament.OnSuccessJoin " + N(r)); }
+};
+
+class LiveRewardScreen : public KVTPanel, public KVTPanelLiveRewardReceiver {
+ public:
+  void OnSeccessReceiveItem(const CReceiveItemList& l) override { Note("LiveReward.OnSeccessReceiveItem " + N(l.nCount)); }
+  void OnFailedReceiveItem() override { Note("LiveReward.OnFailedReceiveItem"); }
+};
+
+// The club screen's history control, below its object.
+class HistoryControl : public engine::Component, public KVTCtrlHistoryReceiver {
+ public:
+  void SetWorldRankingSeasonList(const CWorldRankingSeasonHistoryList& l) override {
+    Note("History.SetWorldRankingSeasonList " + N(l.nCount));
+  }
+  void SetTQLeagueSeasonList(const CTQLeagueSeasonHistoryList& l) override {
+    Note("History.SetTQLeagueSeasonList " + N(l.nCount));
+  }
 };
 
 class CabinetScreen : public KVTPanel, public KVTPanelCabinetReceiver {
@@ -275,6 +372,36 @@ class CabinetSellPopup : public KVTCtrl, public KVTCtrlPopupCabinetSellReceiver 
   void OnSuccessSell(int32_t p) override { Note("CabinetSell.OnSuccessSell " + N(p)); }
 };
 
+class LiveResultPopup : public KVTCtrl, public KVTCtrlPopupLiveResultReceiver {
+ public:
+  void OnSetMatchResult(int32_t p) override { Note("LiveResult.OnSetMatchResult " + N(p)); }
+  void OnSetMatchClubExp(const CClubInfo& c, const CMatchExp& e) override {
+    Note("LiveResult.OnSetMatchClubExp " + engine::text::ToUtf8(c.GetText(eKVTMSGClubInfo::Name)) + " " +
+         N(e.GetInt(eKVTMSGMatchExp::ClubExp)));
+  }
+  void OnSetMatchPlayerExp(const CPlayerList& p, const CMatchExp& e) override {
+    Note("LiveResult.OnSetMatchPlayerExp " + N(p.nCount) + " " + N(e.GetInt(eKVTMSGMatchExp::PlayerExp)));
+  }
+  void OnSetMatchRewardList() override { Note("LiveResult.OnSetMatchRewardList"); }
+};
+
+class PlayerRankPopup : public KVTCtrl, public KVTCtrlPopupPlayerRankReceiver {
+ public:
+  void OnSetList(const CRecordPlayerList& l) override {
+    Note("PlayerRank.OnSetList " + N(l.First() ? l.First()->GetInt(0) : 0));
+  }
+};
+
+class TourVSPopup : public KVTCtrl, public KVTCtrlPopupTourVSReceiver {
+ public:
+  void OnSetList(const CTournamentMatchResultList& l) override { Note("TourVS.OnSetList " + N(l.nCount)); }
+};
+
+class FindOpponentPopup : public KVTCtrl, public KVTPopupFindOpponentReceiver {
+ public:
+  void OnSuccessFindOpponent(int32_t r) override { Note("FindOpponent.OnSuccessFindOpponent " + N(r)); }
+};
+
 class CollectionManager final : public KVTIllustratedManagerReceiver {
  public:
   virtual ~CollectionManager() = default;
@@ -326,12 +453,23 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     Screen<FriendScreen>(P::Friend);
     Screen<MailScreen>(P::Mail);
     Screen<AssociationScreen>(P::Assosiation);
+    Screen<ArcadeScreen>(P::MatchArcade);
+    Screen<RankingScreen>(P::MatchWorldRaking);
+    Screen<TQLeagueScreen>(P::MatchTalvoLeague);
+    Screen<AMatchScreen>(P::MatchAMatch);
+    Screen<InfinityScreen>(P::MatchInfinity);
+    Screen<TournamentScreen>(P::MatchTournament);
+    Screen<LiveRewardScreen>(P::LiveReward);
+    KVTPanel* club = pm()->GetPanel(P::ClubManage);
+    tw->CreateObject("History", club->sceneObject())->AddComponent<HistoryControl>();
     popups_ = {Popup<ShopDescPopup>(eCtrl::PopupShopDesc),     Popup<EventPopup>(eCtrl::PopupEvent),
                Popup<ClubInfoPopup>(eCtrl::PupupClubInfo),     Popup<ChangeClubNamePopup>(eCtrl::PopupChangeClubName),
                Popup<DetailPopup>(eCtrl::PopupDetail),         Popup<ItemDescPopup>(eCtrl::PopupItemDesc),
                Popup<CabinetPopup>(eCtrl::PopupCabinet),       Popup<CabinetSellPopup>(eCtrl::PopupCabinetSell),
                Popup<MemoListPopup>(eCtrl::PopupMemoList),     Popup<MemoSendPopup>(eCtrl::PopupMemoSend),
-               Popup<MemoReadPopup>(eCtrl::PopupMemoRead),     Popup<ChattingPopup>(eCtrl::PopupChatting)};
+               Popup<MemoReadPopup>(eCtrl::PopupMemoRead),     Popup<ChattingPopup>(eCtrl::PopupChatting),
+               Popup<LiveResultPopup>(eCtrl::PopupLiveResult), Popup<PlayerRankPopup>(eCtrl::PopupPlayerRank),
+               Popup<TourVSPopup>(eCtrl::PopupTourVS),         Popup<FindOpponentPopup>(eCtrl::PopupFindOpponent)};
     pm()->SetCurPanel(kNeutral);
     tw.RunFrames(2);
   }
@@ -369,6 +507,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     c->m_listInven.reset();
     c->cAssociationBuildingInfo.reset();
     c->m_bAssosiationInvitate = false;
+    KVTLiveManagerReceiver::cMatchResultList.reset();
     KVTPanelHomeReceiver::cNewSeason.reset();
     KVTPanelHomeReceiver::cNewTQSeason.reset();
     KVTPanelHomeReceiver::cNewInfinitySeason.reset();
@@ -389,6 +528,8 @@ class ReplyRouteTable : public CatalogueReplyFixture {
     if (c->m_listInven) out.push_back("SetInvenInfo " + N(static_cast<int64_t>(c->m_listInven->size())));
     if (c->cAssociationBuildingInfo) out.push_back("cAssociationBuildingInfo");
     if (c->m_bAssosiationInvitate) out.push_back("m_bAssosiationInvitate");
+    if (const auto& held = KVTLiveManagerReceiver::cMatchResultList)
+      out.push_back("cMatchResultList " + N(held->First() ? held->First()->GetInt(eKVTMSGMatchResult::ID) : 0));
     if (KVTPanelHomeReceiver::cNewSeason) out.push_back("cNewSeason " + N(KVTPanelHomeReceiver::iNewSeasonType));
     if (KVTPanelHomeReceiver::cNewTQSeason) out.push_back("cNewTQSeason " + N(KVTPanelHomeReceiver::iNewTQSeasonType));
     if (KVTPanelHomeReceiver::cNewInfinitySeason)
@@ -398,7 +539,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
 
   // The records of the kind's successful reply as the fixture server gives them.
   static std::string SuccessMembers(const std::string& kind) {
-    for (auto area : {ClubReplies, CardsReplies, SocialReplies, AssociationReplies})
+    for (auto area : {ClubReplies, CardsReplies, SocialReplies, AssociationReplies, MatchReplies})
       for (const CatalogueReply& reply : area())
         if (reply.kind == kind) return reply.members;
     return "";
@@ -760,6 +901,92 @@ TEST_F(ReplyRouteTable, AssociationReplies) {
        {"AssociationBuildingInfo"}},
       {"AssociationBuyItem", [](W& w) { w.RequestWebServerAssociationBuyItem(30012); }, kNeutral, {}, {},
        {"AssociationInfo"}},
+  };
+  Check(table);
+}
+
+TEST_F(ReplyRouteTable, MatchAndModeReplies) {
+  using T = eKVTMatchType;
+  const Calls heldResult = {"cMatchResultList 4501"};
+  const std::vector<Route> table = {
+      {"MatchGiveup", [](W& w) { w.RequestWebServerMatchGiveup(T::Arcade, 5301); }, kNeutral,
+       {"ReplaceMyClub Club After Giveup", "ReplaceMyPlayerList 2"}, {}, {}},
+      {"MatchResult", [](W& w) { w.RequestWebServerMatchResult(T::Arcade, 5301, 2, 1); }, kNeutral,
+       Then({"LiveResult.OnSetMatchResult 321"}, heldResult), heldResult, {}},
+      {"MatchResultClubExp", [](W& w) { w.RequestWebServerMatchResultClubExp(T::Arcade, 5301, 2, 1, 321); }, kNeutral,
+       {"LiveResult.OnSetMatchClubExp Club After Match 120"}, Calls{}, {}},
+      {"MatchResultPlayerExp", [](W& w) { w.RequestWebServerMatchResultPlayerExp(T::Arcade, 5301, 2, 1, 321); },
+       kNeutral, {"LiveResult.OnSetMatchPlayerExp 2 45"}, Calls{}, {}},
+      {"MatchResultRewardList", [](W& w) { w.RequestWebServerMatchResultRewardList(T::Arcade, 5301, 2, 1, 321); },
+       kNeutral, Then({"LiveResult.OnSetMatchRewardList"}, heldResult), heldResult, {}},
+      // its own result handling: a refusal leaves the reward screen after the toast
+      {"MatchReward", [](W& w) { w.RequestWebServerMatchReward(T::Arcade, 1002, 1); }, P::LiveReward,
+       {"LiveReward.OnSeccessReceiveItem 1", "ReplaceMyClub Club After Reward"}, Calls{"ReplaceMyClub Club After Reward"},
+       {}, Calls{"LiveReward.OnFailedReceiveItem", kResultToast}},
+      {"ArcadeInfo", [](W& w) { w.RequestWebServerArcadeInfo(); }, P::MatchArcade, {"Arcade.SetArcadeData 3600 1"},
+       Calls{}, {}},
+      {"ArcadeMissionList", [](W& w) { w.RequestWebServerArcadeMissionList(3004); }, P::MatchArcade,
+       {"Arcade.SetArcadeMission 1"}, Calls{}, {}},
+      {"ArcadeMissionComplete", [](W& w) { w.RequestWebServerArcadeMissionComplete(3004, 1); }, P::MatchArcade,
+       {"Arcade.OnSuccessGetReward 0 2", "Arcade.SetArcadeData 3600 1"}, Calls{}, {"ArcadeInfo"}},
+      {"ArcadeMatchTeamInfo", [](W& w) { w.RequestWebServerArcadeMatchTeamInfo(3004); }, P::MatchArcade,
+       {"Arcade.SetOpponentTeam 2"}, Calls{}, {}},
+      {"UsingAutoMatch", [](W& w) { w.RequestWebServerUsingAutoMatch(); }, kNeutral, {"SetInvenInfo 3"}, {},
+       {R"(InventoryItemList {"InventoryItemID":102})"}},
+      {"EventMatchCool", [](W& w) { w.RequestWebServerEventMatchCool(); }, P::Home, {"Home.UpdateEventMatchCool 120"},
+       Calls{}, {}},
+      {"LeagueRankerList", [](W& w) { w.RequestWebServerLeagueRankerList(0); }, P::MatchWorldRaking,
+       {"Ranking.SetList 2"}, Calls{}, {}},
+      // the search popup learns the result first
+      {"LeagueMatchTeamSearch", [](W& w) { w.RequestWebServerLeagueMatchTeamSearch(); }, P::MatchWorldRaking,
+       {"FindOpponent.OnSuccessFindOpponent 0", "Ranking.SetOpponentTeam 2 5301 2"},
+       Calls{"FindOpponent.OnSuccessFindOpponent 0"}, {}, Calls{"FindOpponent.OnSuccessFindOpponent 1", kResultToast}},
+      {"LeagueSeasonHistory", [](W& w) { w.RequestWebServerWorldRankingSeasonHistory(); }, P::ClubManage,
+       {"History.SetWorldRankingSeasonList 1"}, Calls{}, {}},
+      {"LeagueHistory", [](W& w) { w.RequestWebServerLeagueHistory(); }, P::MatchWorldRaking,
+       {"Ranking.OnSetLeagueHistory 1"}, {}, {}},
+      {"LeagueInfo", [](W& w) { w.RequestWebServerLeagueInfo(); }, P::MatchWorldRaking, {"Ranking.SetLeagueInfo 2"}, {},
+       {}},
+      {"LeaguePlayerRecordList", [](W& w) { w.RequestWebServerLeaguePlayerRecordList(0); }, kNeutral,
+       {"PlayerRank.OnSetList 6001"}, {}, {}},
+      {"LeagueJoin", [](W& w) { w.RequestWebServerLeagueJoin(); }, P::MatchWorldRaking,
+       {"Ranking.SetLeagueInfo 2", "toast " + Utf8(KVTDataManager::inst()->GetString(u"tour", u"register2"))},
+       Calls{"Ranking.SetLeagueInfo 2", "toast " + Utf8(KVTDataManager::inst()->GetString(u"tour", u"register2"))},
+       {"LeagueInfo"}},
+      {"TQLeagueInfo", [](W& w) { w.RequestWebServerTQLeagueInfo(); }, P::MatchTalvoLeague,
+       {"TQLeague.SetTalvoLeagueInfo"}, Calls{}, {}},
+      {"TQLeagueClubList", [](W& w) { w.RequestWebServerTQLeagueClubList(3, 12, 1); }, P::MatchTalvoLeague,
+       {"TQLeague.SetTQLeagueClubList 1 0"}, Calls{}, {}},
+      {"TQLeagueMatchTeamInfo", [](W& w) { w.RequestWebServerTQLeagueMatchTeamInfo(4410); }, P::MatchTalvoLeague,
+       {"TQLeague.SetOpponentTeam 2 5301 2"}, Calls{}, {}},
+      {"TQLeagueSeasonHistory", [](W& w) { w.RequestWebServerTQLeagueSeasonHistory(); }, P::ClubManage,
+       {"History.SetTQLeagueSeasonList 1"}, Calls{}, {}},
+      {"TQLeagueOtherLeagueInfo", [](W& w) { w.RequestWebServerTQLeagueOtherLeagueInfo(7, 1); }, P::MatchTalvoLeague,
+       {"TQLeague.SetTQLeagueClubList 1 5"}, Calls{}, {}},
+      {"TQLeaguePlayerRecordList", [](W& w) { w.RequestWebServerTQLeaguePlayerRecordList(1); }, kNeutral,
+       {"PlayerRank.OnSetList 6002"}, {}, {}},
+      {"ATeamInfo", [](W& w) { w.RequestWebServerATeamInfo(); }, P::MatchAMatch, {"AMatch.SetAMatchList 1 1 7200"},
+       Calls{}, {}},
+      {"ATeamMatchTeamInfo", [](W& w) { w.RequestWebServerATeamMatchTeamInfo(17); }, P::MatchAMatch,
+       {"AMatch.SetOpponentTeam 2"}, Calls{}, {}},
+      {"InfinityInfo", [](W& w) { w.RequestWebServerInfinityInfo(); }, P::MatchInfinity, {"Infinity.OnSetAreaInfo 1"},
+       Calls{}, {}},
+      {"InfinityRankerList", [](W& w) { w.RequestWebServerInfinityRankerList(0, 1); }, P::MatchInfinity,
+       {"Infinity.OnSetRankerList 1"}, Calls{}, {}},
+      {"InfinityAreaJoin", [](W& w) { w.RequestWebServerInfinityAreaJoin(204); }, P::MatchInfinity,
+       {"Infinity.OnSetAreaInfo 1"}, Calls{}, {"InfinityInfo"}},
+      {"InfinityMatchTeamInfo", [](W& w) { w.RequestWebServerInfinityMatchTeamInfo(204); }, P::MatchInfinity,
+       {"FindOpponent.OnSuccessFindOpponent 0", "Infinity.SetOpponentTeam 2 5301 2"},
+       Calls{"FindOpponent.OnSuccessFindOpponent 0"}, {}, Calls{"FindOpponent.OnSuccessFindOpponent 1", kResultToast}},
+      {"TournamentMatchResultList", [](W& w) { w.RequestWebServerTournamentMatchResultList(eKVTTournamentType::Tournament512); },
+       kNeutral, {"TourVS.OnSetList 1"}, {}, {}},
+      {"TournamentInfo", [](W& w) { w.RequestWebServerTournamentInfo(); }, P::MatchTournament,
+       {"Tournament.OnSetInfo 2"}, Calls{}, {}},
+      {"TournamentJoin", [](W& w) { w.RequestWebServerTournamentJoin(eKVTTournamentType::Tournament512); }, P::MatchTournament,
+       {"Tournament.OnSuccessJoin 0", "ReplaceMyClub Club In Tournament"}, Calls{"ReplaceMyClub Club In Tournament"}, {}},
+      // no handling at all, not even the refusal's toast
+      {"FriendlyMatchTeamInfo", [](W& w) { w.RequestWebServerFriendlyMatchTeamInfo(5301); }, kNeutral, {}, {}, {},
+       Calls{}},
   };
   Check(table);
 }
