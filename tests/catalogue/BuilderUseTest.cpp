@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 TEST(BuilderUse, SubsystemsSendTheirKindsThroughTheNamedBuilders) {
   const fs::path src = fs::path(KVT_TEST_ASSETS).parent_path() / "src";
   ASSERT_TRUE(fs::is_directory(src)) << src;
-  const std::regex generic(R"(RequestWebServer\s*\()");
+  const std::regex generic(R"(RequestWebServer\s*\(|KVTRequestParams?\b)");
   const std::regex ownGuard(R"(m_mapTutorial)");
   std::vector<std::string> offenders;
   size_t files = 0;
