@@ -5,6 +5,6 @@
 
 namespace kvt::cards {
 
-void Register() { KVTSceneRegistry::AddScreen<KVTPanelPlayer>(eKVTPanel::Player, "PanelPlayer"); }
+void Register() { KVTSceneRegistry::AddScreen<KVTPanelPlayer>(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM); }
 
 }  // namespace kvt::cards

@@ -252,7 +252,7 @@ void KVTClubManager::UpdateMyAlarm(eKVTMSGMyClubAlarm eType) {
   if (!bInitAlarm) return;
   m_cMyAlram.SetText(eType, u"0");
   if (KVTWebServer* ws = KVTWebServer::inst())
-    ws->RequestWebServer(eKVTMessage::UpdateMyClubAlarm, {{u"UpdateAlarmType", static_cast<int>(eType)}});
+    ws->RequestWebServerUpdateMyClubAlarm(eType);
 }
 
 void KVTClubManager::SetEventInfo(const CEventList& list) {

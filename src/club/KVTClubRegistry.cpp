@@ -4,6 +4,7 @@
 #include "club/KVTCardSlots.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
+#include "club/KVTCtrlEmblem.h"
 #include "club/KVTCtrlPopupEmblem.h"
 #include "club/KVTCtrlPopupSquadList.h"
 #include "club/KVTCtrlPopupUniform.h"
@@ -62,15 +63,19 @@ class PresetSlots : public KVTCardSlots {
 }  // namespace
 
 void Register() {
-  KVTSceneRegistry::AddScreen(eKVTPanel::CreateClub, "PanelCreateClub", &KVTPanelCreateClub::Build);
-  KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, "PanelClub", &KVTPanelClub::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::CreateClub, "PanelCreateClub", Kavetor::eKVTBGM::RANDOM, &KVTPanelCreateClub::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, "PanelClub", Kavetor::eKVTBGM::RANDOM, &KVTPanelClub::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupChangeClubName, &KVTCtrlPopupChangeClubName::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSocialDesc, &KVTCtrlPopupSocialDesc::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLevelup, &KVTCtrlPopupLevelup::Build);
-  KVTSceneRegistry::AddScreen(eKVTPanel::Squad, "PanelSquad", &KVTPanelSquad::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Squad, "PanelSquad", Kavetor::eKVTBGM::RANDOM, &KVTPanelSquad::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSquadList, &KVTCtrlPopupSquadList::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEmblem, &KVTCtrlPopupEmblem::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupUniform, &KVTCtrlPopupUniform::Build);
+  KVTSceneRegistry::SetEmblemPrefab(
+      [](engine::SceneObject* parent, const std::string& name, int size) -> KVTCtrl* {
+        return KVTCtrlEmblem::Build(parent, name, size);
+      });
 
   // The card manager reads and writes the slots of the edited squad preset.
   static PresetSlots presetSlots;

@@ -8,12 +8,13 @@
 #include "engine/Ref.h"
 #include "engine/ui/SheetImage.h"
 #include "shell/KVTCtrl.h"
+#include "shell/KVTEmblemView.h"
 
-class KVTCtrlEmblem : public KVTCtrl {
+class KVTCtrlEmblem : public KVTCtrl, public KVTEmblemView {
  public:
   std::array<engine::Ref<engine::ui::SheetImage>, 4> m_sprPart;  // in eEmblemPart order
 
-  void SetEmblem(int iEmblemParam);                 // the four layers of the parameter
+  void SetEmblem(int iEmblemParam) override;        // the four layers of the parameter
   void SetEmblemPreview(eEmblemPart ePart, int index);  // one layer from its part row
   // A named sprite on one layer in white; with bClearAll the other layers are emptied first.
   void SetEmblemOther(eEmblemPart ePart, const std::string& spritName, bool bClearAll);

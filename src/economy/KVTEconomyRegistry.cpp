@@ -7,8 +7,8 @@
 namespace kvt::economy {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelShop>(eKVTPanel::Shop, "PanelShop");
-  KVTSceneRegistry::AddScreen<KVTPanelCabinet>(eKVTPanel::Cabinet, "PanelCabinet");
+  KVTSceneRegistry::AddScreen<KVTPanelShop>(eKVTPanel::Shop, "PanelShop", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelCabinet>(eKVTPanel::Cabinet, "PanelCabinet", Kavetor::eKVTBGM::RANDOM);
 }
 
 }  // namespace kvt::economy

@@ -8,9 +8,9 @@
 namespace kvt::live {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelLivePrevious>(eKVTPanel::LivePrevious, "PanelLivePrevious");
-  KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive");
-  KVTSceneRegistry::AddScreen<KVTPanelLiveReward>(eKVTPanel::LiveReward, "PanelLiveReward");
+  KVTSceneRegistry::AddScreen<KVTPanelLivePrevious>(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV);
+  KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelLiveReward>(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD);
 }
 
 }  // namespace kvt::live

@@ -16,16 +16,16 @@
 namespace kvt::modes {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome");
-  KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission");
-  KVTSceneRegistry::AddScreen<KVTPanelMatch>(eKVTPanel::Match, "PanelMatch");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchArcade>(eKVTPanel::MatchArcade, "PanelMatchArcade");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchAMatch>(eKVTPanel::MatchAMatch, "PanelMatchAMatch");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague");
-  KVTSceneRegistry::AddScreen<KVTPanelMatchInfinity>(eKVTPanel::MatchInfinity, "PanelMatchInfinity");
-  KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption");
+  KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatch>(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchArcade>(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchAMatch>(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelMatchInfinity>(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }

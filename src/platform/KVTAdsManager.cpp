@@ -69,10 +69,9 @@ void KVTAdsManager::ShowQuenvoResult(std::u16string text) {
 void KVTAdsManager::OnAdsReward() {
   if (KVTWebServer* ws = KVTWebServer::inst()) {
     if (m_bIsFreeCard) {
-      ws->RequestWebServer(eKVTMessage::BuyPlayerCard,
-                           {{u"ItemID", int64_t{kFreeCardItem}}, {u"ItemCount", int64_t{1}}});
+      ws->RequestWebServerBuyPlayerCard(kFreeCardItem, 1);
     } else {
-      ws->RequestWebServer(eKVTMessage::AdvertisementReward, {{u"Type", int64_t{kAdsRewardType}}});
+      ws->RequestWebServerAdvertisementReward(kAdsRewardType);
     }
   }
   m_bIsFreeCard = false;

@@ -84,7 +84,7 @@ void KVTAndroidManager::FCMRegisterID(std::u16string id) { m_szFCMID = std::move
 void KVTAndroidManager::PomelLink(std::u16string code) {
   int n = -1;
   if (engine::text::TryParseInt(code, n) && n == 0) {
-    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServer(eKVTMessage::FriendInvitation);
+    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerFriendInvitation();
     return;
   }
   engine::Log::Info("PomelLink Failed");

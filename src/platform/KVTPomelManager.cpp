@@ -114,7 +114,7 @@ void KVTPomelManager::PomelFriendsList(std::u16string json) {
 
 void KVTPomelManager::PomelInviteMessage(std::u16string code) {
   if (code == u"0") {
-    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServer(eKVTMessage::FriendInvitation);
+    if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerFriendInvitation();
     ToastClientMessage(u"pomelInviteSuccess");
   } else if (code == u"-530" || code == u"-531" || code == u"-532" || code == u"-504") {
     ToastClientMessage(u"pomelErr_" + code.substr(1));

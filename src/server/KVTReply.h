@@ -8,6 +8,7 @@
 //   ShowStandardResult  "standard": the text of code + result on the toast line
 //   RequireFirst   "first record": element 0 of a list; a list without rows ends the handling
 //                  like a missing record (CRecordError)
+//   FirstOrLog     element 0 or null: a success that lists nothing still has its other effects
 //   *Receiver      the same targets through a receiver interface (server/receivers/)
 // Screens of later subsystems receive reply lists through KVTPanel::SetList, in the typed
 // holder of shell/KVTReplyList.h (made with KVTMakeReplyList, read with KVTReplyListAs); a
@@ -17,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/Log.h"
 #include "engine/text/Text.h"
 #include "server/eKVTMessage.h"
 #include "server/records/CRecordError.h"
@@ -85,5 +87,12 @@ class KVTReply {
     auto first = list.First();
     if (!first) throw CRecordError(engine::text::ToUtf8(List::szIndex), "the list has no first record");
     return *first;
+  }
+  // Element 0 of a reply list (a pointer, null when the list has no rows, with a log line).
+  template <class List>
+  static auto FirstOrLog(const List& list) {
+    auto first = list.First();
+    if (!first) engine::Log::Warning(engine::text::ToUtf8(List::szIndex) + ": the list has no first record");
+    return first;
   }
 };

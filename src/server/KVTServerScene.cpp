@@ -15,7 +15,7 @@ KVTWebServer* BuildWebServer(engine::World& world) {
 }
 
 void Register() {
-  KVTSceneRegistry::AddScreen(eKVTPanel::Login, "PanelLogin", &KVTPanelLogin::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Login, "PanelLogin", Kavetor::eKVTBGM::LOGIN, &KVTPanelLogin::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSignup, &KVTCtrlPopupSignup::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCoupon, &KVTCtrlPopupCoupon::Build);
   RegisterAccountRoutes();

@@ -264,7 +264,7 @@ void KVTWebServer::GiveUpRequest(eKVTMessage kind, bool readClub) {
   RemoveRequest(kind);
   // What the server did with a request that may have reached it is read from the club record;
   // a silent kind (chat, polls) spends nothing.
-  if (readClub && KVTCtrlLoading::CheckMessage(kind)) RequestWebServer(eKVTMessage::MyClubData);
+  if (readClub && KVTCtrlLoading::CheckMessage(kind)) RequestWebServerMyClubData();
 }
 
 void KVTWebServer::RequestAgain(eKVTMessage kind, const std::u16string& url, const KVTForm& form) {

@@ -2,6 +2,7 @@
 
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
+#include "shell/KVTShellTrace.h"
 
 namespace Kavetor {
 
@@ -56,6 +57,7 @@ void KVTAudioManager::OnShuffleBGM(eKVTBGM eBGM) {
   }
   m_prevBGM = m_curBGM;
   m_curBGM = next;
+  KVTShellTrace::Write(std::string("music ") + BGMName(static_cast<eKVTBGM>(slot)));
   if (next) {
     next->volume = 0;
     next->Play();

@@ -1,5 +1,5 @@
 #pragma once
-// KVTCtrlLevel: the home screen's plate with the club's name and level, filled by the reserved
+// KVTCtrlLevel: the home screen's plate with the club's name, level and emblem, filled by the reserved
 // update after it is shown. It is not an overlay slot, so a club record change does not refresh
 // it while it stays shown.
 #include "engine/Ref.h"
@@ -10,6 +10,7 @@ class KVTCtrlLevel : public KVTCtrl {
  public:
   engine::Ref<engine::ui::TextLabel> m_lblID;  // club name
   engine::Ref<engine::ui::TextLabel> m_lblLv;  // "Lv." and the level
+  engine::Ref<KVTCtrl> m_ctrlEmblem;            // the club emblem (a KVTEmblemView)
 
   void UpdateControl() override { SetControl(); }
   void SetControl();

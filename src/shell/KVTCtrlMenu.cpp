@@ -7,11 +7,9 @@ namespace {
 
 KVTWebServer* Server() { return KVTWebServer::inst(); }
 
-// A tutorial mission reached: sent once per id in a run, whatever the reply.
+// A tutorial mission reached (the builder sends each id once per run).
 void TutorialClear(int id) {
-  KVTWebServer* server = Server();
-  if (!server || !server->m_mapTutorial.emplace(id, id).second) return;
-  server->RequestWebServer(eKVTMessage::MissionTutorialClear, {{u"MissionTutorialClearID", int64_t{id}}});
+  if (KVTWebServer* server = Server()) server->RequestWebServerMissionTutorialClear(id);
 }
 
 void GoTo(eKVTPanel panel) {
@@ -34,7 +32,7 @@ KVTCtrlMenu::KVTCtrlMenu() {
 }
 
 void KVTCtrlMenu::OnClickClubInfo() {
-  if (KVTWebServer* server = Server()) server->RequestWebServer(eKVTMessage::MyClubInfo);
+  if (KVTWebServer* server = Server()) server->RequestWebServerMyClubInfo();
   GuideClub(0);
   TutorialClear(5000);
 }
@@ -48,7 +46,7 @@ void KVTCtrlMenu::OnClickMatch() { GoTo(eKVTPanel::Match); }
 
 void KVTCtrlMenu::OnClickManagement() {
   GoTo(eKVTPanel::Player);
-  if (KVTWebServer* server = Server()) server->RequestWebServer(eKVTMessage::InventoryItemList, {{u"InventoryItemID", int64_t{0}}});
+  if (KVTWebServer* server = Server()) server->RequestWebServerInventoryItemList(0);
 }
 
 void KVTCtrlMenu::OnClickClubShotcut(int index) { GuideClub(index); }

@@ -2,6 +2,7 @@
 
 #include "engine/SceneObject.h"
 #include "engine/World.h"
+#include "shell/KVTAudioManager.h"
 
 void KVTEffectUI::OnCreate() {
   if (engine::SceneObject* e = effect.Get()) e->SetActive(false);
@@ -23,6 +24,7 @@ void KVTEffectUI::ReadyEffect() {
 void KVTEffectUI::PlayEffect() {
   if (!instance) ReadyEffect();
   if (engine::SceneObject* i = instance.Get()) i->SetActive(true);
+  if (Kavetor::KVTAudioManager::HasInstance()) Kavetor::KVTAudioManager::inst()->PlayAudioClip(eAudio, 1.0f, 1.0f);
 }
 
 void KVTEffectUI::EndEffect() {

@@ -2,11 +2,12 @@
 // KVTEffectUI: an interface particle effect played by the reveal popups. The template
 // `effect` is hidden at creation; the first play makes one live copy under this object (at
 // the template's local position, scale 1) and every play shows it again; EndEffect destroys
-// the copy at the end of the frame.
+// the copy at the end of the frame. Each play also plays its sound once.
 #include <functional>
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "shell/eKVTAudioClip.h"
 
 class KVTEffectUI : public engine::Component {
  public:
@@ -15,6 +16,7 @@ class KVTEffectUI : public engine::Component {
 
   float lifeTime = 0;  // read by the popups that time their steps on the effect
   bool loof = false;   // set in the scene; nothing depends on it
+  Kavetor::eKVTAudioClip eAudio = Kavetor::eKVTAudioClip::None;  // played with the effect
   engine::Ref<engine::SceneObject> effect;
   EffectPrefab effectPrefab;
   engine::Ref<engine::SceneObject> instance;

@@ -10,6 +10,7 @@ namespace {
 struct Tables {
   std::array<std::optional<KVTSceneRegistry::ScreenEntry>, kPanelCount> screens;
   std::array<KVTSceneRegistry::CtrlPrefab, kCtrlCount> ctrls;
+  KVTSceneRegistry::EmblemPrefab emblem;
 };
 
 Tables& Registered() {
@@ -19,12 +20,12 @@ Tables& Registered() {
 
 }  // namespace
 
-void KVTSceneRegistry::AddScreen(eKVTPanel slot, std::string objectName, ScreenPrefab prefab) {
+void KVTSceneRegistry::AddScreen(eKVTPanel slot, std::string objectName, Kavetor::eKVTBGM music, ScreenPrefab prefab) {
   if (!IsPanelSlot(slot) || !prefab) {
     Debug::LogError("AddScreen: not a screen slot");
     return;
   }
-  Registered().screens[static_cast<size_t>(slot)] = ScreenEntry{std::move(objectName), std::move(prefab)};
+  Registered().screens[static_cast<size_t>(slot)] = ScreenEntry{std::move(objectName), music, std::move(prefab)};
 }
 
 void KVTSceneRegistry::AddCtrl(eCtrl slot, CtrlPrefab prefab) {
@@ -44,6 +45,13 @@ const KVTSceneRegistry::ScreenEntry* KVTSceneRegistry::Screen(eKVTPanel slot) {
 const KVTSceneRegistry::CtrlPrefab* KVTSceneRegistry::Ctrl(eCtrl slot) {
   if (!IsCtrlSlot(slot)) return nullptr;
   const auto& prefab = Registered().ctrls[static_cast<size_t>(slot)];
+  return prefab ? &prefab : nullptr;
+}
+
+void KVTSceneRegistry::SetEmblemPrefab(EmblemPrefab prefab) { Registered().emblem = std::move(prefab); }
+
+const KVTSceneRegistry::EmblemPrefab* KVTSceneRegistry::Emblem() {
+  const auto& prefab = Registered().emblem;
   return prefab ? &prefab : nullptr;
 }
 

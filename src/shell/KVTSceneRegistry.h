@@ -11,6 +11,7 @@
 
 #include "engine/SceneObject.h"
 #include "shell/eCtrl.h"
+#include "shell/eKVTBGM.h"
 #include "shell/eKVTPanel.h"
 
 class KVTPanel;
@@ -27,16 +28,24 @@ class KVTSceneRegistry {
 
   struct ScreenEntry {
     std::string objectName;  // "Panel<Name>": the class name without "KVT"
+    Kavetor::eKVTBGM music;  // the screen's music track (its m_BGM)
     ScreenPrefab prefab;
   };
 
-  // A later registration of the same slot replaces the earlier one.
-  static void AddScreen(eKVTPanel slot, std::string objectName, ScreenPrefab prefab);
+  // A later registration of the same slot replaces the earlier one. Every screen names its music.
+  static void AddScreen(eKVTPanel slot, std::string objectName, Kavetor::eKVTBGM music, ScreenPrefab prefab);
   static void AddCtrl(eCtrl slot, CtrlPrefab prefab);  // the object is named after the slot
   template <class T>
-  static void AddScreen(eKVTPanel slot, std::string objectName) {
-    AddScreen(slot, std::move(objectName), [](engine::SceneObject* root) -> KVTPanel* { return root->AddComponent<T>(); });
+  static void AddScreen(eKVTPanel slot, std::string objectName, Kavetor::eKVTBGM music) {
+    AddScreen(slot, std::move(objectName), music,
+              [](engine::SceneObject* root) -> KVTPanel* { return root->AddComponent<T>(); });
   }
+
+  // The club emblem control of the shell's plates: made as a child `name` of `parent`, `size`
+  // pixels square; a component that is also a KVTEmblemView.
+  using EmblemPrefab = std::function<KVTCtrl*(engine::SceneObject* parent, const std::string& name, int size)>;
+  static void SetEmblemPrefab(EmblemPrefab prefab);
+  static const EmblemPrefab* Emblem();  // null when nothing is registered
 
   static const ScreenEntry* Screen(eKVTPanel slot);  // null when nothing is registered there
   static const CtrlPrefab* Ctrl(eCtrl slot);

@@ -260,6 +260,12 @@ void BuildHomeMenus(KVTPanelManager* manager) {
   auto* plate = plateObj->AddComponent<KVTCtrlLevel>();
   plate->m_lblID = Label(plateObj, "lblID", {0, 0, 0}, 300, ui::Pivot::Left);
   plate->m_lblLv = Label(plateObj, "lblLv", {0, -40, 0}, 200, ui::Pivot::Left);
+  if (const KVTSceneRegistry::EmblemPrefab* emblem = KVTSceneRegistry::Emblem()) {
+    if (KVTCtrl* ctrl = (*emblem)(plateObj, "ctrlEmblem", 64)) {
+      ctrl->sceneObject()->transform().localPosition = {-50, -20, 0};
+      plate->m_ctrlEmblem = ctrl;
+    }
+  }
 }
 
 }  // namespace
@@ -295,7 +301,9 @@ KVTPanelManager* BuildPanelManager(engine::World& world) {
     if (!entry) continue;
     SceneObject* o = Child(obj, entry->objectName);
     o->AddComponent<ui::WidgetLayer>();
-    manager->m_pnlList[static_cast<size_t>(i)] = entry->prefab(o);
+    KVTPanel* panel = entry->prefab(o);
+    if (panel) panel->m_BGM = entry->music;
+    manager->m_pnlList[static_cast<size_t>(i)] = panel;
   }
   BuildHomeMenus(manager);
   return manager;

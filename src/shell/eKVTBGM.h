@@ -10,4 +10,13 @@ enum class eKVTBGM {
 
 constexpr int kBGMCount = 17;
 
+// The member's name ("LOGIN", "BGM3"); "?" for a value outside the enumeration.
+constexpr const char* BGMName(eKVTBGM id) {
+  constexpr const char* kNames[kBGMCount] = {"RANDOM", "NONE", "LOGIN", "MATCHPREV", "REWARD", "Victory",
+                                             "Defeat", "START", "BGM1", "BGM2", "BGM3", "BGM4",
+                                             "BGM5",   "BGM6", "BGM7",  "BGM8",      "END"};
+  const int i = static_cast<int>(id);
+  return i >= 0 && i < kBGMCount ? kNames[i] : "?";
+}
+
 }  // namespace Kavetor

@@ -9,9 +9,9 @@
 namespace kvt::social {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelMail>(eKVTPanel::Mail, "PanelMail");
-  KVTSceneRegistry::AddScreen<KVTPanelFriend>(eKVTPanel::Friend, "PanelFriend");
-  KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation");
+  KVTSceneRegistry::AddScreen<KVTPanelMail>(eKVTPanel::Mail, "PanelMail", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelFriend>(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
 }
 

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "cards/KVTPanelPlayer.h"
+#include "club/KVTCtrlEmblem.h"
 #include "club/KVTPanelSquad.h"
 #include "economy/KVTPanelShop.h"
 #include "live/KVTPanelLive.h"
 #include "modes/KVTCtrlWebView.h"
 #include "server/KVTPanelLogin.h"
+#include "shell/KVTCtrlLevel.h"
 #include "shell/ShellFixture.h"
 #include "social/KVTCtrlPopupMemo.h"
 #include "social/KVTPanelFriend.h"
@@ -36,6 +38,42 @@ TEST_F(AppScene, EverySlotHoldsItsScreenClass) {
   EXPECT_EQ(tw->FindObject("ScreenRoot/KVTPanelManager/PanelMatchRanking"),
             pm()->GetPanel(P::MatchWorldRaking)->sceneObject());
   EXPECT_NE(cm()->GetCtrl<KVTCtrlPopupMemo>(eCtrl::PopupMemoList), nullptr);
+}
+
+TEST_F(AppScene, HomeLevelPlateCarriesTheClubEmblemControl) {
+  tw.RunFrame();
+  engine::SceneObject* plate = tw->FindObject("ScreenRoot/KVTPanelManager/PanelHome/Level");
+  ASSERT_NE(plate, nullptr);
+  engine::SceneObject* emblem = plate->FindChild("ctrlEmblem");
+  ASSERT_NE(emblem, nullptr);
+  auto* ctrl = emblem->GetComponent<KVTCtrlEmblem>();
+  ASSERT_NE(ctrl, nullptr);
+  EXPECT_EQ(plate->GetComponent<KVTCtrlLevel>()->m_ctrlEmblem.Get(), ctrl);
+}
+
+TEST_F(AppScene, EveryScreenNamesItsMusic) {
+  tw.RunFrame();
+  for (int i = 0; i < kPanelCount; ++i) {
+    const auto slot = static_cast<P>(i);
+    Kavetor::eKVTBGM expected = Kavetor::eKVTBGM::RANDOM;
+    if (slot == P::Login) expected = Kavetor::eKVTBGM::LOGIN;
+    if (slot == P::LivePrevious) expected = Kavetor::eKVTBGM::MATCHPREV;
+    if (slot == P::LiveReward) expected = Kavetor::eKVTBGM::REWARD;
+    EXPECT_EQ(static_cast<int>(pm()->GetPanel(slot)->m_BGM), static_cast<int>(expected)) << PanelName(slot);
+  }
+}
+
+// The login screen plays its track; the other screens share the shuffle, which moves on only
+// when a track ends; the trace names each new track.
+TEST_F(AppScene, MusicFollowsTheScreensAndTheTraceNamesEachNewTrack) {
+  tw.RunFrame();
+  Walk({P::Home, P::Shop, P::Mail, P::Match, P::LivePrevious});
+  std::vector<std::string> music;
+  for (const std::string& line : trace)
+    if (line.rfind("music ", 0) == 0) music.push_back(line);
+  EXPECT_EQ(music, (std::vector<std::string>{"music LOGIN", "music START", "music MATCHPREV"}));
+  Kavetor::KVTAudioManager* audio = Kavetor::KVTAudioManager::inst();
+  EXPECT_EQ(audio->m_curBGM.Get(), audio->m_audioBGM[static_cast<size_t>(Kavetor::eKVTBGM::MATCHPREV)].Get());
 }
 
 TEST_F(AppScene, LoginAndLiveShowStepsRaiseNoRefreshFlags) {

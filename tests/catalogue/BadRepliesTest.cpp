@@ -46,11 +46,22 @@ const Optional kOptional[] = {
     {"CabinetList", "CabinetList"},  // an empty storage is a storage
     {"ReceiveMail", "ReceiveItemList"},  // the mail screen takes an empty list
 };
+// Lists that a success may carry without rows: it has still spent on the server, and what it
+// carries besides is stored.
+const Optional kMayBeEmpty[] = {
+    {"EventItemExchange", "ReceiveItemList"},
+    {"MatchReward", "ReceiveItemList"},
+};
 
 bool IsOptional(const std::string& kind, const std::string& key) {
   for (const Optional& o : kOptional)
     if (o.kind == kind && o.key == key) return true;
   return false;
+}
+bool MayBeEmpty(const std::string& kind, const std::string& key) {
+  for (const Optional& o : kMayBeEmpty)
+    if (o.kind == kind && o.key == key) return true;
+  return IsOptional(kind, key);
 }
 
 // The bad forms of one reply, with a name each.
@@ -134,7 +145,7 @@ std::vector<BadReply> BadFormsOf(eShape shape, int64_t code, const CatalogueRepl
       break;
     case eShape::EmptyList:
       for (auto it = members.begin(); it != members.end(); ++it) {
-        if (!IsRows(it.value()) || IsOptional(kind, it.key())) continue;
+        if (!IsRows(it.value()) || MayBeEmpty(kind, it.key())) continue;
         json m = members;
         m[it.key()] = json::array();
         out.push_back({"empty " + it.key(), envelope(m)});

@@ -138,24 +138,34 @@ TEST_F(CardsReplies, ExchangeSetsTheTargetCardThenTheExchangeState) {
   EXPECT_EQ(SentSinceSend(), (std::vector<std::string>{"Exchange", "MyClubData"}));
 }
 
-// An empty list whose first record the reply needs ends its handling: no dialog, no follow-up.
-TEST_F(CardsReplies, EmptyFirstRecordEndsTheReplyWithoutCallsOrFollowUps) {
+// A success that lists no card or item has still spent or granted on the server: the dialog that
+// shows the first record gets nothing, the reply's other calls run and its follow-up read goes out.
+TEST_F(CardsReplies, SuccessWithAnEmptyListStillReadsWhatChanged) {
   struct Case {
     std::string kind;
     std::function<void(KVTWebServer&)> send;
     json members;
+    std::vector<std::string> dialogCalls;
+    std::vector<std::string> detailCalls;
+    std::vector<std::string> sent;
   };
-  const json exchange = rows::Row(19);
+  const json exchange = rows::Row(19, {{18, "600"}});
   const std::vector<Case> cases = {
-      {"Addup", [](KVTWebServer& w) { w.RequestWebServerAddup(700, 1, {701}); }, {{"PlayerList", json::array()}}},
+      {"Addup", [](KVTWebServer& w) { w.RequestWebServerAddup(700, 1, {701}); }, {{"PlayerList", json::array()}},
+       {}, {}, {"Addup", "MyClubData"}},
+      {"Combine", [](KVTWebServer& w) { w.RequestWebServerCombine(700, 701); }, {{"PlayerList", json::array()}},
+       {}, {}, {"Combine", "MyClubData"}},
+      {"Enhance", [](KVTWebServer& w) { w.RequestWebServerEnhance(700, 701); }, {{"PlayerList", json::array()}},
+       {}, {}, {"Enhance", "MyClubData"}},
       {"ExpTransfer", [](KVTWebServer& w) { w.RequestWebServerExpTransfer(700, 1, {701}); },
-       {{"PlayerList", json::array()}}},
+       {{"PlayerList", json::array()}}, {}, {}, {"ExpTransfer", "MyClubData"}},
       {"Exchange", [](KVTWebServer& w) { w.RequestWebServerExchange(717); },
-       {{"PlayerList", json::array()}, {"ExchangeInfo", exchange}}},
+       {{"PlayerList", json::array()}, {"ExchangeInfo", exchange}}, {"exchange 600"}, {}, {"Exchange", "MyClubData"}},
       {"UpgradeEquipment", [](KVTWebServer& w) { w.RequestWebServerUpgradeEquipment(2002); },
-       {{"CabinetList", json::array()}}},
+       {{"CabinetList", json::array()}}, {}, {}, {"UpgradeEquipment", "CabinetList"}},
       {"PlayerUpgradeEquipment", [](KVTWebServer& w) { w.RequestWebServerPlayerUpgradeEquipment(731, 1); },
-       {{"CabinetList", json::array()}}},
+       {{"CabinetList", json::array()}}, {}, {"refresh 80000000 1", "refreshed"},
+       {"PlayerUpgradeEquipment", "MyClubData"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kind);
@@ -164,10 +174,10 @@ TEST_F(CardsReplies, EmptyFirstRecordEndsTheReplyWithoutCallsOrFollowUps) {
     auto* detail = InstallCtrl<DetailRecorder>(eCtrl::PopupDetail);
     AnswerWith(c.kind, 0, 1, c.members.dump());
     Send(c.kind, [&] { c.send(*ws()); });
-    EXPECT_TRUE(dialogs->calls.empty());
+    EXPECT_EQ(dialogs->calls, c.dialogCalls);
     EXPECT_TRUE(desc->calls.empty());
-    EXPECT_TRUE(detail->calls.empty());
-    EXPECT_EQ(SentSinceSend(), std::vector<std::string>{c.kind});
+    EXPECT_EQ(detail->calls, c.detailCalls);
+    EXPECT_EQ(SentSinceSend(), c.sent);
   }
 }
 

@@ -8,6 +8,7 @@
 
 #include "catalogue/CatalogueFixture.h"
 #include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
+#include "server/receivers/KVTCtrlPopupEventReceiver.h"
 #include "server/receivers/KVTCtrlPopupShopDescReceiver.h"
 #include "server/receivers/KVTPanelHomeReceiver.h"
 #include "server/receivers/KVTPanelMissionReceiver.h"
@@ -245,6 +246,32 @@ TEST_F(ClubReplies, PurchasesReadTheClubAndReachThePopupOrTheShop) {
   EXPECT_TRUE(shop->calls.empty());
   EXPECT_EQ(desc->bought, (std::vector<std::string>{"cards", "equipment", "none", "items"}));
   EXPECT_EQ(server.Count("MyClubData"), 5u);
+}
+
+struct EventPopupRecorder : KVTCtrl, KVTCtrlPopupEventReceiver {
+  std::vector<int> exchanged;  // the count of each exchange's list
+  void OnSuccessEventItemExchange(const CReceiveItemList& list) override { exchanged.push_back(list.nCount); }
+};
+
+// The exchange has spent the collected items even when the reply lists nothing received: the
+// new event counts are stored.
+TEST_F(ClubReplies, EventExchangeThatListsNothingReceivedStillStoresTheEvents) {
+  auto* popup = InstallPopup<EventPopupRecorder>(eCtrl::PopupEvent, true);
+  server.AnswerJson("EventItemExchange",
+                    TestGameServer::Envelope(109000000, 0, 0,
+                                             R"({"EventList":)" + ReplyRows({ReplyRow(8, {{0, "12"}, {5, "4"}})}) +
+                                                 R"(,"ReceiveItemList":[]})"));
+  ws()->RequestWebServerEventItemExchange(12, 0);
+  Settle();
+  ASSERT_TRUE(club()->m_listEvent.has_value());
+  ASSERT_EQ(club()->m_listEvent->size(), 1u);
+  EXPECT_EQ(club()->m_listEvent->front().GetInt(eKVTMSGEvent::EventUseCount), 4);
+  EXPECT_TRUE(popup->exchanged.empty());
+
+  server.AnswerCatalogue();  // the real reply: one item received
+  ws()->RequestWebServerEventItemExchange(12, 0);
+  Settle();
+  EXPECT_EQ(popup->exchanged, std::vector<int>{1});
 }
 
 TEST_F(ClubReplies, HomeSummariesReachTheHomeScreen) {

@@ -299,6 +299,17 @@ TEST_F(MatchReplies, MatchRewardStoresTheClubAndHandsTheItemsToTheRewardScreen) 
   EXPECT_EQ(screen->calls, std::vector<std::string>{"items 1"});
 }
 
+// The pick is spent even when the reply lists no item: the club record it carries is stored.
+TEST_F(MatchReplies, MatchRewardThatListsNoItemStillStoresTheClub) {
+  auto* screen = InstallPanel<RewardRecorder>(eKVTPanel::LiveReward);
+  screen->trace = &trace;
+  AnswerWith("MatchReward", 0, 0,
+             json{{"ClubInfo", rows::Club(1234, "Club After Reward")}, {"ReceiveItemList", json::array()}}.dump());
+  Send("MatchReward", [&] { ws()->RequestWebServerMatchReward(T::Arcade, 1002, 1); });
+  EXPECT_EQ(ClubName(), "Club After Reward");
+  EXPECT_TRUE(screen->calls.empty());
+}
+
 TEST_F(MatchReplies, RefusedMatchRewardToastsThenLeavesTheRewardScreen) {
   auto* screen = InstallPanel<RewardRecorder>(eKVTPanel::LiveReward);
   screen->trace = &trace;

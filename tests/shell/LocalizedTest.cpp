@@ -3,6 +3,7 @@
 // back button's title and the message popup's content through them.
 #include "ShellFixture.h"
 #include "data/KVTLocalLabel.h"
+#include "data/KVTLocalTextMesh.h"
 #include "engine/text/Text.h"
 
 namespace kvt::test {
@@ -54,6 +55,26 @@ TEST_F(Localized, LanguageChangeRelabelsEveryRegisteredLabel) {
   EXPECT_EQ(labels[2]->label->text, u"日本語");
   EXPECT_EQ(labels[2]->originText, u"日本語");
   EXPECT_EQ(KVTDataManager::localCnt, static_cast<int>(KVTDataManager::m_mapLocalLabel->size()));
+}
+
+TEST_F(Localized, TextMeshHolderTakesItsMeshAndRendererAndNeverRegisters) {
+  const int registered = KVTDataManager::localCnt;
+  engine::SceneObject* o = tw->CreateObject("Caption", nullptr, false);
+  auto* mesh = o->AddComponent<ui::TextMesh>();
+  mesh->text = u"Kick-off";
+  auto* render = o->AddComponent<ui::MeshRenderer>();
+  auto* holder = o->AddComponent<KVTLocalTextMesh>();
+  EXPECT_FALSE(holder->mesh);
+  o->SetActive(true);
+  EXPECT_EQ(holder->mesh.Get(), mesh);
+  EXPECT_EQ(holder->render.Get(), render);
+  KVTDataManager::SetCurrentLang(eDataString::JPN);
+  EXPECT_EQ(mesh->text, u"Kick-off");
+  EXPECT_EQ(KVTDataManager::localCnt, registered);
+
+  auto* bare = Make<KVTLocalTextMesh>("NoMesh");  // an object without a mesh holds none
+  EXPECT_FALSE(bare->mesh);
+  EXPECT_FALSE(bare->render);
 }
 
 TEST_F(Localized, LabelWithoutKeyKeepsItsTextAndTakesTheLanguageFont) {

@@ -24,6 +24,7 @@
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTCtrlPopupMsg.h"
 #include "shell/KVTCtrlSystemMsg.h"
+#include "shell/KVTEmblemView.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTSceneRegistry.h"
 #include "shell/KVTShellScene.h"
@@ -95,11 +96,23 @@ class TestScreen : public KVTPanel {
   void OnClickGiveup() { calls.push_back("OnClickGiveup"); }
 };
 
-// Registers a TestScreen in every screen slot, named as the scene names screens.
+// An emblem stand-in for the shell's plates: the emblem values it was given.
+class TestEmblem : public KVTCtrl, public KVTEmblemView {
+ public:
+  std::vector<int> shown;
+  void SetEmblem(int iEmblemParam) override { shown.push_back(iEmblemParam); }
+};
+
+// Registers a TestScreen in every screen slot, named as the scene names screens, and the emblem
+// stand-in as the plates' emblem control.
 inline void RegisterTestScreens() {
+  KVTSceneRegistry::SetEmblemPrefab([](engine::SceneObject* parent, const std::string& name, int) -> KVTCtrl* {
+    return parent->world().CreateObject(name, parent)->AddComponent<TestEmblem>();
+  });
   for (int i = 0; i < kPanelCount; ++i) {
     const auto slot = static_cast<eKVTPanel>(i);
-    KVTSceneRegistry::AddScreen(slot, "Panel" + std::string(PanelName(slot)), [slot](engine::SceneObject* root) {
+    KVTSceneRegistry::AddScreen(slot, "Panel" + std::string(PanelName(slot)), Kavetor::eKVTBGM::NONE,
+                                [slot](engine::SceneObject* root) {
       auto* screen = root->AddComponent<TestScreen>();
       screen->slot = slot;
       return screen;

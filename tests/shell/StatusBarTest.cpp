@@ -295,5 +295,21 @@ TEST_F(HomeMenus, LevelPlateShowsNameAndLevelWhenShownOnly) {
   EXPECT_EQ(U8(tw.ReadLabel(std::string(kHome) + "Level/lblLv")), "[030303]Lv.[-]8");
 }
 
+TEST_F(HomeMenus, LevelPlateShowsTheClubEmblem) {
+  SetClub({{C::Level, 7}, {C::TeamEmblem, 1020304}});
+  tw.RunFrame();
+  Enter(P::Home);
+  tw.RunFrame();
+  auto* emblem = tw.Find(std::string(kHome) + "Level/ctrlEmblem")->GetComponent<TestEmblem>();
+  ASSERT_NE(emblem, nullptr);
+  EXPECT_EQ(emblem->shown, std::vector<int>{1020304});
+
+  SetClub({{C::Level, 7}, {C::TeamEmblem, 2030405}});
+  Enter(P::Shop);
+  Enter(P::Home);
+  tw.RunFrame();
+  EXPECT_EQ(emblem->shown, (std::vector<int>{1020304, 2030405}));
+}
+
 }  // namespace
 }  // namespace kvt::test

@@ -230,6 +230,27 @@ TEST_F(WidgetAnim, EffectPlayedTwiceReusesItsOneInstance) {
   EXPECT_EQ(copies, 2);
 }
 
+TEST_F(WidgetAnim, EffectPlaysItsSoundOnEveryPlay) {
+  engine::SceneObject* host = tw->CreateObject("Effect", nullptr, false);
+  engine::SceneObject* tmpl = tw->CreateObject("fxTemplate", host);
+  auto* fx = host->AddComponent<KVTEffectUI>();
+  fx->effect = tmpl;
+  fx->effectPrefab = [](engine::SceneObject* parent) { return parent->world().CreateObject("fxCopy", parent, false); };
+  host->SetActive(true);
+  const auto& played = tw->audio().InterfaceSounds();
+  const size_t before = played.size();
+  fx->eAudio = Kavetor::eKVTAudioClip::Pang;
+  fx->PlayEffect();
+  fx->PlayEffect();
+  ASSERT_EQ(played.size(), before + 2);
+  EXPECT_EQ(played[before].clip, "SE_Pang");
+  EXPECT_EQ(played[before + 1].clip, "SE_Pang");
+  EXPECT_FLOAT_EQ(played.back().pitch, 1.0f);
+  fx->eAudio = Kavetor::eKVTAudioClip::None;
+  fx->PlayEffect();
+  EXPECT_EQ(played.size(), before + 2);
+}
+
 class PathMover : public WidgetAnim {
  protected:
   MultiPathMover* Mover(std::vector<engine::ui::MotionPath*> paths, MultiPathMover::NextPathMethod method) {

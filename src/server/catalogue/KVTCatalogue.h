@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/eKVTClubSocial.h"
@@ -49,5 +50,12 @@ std::span<const KVTCatalogueRoute> AssociationRoutes();
 
 // Sets the routes of every area (the server client's register function).
 void RegisterRoutes();
+
+// The purchase kind of a shop item's key type: "card", "expcard" and "jokercard" buy cards,
+// "equip" equipment, "SP" the currency itself; every other key type is bought as BuyETC.
+eKVTMessage ShopBuyKind(std::u16string_view keyType);
+// The reward kind of a mission id by its thousands digit: 5 the tutorial missions, 2 to 4 the
+// achievements, any other the daily missions.
+eKVTMessage MissionRewardKind(int32_t missionID);
 
 }  // namespace kvt::catalogue

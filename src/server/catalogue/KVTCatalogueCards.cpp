@@ -54,8 +54,9 @@ void KVTWebServer::RequestWebServerExpTransfer(int32_t nTargetPlayerID, int32_t 
 // ---------------------------------------------------------------- reply routes
 //
 // Records are read first, then the screens and popups are called in the order of their rows,
-// then the follow-up requests go out. A reply with a missing or short record, or an empty list
-// whose first record is needed, ends before anything is applied or requested.
+// then the follow-up requests go out. A reply with a missing or short record ends before anything
+// is applied or requested. A success whose list is empty has still spent or granted on the
+// server: the popup that shows the first record is skipped, the follow-up read still goes out.
 
 namespace {
 
@@ -69,8 +70,8 @@ void RequestClubData() { Server()->RequestWebServerMyClubData(); }
 template <class Dialog, void (Dialog::*Take)(const CPlayer&)>
 void OnGrowth(const KVTReply& reply) {
   const CPlayerList players(reply.json);
-  const CPlayer& grown = R::RequireFirst(players);
-  if (auto* dialog = EnabledPanelPart<Dialog>(eKVTPanel::Player)) (dialog->*Take)(grown);
+  if (const auto grown = R::FirstOrLog(players))
+    if (auto* dialog = EnabledPanelPart<Dialog>(eKVTPanel::Player)) (dialog->*Take)(*grown);
   RequestClubData();
 }
 
@@ -117,9 +118,9 @@ void OnExchangeInfo(const KVTReply& reply) {
 void OnExchange(const KVTReply& reply) {
   const CPlayerList players(reply.json);
   const CExchangeInfo info(reply.json);
-  const CPlayer& target = R::RequireFirst(players);
+  const auto target = R::FirstOrLog(players);
   if (auto* dialog = Exchange()) {
-    dialog->SetVirtualTargetCard(target);
+    if (target) dialog->SetVirtualTargetCard(*target);
     dialog->OnReciveExchange(info);
   }
   RequestClubData();
@@ -199,8 +200,8 @@ void OnSellEquipment(const KVTReply&) {
 // "Param": 0 the upgrade succeeded, any other value it failed; the storage is read again.
 void OnUpgradeEquipment(const KVTReply& reply) {
   const CCabinetList cabinets(reply.json);
-  const CCabinet& item = R::RequireFirst(cabinets);
-  if (auto* popup = ItemDesc()) popup->OnSuccessUpgrade(item, reply.param);
+  if (const CCabinet* item = R::FirstOrLog(cabinets))
+    if (auto* popup = ItemDesc()) popup->OnSuccessUpgrade(*item, reply.param);
   Server()->RequestWebServerCabinetList();
 }
 
@@ -211,9 +212,9 @@ void OnWearEquipment(const KVTReply&) {
 
 void OnPlayerUpgradeEquipment(const KVTReply& reply) {
   const CCabinetList cabinets(reply.json);
-  const CCabinet& item = R::RequireFirst(cabinets);
   RefreshDetail(eKVTMessage::PlayerUpgradeEquipment, reply.param);
-  if (auto* popup = ItemDesc()) popup->OnSuccessUpgrade(item, reply.param);
+  if (const CCabinet* item = R::FirstOrLog(cabinets))
+    if (auto* popup = ItemDesc()) popup->OnSuccessUpgrade(*item, reply.param);
   RequestClubData();
 }
 

@@ -7,6 +7,7 @@
 #include "club/KVTClubManager.h"
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
+#include "data/sDataRecords.h"
 #include "engine/text/Text.h"
 #include "server/KVTCtrlPopupCoupon.h"
 #include "server/KVTReply.h"
@@ -80,6 +81,37 @@ void KVTWebServer::RequestWebServerMissionTutorialClear(int32_t MissionTutorialC
   if (m_mapTutorial.contains(MissionTutorialClearID)) return;
   m_mapTutorial[MissionTutorialClearID] = MissionTutorialClearID;
   RequestWebServer(eKVTMessage::MissionTutorialClear, {{u"MissionTutorialClearID", MissionTutorialClearID}});
+}
+
+eKVTMessage kvt::catalogue::ShopBuyKind(std::u16string_view keyType) {
+  if (keyType == u"card" || keyType == u"expcard" || keyType == u"jokercard") return eKVTMessage::BuyPlayerCard;
+  if (keyType == u"equip") return eKVTMessage::BuyEquipment;
+  if (keyType == u"SP") return eKVTMessage::BuySP;
+  return eKVTMessage::BuyETC;
+}
+
+eKVTMessage kvt::catalogue::MissionRewardKind(int32_t missionID) {
+  const int32_t digit = (missionID / 1000) % 10;
+  if (digit == 5) return eKVTMessage::MissionTutorialComplete;
+  if (digit >= 2 && digit <= 4) return eKVTMessage::MissionComplete;
+  return eKVTMessage::MissionDailyComplete;
+}
+
+void KVTWebServer::RequestWebServerBuyShopItem(const sDataItem& item, int32_t nCount) {
+  switch (kvt::catalogue::ShopBuyKind(item.szKeyType)) {
+    case eKVTMessage::BuyPlayerCard: RequestWebServerBuyPlayerCard(item.iID, nCount); break;
+    case eKVTMessage::BuyEquipment: RequestWebServerBuyEquipment(item.iID, nCount); break;
+    case eKVTMessage::BuySP: RequestWebServerBuySP(item.iID); break;
+    default: RequestWebServerBuyETC(item.iID); break;
+  }
+}
+
+void KVTWebServer::RequestWebServerMissionReward(int32_t nMissionID) {
+  switch (kvt::catalogue::MissionRewardKind(nMissionID)) {
+    case eKVTMessage::MissionTutorialComplete: RequestWebServerMissionTutorialComplete(nMissionID); break;
+    case eKVTMessage::MissionComplete: RequestWebServerMissionComplete(nMissionID); break;
+    default: RequestWebServerMissionDailyComplete(nMissionID); break;
+  }
 }
 
 // ---------------------------------------------------------------- reply routes
@@ -268,13 +300,13 @@ void OnMissionComplete(const KVTReply&) {
 
 void OnEventItemList(const KVTReply& r) { Club()->SetEventInfo(CEventList(r.json)); }
 
-// Both lists are read before the events are stored; an exchange that gave nothing is a broken
-// reply and changes nothing.
+// Both lists are read before the events are stored. The exchange has spent the event items
+// even when the reply lists nothing received: the events are stored, the popup shows nothing.
 void OnEventItemExchange(const KVTReply& r) {
   CEventList events(r.json);
   CReceiveItemList items(r.json);
-  KVTReply::RequireFirst(items);
   Club()->SetEventInfo(std::move(events));
+  if (!KVTReply::FirstOrLog(items)) return;
   if (auto* popup = EventPopup()) popup->OnSuccessEventItemExchange(items);
 }
 

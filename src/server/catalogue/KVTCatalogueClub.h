@@ -48,3 +48,12 @@
   R(CollectionPlayerRegister, (int32_t, PlayerID), (int32_t, PlayerLicenseBaseID)) \
   R(InventoryItemList, (int32_t, InventoryItemID)) \
   R(ReceiveCoupon, (std::u16string, CouponNumber))
+
+struct sDataItem;
+
+// The two requests whose kind the client chooses from game data.
+#define KVT_CATALOGUE_CLUB_MORE                                                                   \
+  /* A shop purchase in game currency, as the kind for the item's key type takes it. */           \
+  void RequestWebServerBuyShopItem(const sDataItem& item, int32_t nCount);                        \
+  /* A mission's reward, as the kind for the mission id's thousands digit takes it. */            \
+  void RequestWebServerMissionReward(int32_t nMissionID);

@@ -205,8 +205,9 @@ void OnMatchReward(const KVTReply& reply) {
   }
   CClubInfo club(reply.json);
   const CReceiveItemList items(reply.json);
-  R::RequireFirst(items);  // a pick always brings its item
+  // The pick is spent even when the reply lists no item: the club record is stored.
   KVTClubManager::inst()->ReplaceMyClub(std::move(club));
+  if (!R::FirstOrLog(items)) return;
   if (auto* screen = R::EnabledReceiver<KVTPanelLiveRewardReceiver>(eKVTPanel::LiveReward))
     screen->OnSeccessReceiveItem(items);
 }
