@@ -40,6 +40,12 @@ std::optional<double> Seconds(const std::string& text) {
   return v;
 }
 
+std::string SecondsText(double seconds) {
+  std::ostringstream out;
+  out << seconds << " s";
+  return out.str();
+}
+
 // Words of a line; for `type` the second "word" is the rest of the line.
 std::vector<std::string> Words(const std::string& line, size_t keepRestFrom) {
   std::vector<std::string> words;
@@ -168,10 +174,10 @@ RoadScript::State RoadScript::Step(engine::World& world, double now) {
         if (l.command == "wait-for") {
           engine::SceneObject* o = engine::ui::FindForUser(l.args[0], &why);
           if (o) why = engine::ui::InputRouter::CanTouch(o) ? "" : o->Path() + " cannot be touched";
-          Fail(l, "not reached in " + std::to_string(static_cast<int>(limit)) + " s (" + why + ")");
+          Fail(l, "not reached in " + SecondsText(limit) + " (" + why + ")");
         } else {
           const KVTPanelManager* pm = KVTPanelManager::inst();
-          Fail(l, "not reached in " + std::to_string(static_cast<int>(limit)) + " s (the screen is " +
+          Fail(l, "not reached in " + SecondsText(limit) + " (the screen is " +
                       std::string(PanelName(pm ? pm->GetCurPanel() : eKVTPanel::None)) + ")");
         }
       }

@@ -6,11 +6,11 @@
 #include <filesystem>
 #include <iostream>
 #include <optional>
-#include <cctype>
 #include <string>
 #include <thread>
 
 #include "RoadScript.h"
+#include "ServerAddress.h"
 #include "Scenes.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
@@ -32,33 +32,6 @@ struct Options {
 void Usage() {
   std::fprintf(stderr,
                "usage: kvt-client [--seconds N] [--data-dir DIR] [--assets DIR] [--trace] [--server URL] [--script FILE]\n");
-}
-
-// The base address of a --server address: an http or https address with a host; a bare server
-// root gets the protocol's path "/KVT/". None for anything else.
-std::optional<std::string> ServerBaseUrl(const std::string& url) {
-  std::string lower;
-  for (char c : url) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  size_t hostAt = 0;
-  if (lower.starts_with("http://")) {
-    hostAt = 7;
-  } else if (lower.starts_with("https://")) {
-    hostAt = 8;
-  } else {
-    return std::nullopt;
-  }
-  for (unsigned char c : url)
-    if (c <= 0x20 || c >= 0x7f) return std::nullopt;  // no spaces or control characters
-  const size_t pathAt = url.find('/', hostAt);
-  const std::string host = url.substr(hostAt, pathAt == std::string::npos ? std::string::npos : pathAt - hostAt);
-  if (host.empty() || host.find('@') != std::string::npos || url.find_first_of("?#") != std::string::npos) return std::nullopt;
-  std::string base = url;
-  if (pathAt == std::string::npos || pathAt == url.size() - 1) {
-    base = url.substr(0, pathAt) + "/KVT/";
-  } else if (base.back() != '/') {
-    base += '/';
-  }
-  return base;
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -156,7 +129,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   std::optional<std::string> serverBase;
-  if (!opt.server.empty() && !(serverBase = ServerBaseUrl(opt.server))) {
+  if (!opt.server.empty() && !(serverBase = kvt::app::GameServerBaseUrl(opt.server))) {
     std::fprintf(stderr, "kvt-client: --server %s: not a game-server address (give an http:// or https:// address, "
                  "such as http://127.0.0.1:8080/KVT/)\n", opt.server.c_str());
     return 2;

@@ -87,7 +87,7 @@ LocalClubs::LocalClubs(test::TestGameServer& server, const std::filesystem::path
     decks_[Number(row, "Set")].push_back({Number(row, "License"), Number(row, "Position"), Number(row, "Formation")});
   for (const auto& row : ReadTable(assets / "Player.txt")) {
     const auto name = row.find("Name");
-    if (name != row.end()) names_[Number(row, "ID") % 10000] = name->second;
+    if (name != row.end()) names_[Number(row, "ID")] = name->second;
   }
 }
 
@@ -102,7 +102,7 @@ json& LocalClubs::CardsLocked(int clubID) {
   int n = 0;
   for (const DeckCard& card : decks_[deck]) {
     const int id = clubID * 100 + n++;
-    const auto name = names_.find(card.license % 10000);
+    const auto name = names_.find(card.license);
     rows.push_back(test::rows::Row(test::rows::kPlayerColumns,
                                    {{kCardID, std::to_string(id)},
                                     {kCardClub, std::to_string(clubID)},

@@ -39,7 +39,7 @@ class LocalClubs {
 
   test::TestGameServer& server_;
   std::map<int, std::vector<DeckCard>> decks_;  // deck set -> its cards
-  std::map<int, std::string> names_;            // base player -> name
+  std::map<int, std::string> names_;            // player card id -> name
   std::mutex mutex_;
   std::map<std::string, int> deckOfClubName_;   // the "DeckSet" each CreateClub chose
   std::map<int, nlohmann::json> cards_;         // club id -> its card rows
