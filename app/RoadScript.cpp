@@ -160,9 +160,10 @@ RoadScript::State RoadScript::Step(engine::World& world, double now) {
         reached = o && engine::ui::InputRouter::CanTouch(o);
       } else {
         const eKVTPanel panel = *PanelByName(l.args[0]);
-        const KVTPanelManager* pm = KVTPanelManager::inst();
+        // Found, never made: a check must not create the managers it looks at.
+        const KVTPanelManager* pm = world.FindFirstShown<KVTPanelManager>();
         const KVTPanel* p = pm ? pm->GetPanel(panel) : nullptr;
-        const KVTWebServer* ws = KVTWebServer::inst();
+        const KVTWebServer* ws = world.FindFirstShown<KVTWebServer>();
         reached = p && pm->GetCurPanel() == panel && p->sceneObject()->IsShown() && KVTWebServer::IsValidRequest() &&
                   !(ws && ws->m_bRevMessage);
       }
@@ -176,7 +177,7 @@ RoadScript::State RoadScript::Step(engine::World& world, double now) {
           if (o) why = engine::ui::InputRouter::CanTouch(o) ? "" : o->Path() + " cannot be touched";
           Fail(l, "not reached in " + SecondsText(limit) + " (" + why + ")");
         } else {
-          const KVTPanelManager* pm = KVTPanelManager::inst();
+          const KVTPanelManager* pm = world.FindFirstShown<KVTPanelManager>();
           Fail(l, "not reached in " + SecondsText(limit) + " (the screen is " +
                       std::string(PanelName(pm ? pm->GetCurPanel() : eKVTPanel::None)) + ")");
         }

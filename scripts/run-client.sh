@@ -43,12 +43,16 @@ fi
 # ---- against a local server
 temp="$(mktemp -d)"
 server_pid=""
+keep_log=0
 cleanup() {
   if [ -n "$server_pid" ]; then kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; fi
+  if [ "$keep_log" -eq 0 ] && [ -f "$server_log" ]; then
+    echo "run-client: the server received: $(sed -n 's/^received //p' "$server_log" | tr '\n' ' ')"
+  fi
   rm -rf "$temp"
 }
 trap cleanup EXIT
-[ -n "$server_log" ] || server_log="$temp/server.log"
+if [ -n "$server_log" ]; then keep_log=1; else server_log="$temp/server.log"; fi
 : > "$server_log"
 "$build/tools/localserver/kvt-local-server" --assets "$root/assets" > "$server_log" 2>&1 </dev/null &
 server_pid=$!
@@ -64,7 +68,7 @@ if [ -z "$port" ]; then
   cat "$server_log" >&2
   exit 1
 fi
-echo "run-client: local server on port $port (log: $server_log)"
+echo "run-client: local server on port $port"
 if [ -z "$data_dir" ]; then
   data_dir="$temp/data"
   args+=(--data-dir "$data_dir")

@@ -378,7 +378,9 @@ void TestGameServer::Impl::StartServing() {
     queue = new HoldingQueue(deaf);
     return queue;
   };
-  // Connections are kept alive between requests, as a real server's are.
+  // Connections are kept alive between requests, as a real server's are; each reply goes out
+  // at once (no wait for the peer's acknowledgement of its headers).
+  server->set_tcp_nodelay(true);
   server->Post(R"(/KVT/(\w+)\.php)", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
   if (port == 0) {
     port = server->bind_to_any_port("127.0.0.1");
@@ -429,12 +431,21 @@ void TestGameServer::SetRefusing(bool refusing) {
 }
 
 void TestGameServer::SetDeaf(bool deaf) {
+  // A deaf spell starts on fresh connections: the ones kept alive are closed first, so that the
+  // next request opens a connection that is accepted and left unread.
+  bool restart = false;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    restart = deaf && !impl_->deaf && impl_->server;
+  }
+  if (restart) impl_->StopServing();
   {
     std::lock_guard<std::mutex> lock(impl_->mutex);
     impl_->deaf = deaf;
     if (impl_->queue) impl_->queue->SetDeaf(deaf);
   }
   impl_->wake.notify_all();
+  if (restart) impl_->StartServing();
 }
 
 void TestGameServer::Observe(Observer observer) {

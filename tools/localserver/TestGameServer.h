@@ -107,8 +107,8 @@ class TestGameServer {
   // Refusing: the port is closed (connections are refused) until this is called with false,
   // when the server listens on the same port again.
   void SetRefusing(bool refusing);
-  // Deaf: connections are accepted but not read until this is called with false, when the
-  // held ones are read and answered.
+  // Deaf: the connections kept alive are closed, and new ones are accepted but not read until
+  // this is called with false, when the held ones are read and answered.
   void SetDeaf(bool deaf);
 
   // ---- what arrived ----
