@@ -203,6 +203,7 @@ int main(int argc, char** argv) {
     auto spent = Clock::now() - now;
     if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
   }
+  if (script && world.app().HasQuit()) script->Stop("the application quit");
   if (script && script->state() == kvt::app::RoadScript::State::Failed) {
     std::fprintf(stderr, "kvt-client: script stopped at %s\n", script->error().c_str());
     return 1;

@@ -1,26 +1,26 @@
 #pragma once
-// A local game server for tests: HTTP on 127.0.0.1 at a free port, speaking the protocol for
-// real. Requests arrive as form posts to "/KVT/<Kind>.php"; the server records each one (the
-// form fields in order and, for a "Data" field, its decrypted text) and answers it from the
-// kind's script. Its login key goes out in the "Daily" record of its MyClubTotalData reply,
-// and "Data" is decrypted with the key window of that login key and the daily count it issued
-// (AES-256-CBC, zero IV, Base64), with OpenSSL directly.
+// A local game server for the tests and kvt-local-server: HTTP on 127.0.0.1 at a free (or a given)
+// port, speaking the protocol for real. Requests arrive as form posts to "/KVT/<Kind>.php"; the
+// server records each one (the form fields in order and, for a "Data" field, its decrypted text)
+// and answers it from the kind's script. Its login key goes out in the "Daily" record of its
+// MyClubTotalData reply, and "Data" is decrypted with the key window of that login key and the
+// daily count it issued (AES-256-CBC, zero IV, Base64), with OpenSSL directly.
 //
-// The account kinds keep accounts for real: a device or messenger login creates its account on
-// the first login (club id 0 until CreateClub) and finds it again on the next; Login checks
-// the password of an account made by NewAccount; CreateClub gives the account a new club id;
-// DuplicateClubName answers param 1 for a name in use. MyClubTotalData answers for the club
-// id it is asked for.
+// The account kinds keep accounts for real: a device or messenger login creates its account on the
+// first login (club id 0 until CreateClub) and finds it again on the next; Login checks the
+// password of an account made by NewAccount; CreateClub gives the account a new club id;
+// DuplicateClubName answers param 1 for a name in use. MyClubTotalData answers for the club id it
+// is asked for.
 //
 // Every reply carries the code of the endpoint's kind as "Message" (number x 1000000), never the
-// "Message" field posted. Without a script any other kind is answered with {"Message": <its
-// code>, "ResultNumber": 0, "Param": 0}, and MyClubTotalData with TotalDataReply(3); an address
-// that names no kind gets a 404. Connections are kept alive between requests. A script can answer with any body
-// (garbage included), after a delay, with a 500 or a 404, by closing the connection mid-reply,
+// "Message" field posted. Without a script any other kind is answered with {"Message": <its code>,
+// "ResultNumber": 0, "Param": 0}, and MyClubTotalData with TotalDataReply(3); an address that names
+// no kind gets a 404. Connections are kept alive between requests. A script can answer with any
+// body (garbage included), after a delay, with a 500 or a 404, by closing the connection mid-reply,
 // with a huge body, or never (until the server is destroyed). The whole server can also refuse
 // connections (nothing listens on its port) or accept them and read nothing, for a while. The
-// server runs on its own threads; the client under test stays on the test's thread and is
-// pumped frame by frame.
+// server runs on its own threads; the client under test stays on the test's thread and is pumped
+// frame by frame.
 #include <cstdint>
 #include <functional>
 #include <memory>
