@@ -1,17 +1,22 @@
 // kvt-client: builds the opening and game scenes and runs frames in real time until the
-// application quits or --seconds have passed.
+// application quits, --seconds have passed or the --script has run to its end.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <thread>
 
+#include "RoadScript.h"
+#include "ServerAddress.h"
 #include "Scenes.h"
 #include "data/KVTDataManager.h"
-#include "shell/KVTShellTrace.h"
 #include "engine/World.h"
+#include "engine/text/Text.h"
+#include "server/KVTWebServer.h"
+#include "shell/KVTShellTrace.h"
 
 namespace {
 
@@ -20,10 +25,13 @@ struct Options {
   std::filesystem::path dataDir;
   std::filesystem::path assets = KVT_DEFAULT_ASSETS;
   bool trace = false;
+  std::string server;  // the game server's base address for this run; "" for the build settings'
+  std::filesystem::path script;
 };
 
 void Usage() {
-  std::fprintf(stderr, "usage: kvt-client [--seconds N] [--data-dir DIR] [--assets DIR] [--trace]\n");
+  std::fprintf(stderr,
+               "usage: kvt-client [--seconds N] [--data-dir DIR] [--assets DIR] [--trace] [--server URL] [--script FILE]\n");
 }
 
 bool Parse(int argc, char** argv, Options& o) {
@@ -46,6 +54,14 @@ bool Parse(int argc, char** argv, Options& o) {
       o.assets = v;
     } else if (a == "--trace") {
       o.trace = true;
+    } else if (a == "--server") {
+      const char* v = next();
+      if (!v) return false;
+      o.server = v;
+    } else if (a == "--script") {
+      const char* v = next();
+      if (!v) return false;
+      o.script = v;
     } else {
       return false;
     }
@@ -112,6 +128,21 @@ int main(int argc, char** argv) {
     Usage();
     return 2;
   }
+  std::optional<std::string> serverBase;
+  if (!opt.server.empty() && !(serverBase = kvt::app::GameServerBaseUrl(opt.server))) {
+    std::fprintf(stderr, "kvt-client: --server %s: not a game-server address (give an http:// or https:// address, "
+                 "such as http://127.0.0.1:8080/KVT/)\n", opt.server.c_str());
+    return 2;
+  }
+  std::optional<kvt::app::RoadScript> script;
+  if (!opt.script.empty()) {
+    std::string error;
+    script = kvt::app::RoadScript::Load(opt.script, &error);
+    if (!script) {
+      std::fprintf(stderr, "kvt-client: script %s\n", error.c_str());
+      return 1;
+    }
+  }
   if (opt.dataDir.empty()) opt.dataDir = DefaultDataDir();
   std::error_code ec;
   std::filesystem::create_directories(opt.dataDir / "app", ec);
@@ -126,6 +157,10 @@ int main(int argc, char** argv) {
       std::printf("%s\n", line.c_str());
       std::fflush(stdout);
     };
+  }
+  if (serverBase) {
+    KVTWebServer::m_serverSettings.runBaseUrl = engine::text::FromUtf8(*serverBase);
+    if (opt.trace) std::printf("server %s\n", serverBase->c_str());
   }
   world.assets().SetRoot(opt.assets);
   // On a desktop the data folder is the parent of the application's data folder.
@@ -152,9 +187,26 @@ int main(int argc, char** argv) {
       reported = true;
     }
     double elapsed = std::chrono::duration<double>(Clock::now() - begin).count();
-    if (opt.seconds >= 0 && elapsed >= opt.seconds) break;
+    if (script) {
+      const auto state = script->Step(world, elapsed);
+      if (state == kvt::app::RoadScript::State::Failed) break;
+      if (state == kvt::app::RoadScript::State::Done) {
+        std::printf("script done\n");
+        std::fflush(stdout);
+        break;
+      }
+    }
+    if (opt.seconds >= 0 && elapsed >= opt.seconds) {
+      if (script) script->Stop("the run ended after " + std::to_string(static_cast<int>(opt.seconds)) + " s");
+      break;
+    }
     auto spent = Clock::now() - now;
     if (spent < kFrame) std::this_thread::sleep_for(kFrame - spent);
+  }
+  if (script && world.app().HasQuit()) script->Stop("the application quit");
+  if (script && script->state() == kvt::app::RoadScript::State::Failed) {
+    std::fprintf(stderr, "kvt-client: script stopped at %s\n", script->error().c_str());
+    return 1;
   }
   return 0;
 }

@@ -6,6 +6,7 @@
 #include "app/KVTSubsystems.h"
 #include "engine/ui/InputRouter.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/UserActions.h"
 #include "server/KVTReplyRoutes.h"
 #include "shell/KVTSceneRegistry.h"
 
@@ -55,8 +56,9 @@ engine::SceneObject* TestWorld::Find(const std::string& path) const {
 }
 
 bool TestWorld::Tap(const std::string& path) {
-  bool ok = engine::ui::InputRouter::Tap(path);
-  if (!ok) ADD_FAILURE() << "touch refused at " << path << ": " << engine::ui::InputRouter::LastRefusal();
+  std::string why;
+  const bool ok = engine::ui::TapObject(path, &why);
+  if (!ok) ADD_FAILURE() << "touch refused at " << path << ": " << why;
   RunFrame();
   return ok;
 }

@@ -1,6 +1,6 @@
 // The friend, mail, memo and chat replies.
-#include "support/CatalogueReplies.h"
-#include "support/CatalogueRows.h"
+#include "localserver/CatalogueReplies.h"
+#include "localserver/CatalogueRows.h"
 
 namespace kvt::test {
 

@@ -1,6 +1,6 @@
 // The club, home, shop, mission, event, inventory, collection and coupon replies.
-#include "support/CatalogueReplies.h"
-#include "support/CatalogueRows.h"
+#include "localserver/CatalogueReplies.h"
+#include "localserver/CatalogueRows.h"
 
 namespace kvt::test {
 

@@ -1,4 +1,4 @@
-#include "support/TestGameServer.h"
+#include "localserver/TestGameServer.h"
 
 #include <curl/curl.h>
 #include <httplib.h>
@@ -10,9 +10,11 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <random>
+#include <stdexcept>
 #include <thread>
 
-#include "support/CatalogueReplies.h"
+#include "data/KVTMessageKinds.h"
+#include "localserver/CatalogueReplies.h"
 
 namespace kvt::test {
 
@@ -85,6 +87,20 @@ std::optional<std::string> AesDecrypt(const std::string& key, const std::string&
   if (!ok) return std::nullopt;
   out.resize(static_cast<size_t>(n + tail));
   return out;
+}
+
+// The code of a request kind by its endpoint name (number x 1000000); none for a name that is no kind.
+std::optional<int64_t> KindCode(const std::string& kind) {
+  static const std::map<std::string, int64_t> codes = [] {
+    std::map<std::string, int64_t> out;
+#define KVT_LOCAL_SERVER_KIND(name, number, ...) out[#name] = int64_t{number} * 1000000;
+    KVT_MESSAGE_KINDS(KVT_LOCAL_SERVER_KIND)
+#undef KVT_LOCAL_SERVER_KIND
+    return out;
+  }();
+  const auto it = codes.find(kind);
+  if (it == codes.end()) return std::nullopt;
+  return it->second;
 }
 
 std::string RandomKey() {
@@ -163,6 +179,7 @@ struct TestGameServer::Impl {
   std::unique_ptr<httplib::Server> server;
   std::thread thread;
   int port = 0;
+  bool listenedBefore = false;
   std::string loginKey = RandomKey();
   int dailyCount = 0;
 
@@ -185,7 +202,15 @@ struct TestGameServer::Impl {
   // The built-in answer of an account kind; none for other kinds.
   std::optional<ServerReply> AccountReply(const ServerRequest& r);
 
+  Observer observer;
+
   // Waits up to `seconds` (forever when negative) or until the server stops; true when stopping.
+  // Waits while the server is deaf; true when stopping.
+  bool WaitWhileDeaf() {
+    std::unique_lock<std::mutex> lock(mutex);
+    wake.wait(lock, [this] { return stopping || !deaf; });
+    return stopping;
+  }
   bool Wait(double seconds) {
     std::unique_lock<std::mutex> lock(mutex);
     if (seconds < 0) {
@@ -266,6 +291,12 @@ void TestGameServer::AddClubName(const std::string& clubName, int clubID) {
 }
 
 void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response& res) {
+  // A request on a connection kept alive from before the server went deaf: read, but not
+  // answered until the server hears again.
+  if (WaitWhileDeaf()) {
+    res.status = 503;
+    return;
+  }
   ServerRequest r;
   r.path = req.path;
   r.kind = req.matches[1];
@@ -275,13 +306,19 @@ void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response
     r.dataUnreadable = !r.data;
   }
   Script script;
+  Observer observe;
   {
     std::lock_guard<std::mutex> lock(mutex);
     received.push_back(r);
     if (auto it = scripts.find(r.kind); it != scripts.end()) script = it->second;
+    observe = observer;
   }
+  if (observe) observe(r);
+  const std::optional<int64_t> code = KindCode(r.kind);
   ServerReply reply;
-  if (script) {
+  if (!code) {
+    reply = ServerReply::NotFound();  // no such endpoint
+  } else if (script) {
     reply = script(r);
   } else if (std::optional<ServerReply> account = AccountReply(r)) {
     reply = *account;
@@ -293,12 +330,7 @@ void TestGameServer::Impl::Handle(const httplib::Request& req, httplib::Response
     }
     reply = ServerReply::Json(owner->TotalDataReply(3, clubID));
   } else {
-    int64_t code = 0;
-    try {
-      code = std::stoll(r.Field("Message"));
-    } catch (...) {
-    }
-    reply = ServerReply::Json(Envelope(code));
+    reply = ServerReply::Json(Envelope(*code));  // the endpoint's own code, whatever "Message" says
   }
   if (reply.delaySeconds > 0 && Wait(reply.delaySeconds)) {
     res.status = 503;
@@ -346,15 +378,19 @@ void TestGameServer::Impl::StartServing() {
     queue = new HoldingQueue(deaf);
     return queue;
   };
-  // One connection per request.
-  server->set_keep_alive_max_count(1);
+  // Connections are kept alive between requests, as a real server's are; each reply goes out
+  // at once (no wait for the peer's acknowledgement of its headers).
+  server->set_tcp_nodelay(true);
   server->Post(R"(/KVT/(\w+)\.php)", [this](const httplib::Request& req, httplib::Response& res) { Handle(req, res); });
   if (port == 0) {
     port = server->bind_to_any_port("127.0.0.1");
+  } else if (!listenedBefore) {
+    if (!server->bind_to_port("127.0.0.1", port)) throw std::runtime_error("port " + std::to_string(port) + " is not free");
   } else {
     // The port again, after a spell of refusing.
     while (!server->bind_to_port("127.0.0.1", port)) std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  listenedBefore = true;
   httplib::Server* s = server.get();
   thread = std::thread([s] { s->listen_after_bind(); });
   // stop() only ends a server that is already listening.
@@ -370,8 +406,9 @@ void TestGameServer::Impl::StopServing() {
   queue = nullptr;
 }
 
-TestGameServer::TestGameServer() : impl_(std::make_unique<Impl>()) {
+TestGameServer::TestGameServer(int port) : impl_(std::make_unique<Impl>()) {
   impl_->owner = this;
+  impl_->port = port;
   impl_->dailyCount = static_cast<int>(std::random_device{}() % 25);
   impl_->StartServing();
 }
@@ -394,10 +431,36 @@ void TestGameServer::SetRefusing(bool refusing) {
 }
 
 void TestGameServer::SetDeaf(bool deaf) {
-  std::lock_guard<std::mutex> lock(impl_->mutex);
-  impl_->deaf = deaf;
-  if (impl_->queue) impl_->queue->SetDeaf(deaf);
+  // A deaf spell starts on fresh connections: the ones kept alive are closed first, so that the
+  // next request opens a connection that is accepted and left unread.
+  bool restart = false;
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    restart = deaf && !impl_->deaf && impl_->server;
+  }
+  if (restart) impl_->StopServing();
+  {
+    std::lock_guard<std::mutex> lock(impl_->mutex);
+    impl_->deaf = deaf;
+    if (impl_->queue) impl_->queue->SetDeaf(deaf);
+  }
+  impl_->wake.notify_all();
+  if (restart) impl_->StartServing();
 }
+
+void TestGameServer::Observe(Observer observer) {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  impl_->observer = std::move(observer);
+}
+
+std::optional<std::string> TestGameServer::ClubName(int clubID) const {
+  std::lock_guard<std::mutex> lock(impl_->mutex);
+  for (const auto& [name, id] : impl_->clubNames)
+    if (id == clubID) return name;
+  return std::nullopt;
+}
+
+std::optional<int64_t> TestGameServer::CodeOf(const std::string& kind) { return KindCode(kind); }
 
 int TestGameServer::Port() const { return impl_->port; }
 std::string TestGameServer::BaseUrl() const { return "http://127.0.0.1:" + std::to_string(impl_->port) + "/KVT/"; }
@@ -417,7 +480,7 @@ void TestGameServer::AnswerCatalogue() {
   for (auto area : {ClubReplies, MatchReplies, CardsReplies, SocialReplies, AssociationReplies}) {
     for (const CatalogueReply& reply : area()) {
       Answer(reply.kind, [reply](const ServerRequest& r) {
-        return ServerReply::Json(Envelope(std::stoll(r.Field("Message")), reply.result, reply.param, reply.members));
+        return ServerReply::Json(Envelope(KindCode(r.kind).value_or(0), reply.result, reply.param, reply.members));
       });
     }
   }

@@ -1,7 +1,7 @@
 #include <nlohmann/json.hpp>
 
-#include "support/CatalogueRecordRows.h"
-#include "support/CatalogueReplies.h"
+#include "localserver/CatalogueRecordRows.h"
+#include "localserver/CatalogueReplies.h"
 
 namespace kvt::test {
 
