@@ -43,7 +43,9 @@ DesktopActivity::DesktopActivity(std::filesystem::path dataFolder, ActivityRecei
 const std::string& DesktopActivity::Uuid() {
   if (!uuid_.empty()) return uuid_;
   const std::filesystem::path path = folder_ / kUuidFile;
-  {
+  std::error_code ec;
+  const bool file = std::filesystem::is_regular_file(path, ec);
+  if (file) {
     std::ifstream in(path);
     std::string line;
     if (in && std::getline(in, line)) {
@@ -52,16 +54,18 @@ const std::string& DesktopActivity::Uuid() {
     }
   }
   if (uuid_.empty()) {
-    if (std::filesystem::exists(path)) engine::Log::Warning("device UUID file unreadable; a new UUID is made");
+    if (file || std::filesystem::exists(path, ec)) engine::Log::Warning("device UUID file unreadable; a new UUID is made");
     uuid_ = MakeUuid();
-    std::error_code ec;
     std::filesystem::create_directories(folder_, ec);
     const std::filesystem::path tmp = path.string() + ".tmp";
     std::ofstream out(tmp, std::ios::trunc);
     out << uuid_ << '\n';
     out.close();
     if (out) std::filesystem::rename(tmp, path, ec);
-    if (!out || ec) engine::Log::Warning("device UUID could not be stored; it lasts for this run only");
+    if (!out || ec) {
+      engine::Log::Warning("device UUID could not be stored; it lasts for this run only");
+      std::filesystem::remove(tmp, ec);
+    }
   }
   return uuid_;
 }

@@ -5,6 +5,8 @@
 #include <sys/socket.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 
 #include "engine/Log.h"
 
@@ -19,17 +21,16 @@ void EnsureCurl() { static CurlGlobal global; }
 
 long Milliseconds(double seconds) { return seconds <= 0 ? 0L : std::max(1L, static_cast<long>(seconds * 1000.0)); }
 
-// The request cannot have reached the server: it failed before a connection stood.
-bool FailedBeforeConnect(CURL* easy, CURLcode result) {
+// The request cannot have reached the server: no byte of it was sent (a connect time-out, or a
+// kept-alive connection that was not reused after all, counts only while nothing went out).
+bool NeverSent(CURLcode result, size_t sentBytes) {
+  if (sentBytes > 0) return false;
   switch (result) {
     case CURLE_COULDNT_CONNECT:
     case CURLE_COULDNT_RESOLVE_HOST:
     case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_OPERATION_TIMEDOUT:
       return true;
-    case CURLE_OPERATION_TIMEDOUT: {
-      curl_off_t connected = 0;
-      return curl_easy_getinfo(easy, CURLINFO_CONNECT_TIME_T, &connected) == CURLE_OK && connected == 0;
-    }
     default:
       return false;
   }
@@ -51,6 +52,12 @@ curl_socket_t OpenCheckedSocket(void* user, curlsocktype purpose, curl_sockaddr*
   return socket(address->family, address->socktype, address->protocol);
 }
 
+// Counts the request bytes libcurl has written to the connection into the size_t at `user` (it
+// reports them after the write; a TLS handshake is no part of the request).
+int CountSent(CURL*, curl_infotype kind, char*, size_t size, void* user) {
+  if (kind == CURLINFO_HEADER_OUT || kind == CURLINFO_DATA_OUT) *static_cast<size_t*>(user) += size;
+  return 0;
+}
 }  // namespace
 
 struct Http::Transfer {
@@ -61,6 +68,9 @@ struct Http::Transfer {
   size_t maxBody = 0;
   bool tooLarge = false;
   SocketGate gate;  // the address check of GetChecked
+  double started = 0;   // on the Http clock
+  double timeout = 0;   // seconds; 0: none
+  size_t sentBytes = 0; // request bytes written to the connection
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
@@ -76,6 +86,10 @@ size_t Http::WriteBody(char* data, size_t size, size_t count, void* user) {
   }
   t->body.append(data, n);
   return n;
+}
+
+double Http::SteadySeconds() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
 void HttpRequest::Abort() {
@@ -148,7 +162,11 @@ std::shared_ptr<HttpRequest> Http::Start(const std::string& url, std::string* po
   curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
   curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, Milliseconds(connectTimeoutSeconds));
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, Milliseconds(transferTimeoutSeconds));
+  t->started = Now();
+  t->timeout = transferTimeoutSeconds > 0 ? transferTimeoutSeconds : 0;
+  curl_easy_setopt(e, CURLOPT_DEBUGFUNCTION, CountSent);
+  curl_easy_setopt(e, CURLOPT_DEBUGDATA, &t->sentBytes);
+  curl_easy_setopt(e, CURLOPT_VERBOSE, 1L);
   t->maxBody = maxBytes;
   curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
   curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
@@ -227,10 +245,22 @@ void Http::Pump() {
     } else if (result != CURLE_OK) {
       error = t.errorBuffer[0] ? std::string(t.errorBuffer) : std::string(curl_easy_strerror(result));
     }
-    Finish(t, error, FailedBeforeConnect(t.easy, result), result == CURLE_OPERATION_TIMEDOUT);
+    Finish(t, error, NeverSent(result, t.sentBytes), result == CURLE_OPERATION_TIMEDOUT);
     curl_multi_remove_handle(multi, t.easy);
     transfers_.erase(it);
   }
+  // The whole-transfer time-out, on the wall clock.
+  const double now = Now();
+  std::erase_if(transfers_, [&](const std::unique_ptr<Transfer>& t) {
+    if (t->timeout <= 0 || now - t->started < t->timeout) return false;
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%g", t->timeout);
+    curl_multi_remove_handle(multi, t->easy);
+    Finish(*t, std::string("timed out after ") + seconds + " s with " + std::to_string(t->body.size()) +
+                   " bytes received",
+           NeverSent(CURLE_OPERATION_TIMEDOUT, t->sentBytes), true);
+    return true;
+  });
 }
 
 size_t Http::Active() const { return transfers_.size(); }

@@ -7,7 +7,8 @@
 //
 // A transfer whose request handle nobody holds any more is aborted at the next pump. Every
 // transfer has a connect time-out, a whole-transfer time-out and a cap on the reply body; those
-// still running when the Http object goes away end as failed.
+// still running when the Http object goes away end as failed. The whole-transfer time-out
+// counts wall-clock time on `clock` (injectable), checked at each pump.
 #include <functional>
 #include <memory>
 #include <string>
@@ -28,8 +29,9 @@ class HttpRequest {
   // The absolute address a redirect reply (3xx) points to; empty for any other reply. Redirects
   // are never followed by the transfer itself.
   const std::string& redirectUrl() const { return redirectUrl_; }
-  // Failed before the request could reach the server: refused connection, name resolution
-  // failure, connect failure or connect-phase time-out. Safe to post again.
+  // Failed before any byte of the request was sent: a refused connection, a failed name
+  // lookup or connect, a time-out before the request went out. Safe to post again. A request
+  // sent on a kept-alive connection was sent, however it ended.
   bool neverSent() const { return neverSent_; }
   bool timedOut() const { return timedOut_; }  // failed by one of the time-outs
   void Abort();                                // ends it now with the error "aborted"
@@ -71,13 +73,17 @@ class Http {
 
   void Pump();           // advances transfers; never waits
   size_t Active() const; // transfers in flight
+  double Now() const { return clock(); }  // the wall clock of the time-outs, in seconds
 
   static std::string EncodeForm(const Fields& fields);
 
   // Settings for transfers started from now on.
-  double connectTimeoutSeconds = 8.0;    // up to a connected socket
-  double transferTimeoutSeconds = 30.0;  // the whole transfer, connect included
+  double connectTimeoutSeconds = 8.0;    // up to a connected socket (libcurl's own timer)
+  double transferTimeoutSeconds = 30.0;  // the whole transfer, connect included, on `clock`
   size_t maxReplyBytes = size_t{8} << 20;  // a longer reply body fails the transfer
+  // Monotonic wall-clock seconds; tests set their own.
+  std::function<double()> clock = SteadySeconds;
+  static double SteadySeconds();
 
  private:
   struct Transfer;

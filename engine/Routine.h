@@ -31,6 +31,9 @@ namespace engine {
 //   RoutineHandle h = host->StartRoutine(...);  co_await engine::WaitRoutine{h};
 // A temporary there (a lambda, a handle returned by a call, a record) does not compile. The
 // seconds of WaitSeconds are a plain number; build any value they come from before the wait.
+// Nothing else in the operand may build a value either (`WaitSeconds{SecondsOf(Rec{...})}`
+// compiles but is destroyed twice): the waits are built from names, numbers, member access,
+// arithmetic and calls without arguments, which a source check of the test suite enforces.
 struct WaitFrame {};  // until the next frame's routine phase
 
 namespace detail {
@@ -144,6 +147,9 @@ class Routine {
       wait = std::forward<W>(w);
       return {};
     }
+    template <class W>
+      requires(!detail::Awaitable<W>)
+    void await_transform(W&&) = delete;  // only the waits above
   };
 
   Routine() = default;

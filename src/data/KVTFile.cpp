@@ -1,13 +1,15 @@
 #include "data/KVTFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+
 #include <system_error>
 
 #include "data/Debug.h"
+#include "engine/Log.h"
 #include "engine/TextAssets.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
@@ -43,6 +45,19 @@ bool WriteAll(int fd, const std::string& bytes) {
   return true;
 }
 
+bool ReadAll(int fd, std::string& bytes) {
+  char buffer[4096];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) return true;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+}
+
 }  // namespace
 
 std::filesystem::path KVTFile::GetPathForDocumentsFile(const std::u16string& name) {
@@ -51,11 +66,19 @@ std::filesystem::path KVTFile::GetPathForDocumentsFile(const std::u16string& nam
 
 std::optional<std::u16string> KVTFile::Read(const std::u16string& name) {
   const std::filesystem::path path = GetPathForDocumentsFile(name);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) {
-    Debug::LogError("KVTFile: cannot read " + path.string());
+  // Non-blocking, so that a pipe in the file's place does not hang the open.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno != ENOENT && errno != ENOTDIR) engine::Log::Warning("KVTFile: cannot read " + path.string());
+    return std::nullopt;
+  }
+  struct stat st {};
+  std::string bytes;
+  bool readable = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  if (readable) readable = ReadAll(fd, bytes);
+  ::close(fd);
+  if (!readable) {
+    engine::Log::Warning("KVTFile: cannot read " + path.string() + " (not a readable file); read as missing");
     return std::nullopt;
   }
   if (bytes.starts_with("\xEF\xBB\xBF")) bytes.erase(0, 3);

@@ -14,8 +14,9 @@ class KVTFile {
   static std::filesystem::path GetPathForDocumentsFile(const std::u16string& name);
 
   // The first line without its line break (LF, CR LF or CR); absent when the file is
-  // missing, empty or unreadable. A leading UTF-8 byte-order mark is skipped; invalid
-  // UTF-8 reads as replacement characters.
+  // missing, empty or unreadable (a folder or anything else that is not a readable file in
+  // its place reads as missing, with a log line). A leading UTF-8 byte-order mark is skipped;
+  // invalid UTF-8 reads as replacement characters.
   static std::optional<std::u16string> Read(const std::u16string& name);
 
   // Replaces the file with `data` and a line break. The text goes to a temporary file in

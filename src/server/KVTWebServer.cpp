@@ -201,7 +201,7 @@ engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg) 
   m_bRevMessage = false;
   // The indicator's time-out counts from the moment this request holds the slot.
   if (KVTCtrlLoading* loading = Loading()) loading->RestartTimeout();
-  m_fFirstPostTime = world().time().time;
+  m_fFirstPostTime = world().http().Now();
   KVTShellTrace::Write("request " + engine::text::ToUtf8(KVTMessageTable::GetLogName(KVTMessageTable::Code(msg.iMessage))));
   Post(msg);
   StartRoutine(AwaitWebServerReply(std::move(msg), true), kAwaitRoutine);
@@ -236,8 +236,9 @@ engine::Routine KVTWebServer::AwaitWebServerReply(tWebServerMessage msg, bool fi
     co_await engine::WaitFrame{};
     waited += world().time().deltaTime;
   }
-  if (once && world().time().time - m_fFirstPostTime >= world().http().transferTimeoutSeconds) {
+  if (once && world().http().Now() - m_fFirstPostTime >= world().http().transferTimeoutSeconds) {
     // The server stays out of reach: the request is given up (it never reached the server).
+    // Wall-clock time: frames may have stalled while the posts were out.
     ShowNetworkError();
     GiveUpRequest(msg.iMessage, false);
     co_return;

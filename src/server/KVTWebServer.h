@@ -17,9 +17,9 @@
 // - every post ends by the transfer time-outs of engine::Http; a silent kind whose post timed
 //   out is given up (its poll comes again), and nothing else times out a request on its own;
 // - a kind that must never run twice (KVTMessageTable::IsOnce) is posted again only when its
-//   post surely never reached the server, and for no longer than the transfer time-out; else
-//   it is given up with client message 0, and a counted one has the club record read back
-//   ("MyClubData");
+//   post surely never reached the server (no byte of it was sent), and for no longer than the
+//   transfer time-out, counted in wall-clock time from its first post; else it is given up
+//   with client message 0, and a counted one has the club record read back ("MyClubData");
 // - a re-send gives up only the request in flight: requests waiting behind it keep waiting,
 //   with their counts on the indicator.
 #include <cstdint>
@@ -157,5 +157,5 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
 
   std::optional<tWebServerMessage> m_inFlight;
   std::shared_ptr<engine::HttpRequest> m_awaited;  // the post whose routine waits for it
-  double m_fFirstPostTime = 0;  // engine time of the first post of the request in flight
+  double m_fFirstPostTime = 0;  // wall clock (engine::Http::Now) of the first post of the request in flight
 };

@@ -112,6 +112,23 @@ TEST_F(LocalFiles, ReadTakesTheFirstLineOnly) {
   EXPECT_FALSE(KVTFile::Read(u"Missing.inl").has_value());
 }
 
+TEST_F(LocalFiles, AFolderInPlaceOfAFileReadsAsMissingWithALogLine) {
+  for (const char* name : {"Option.inl", "Tutorial.inl", "Cutout.inl", "Squad1234.inl", "Squad_Local.inl",
+                           "Login.inl", "Android.inl"}) {
+    SCOPED_TRACE(name);
+    std::filesystem::create_directory(PathOf(name));
+    kvt::test::LogCapture log;
+    std::optional<std::u16string> line = u"not read";
+    EXPECT_NO_THROW(line = KVTFile::Read(engine::text::FromUtf8(name)));
+    EXPECT_FALSE(line.has_value());
+    EXPECT_TRUE(log.Contains(PathOf(name).string())) << log.Dump();
+  }
+  // A missing file is no fault: no log line.
+  kvt::test::LogCapture log;
+  EXPECT_FALSE(KVTFile::Read(u"Missing.inl").has_value());
+  EXPECT_FALSE(log.Contains("Missing.inl"));
+}
+
 // ---------------------------------- "Option.inl" ----------------------------------
 
 TEST_F(LocalFiles, OptionsRoundTripWithTruncatedVolumes) {
@@ -429,6 +446,21 @@ TEST(LocalFilesAtStartUp, TheCreationStepReadsAllThreeFiles) {
   EXPECT_EQ(stages[2], 1);
   EXPECT_EQ(stages[3], 0);
   EXPECT_TRUE(dm->IsCutout(u"Rival:hi"));
+  ResetOptions();
+}
+
+TEST(LocalFilesAtStartUp, FoldersInPlaceOfTheFilesLeaveTheStartValuesAndTheManagerLoads) {
+  TestWorld w(std::filesystem::path{});
+  ResetOptions();
+  for (const char* name : {"Option.inl", "Tutorial.inl", "Cutout.inl"})
+    std::filesystem::create_directory(w.dataDir() / name);
+  KVTTutorialManager::inst();
+  KVTDataManager* dm = KVTDataManager::inst();
+  ASSERT_NE(dm, nullptr);
+  EXPECT_TRUE(dm->binitial);
+  EXPECT_EQ(KVTDataManager::m_iMailListOrder, 0);
+  EXPECT_EQ(KVTTutorialManager::inst()->StageClear[0], 0);
+  EXPECT_FALSE(dm->IsCutout(u"Rival:hi"));
   ResetOptions();
 }
 

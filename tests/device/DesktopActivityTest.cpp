@@ -89,6 +89,19 @@ TEST_F(DesktopActivityTest, DamagedUuidFileIsReplaced) {
   EXPECT_EQ(line, made);
 }
 
+TEST_F(DesktopActivityTest, AFolderInPlaceOfTheUuidFileGivesAUuidForTheRun) {
+  std::filesystem::create_directory(folder / device::DesktopActivity::kUuidFile);
+  LogCapture log;
+  device::DesktopActivity a(folder, kReceivers);
+  std::string made;
+  EXPECT_NO_THROW(made = a.Uuid());
+  EXPECT_EQ(made.size(), 36u);
+  EXPECT_EQ(a.Uuid(), made);
+  EXPECT_TRUE(log.Contains("device UUID")) << log.Dump();
+  EXPECT_TRUE(std::filesystem::is_directory(folder / device::DesktopActivity::kUuidFile));
+  EXPECT_FALSE(std::filesystem::exists(folder / (std::string(device::DesktopActivity::kUuidFile) + ".tmp")));
+}
+
 TEST_F(DesktopActivityTest, AnswersAsAPhoneWithoutTheSdks) {
   device::DesktopActivity a(folder, kReceivers);
   const std::string uuid = a.Uuid();

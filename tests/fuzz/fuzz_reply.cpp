@@ -1,5 +1,6 @@
 // Fuzzed text as the body of a server reply: handed to the web server's dispatcher in a game
-// scene (data manager, club and tutorial managers, the shell, the web server), and parsed as
+// scene (data manager, club and tutorial managers, the shell, the web server, every
+// subsystem's screens and reply routes), and parsed as
 // JSON into every reply record and list. Records may refuse a reply (CRecordError); nothing
 // else may escape, and the dispatcher consumes every reply it is given.
 #include <cstddef>
@@ -10,6 +11,7 @@
 #include <string_view>
 
 #include "FuzzWorld.h"
+#include "app/KVTSubsystems.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "engine/text/Text.h"
@@ -17,6 +19,7 @@
 #include "server/KVTServerScene.h"
 #include "server/KVTWebServer.h"
 #include "server/records/KVTReplyRecords.h"
+#include "shell/KVTSceneRegistry.h"
 #include "shell/KVTShellScene.h"
 #include "shell/KVTTutorialManager.h"
 
@@ -111,7 +114,14 @@ KVTWebServer* Scene() {
   static kvt::fuzz::FuzzWorld fw{kvt::fuzz::ShippedAssets()};
   static KVTWebServer* const ws = [] {
     KVTDataManager::ResetClassSettings();
+    // Every subsystem's screens and reply routes, as the client registers them, so that the
+    // replies reach their handlers.
+    KVTSceneRegistry::Clear();
     KVTReplyRoutes::Reset();
+    kvt::app::RegisterSubsystems();
+    for (const eKVTMessage kind : {eKVTMessage::Login, eKVTMessage::MyClubData, eKVTMessage::FriendList,
+                                   eKVTMessage::BuySP, eKVTMessage::MatchStart})
+      kvt::fuzz::Require(KVTReplyRoutes::Get(kind).handler != nullptr, "a reply route is not registered");
     KVTWebServer::m_serverSettings = KVTServerSettings{};
     KVTWebServer::m_serverSettings.internalDevelopmentBaseUrl = u"http://127.0.0.1:9/KVT/";
     fw->Build([&] {

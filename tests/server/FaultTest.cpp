@@ -121,10 +121,10 @@ std::vector<Row> Rows() {
   // 12 s; the poll frees the slot; the others are given up.
   add(Fault::AnswerTwice,
       {{2, false, 0, 0}, {1, false, 1, 1}, {1, false, 1, 1}, {1, false, 0, 0}, {1, false, 1, 0}});
-  // Refused: nothing reached the server. Kinds that may run again keep reconnecting until the
-  // server is back; the others are posted again for no longer than the transfer time-out and
-  // then given up (a second toast), without reading the club.
-  add(Fault::Refuse, {{1, true, 1, 0}, {0, false, 2, 0}, {0, false, 2, 0}, {1, true, 1, 0}, {0, false, 2, 0}});
+  // Refused: nothing reached the server, so every kind reconnects; the server is back within
+  // the transfer time-out (wall-clock), and the purchase's and the sale's replies read the club
+  // themselves. (The give-up after the transfer time-out: WallClockTest.cpp.)
+  add(Fault::Refuse, {{1, true, 1, 0}, {1, true, 1, 1}, {1, true, 1, 1}, {1, true, 1, 0}, {1, true, 1, 0}});
   // Deaf: the counted kind that may run again is re-sent at 12 s and still waits; the others end
   // by the transfer time-out: given up (the club read back for a counted one), the poll ended.
   add(Fault::Deaf, {{2, true, 0, 0}, {1, false, 1, 1}, {1, false, 1, 1}, {1, false, 1, 0}, {1, false, 1, 0}});

@@ -1,11 +1,13 @@
 // engine::Http against the local server: the reply size cap, the time-outs, the flag that tells
 // a request that surely never reached the server, and transfers cut short by the shutdown.
+// Also against a server that keeps its connections alive, with an injected wall clock.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <optional>
 #include <thread>
 
+#include "KeptAliveServer.h"
 #include "engine/Http.h"
 #include "support/TestGameServer.h"
 
@@ -56,6 +58,49 @@ TEST(Http, FailuresTellWhetherTheRequestCouldHaveReachedTheServer) {
     EXPECT_EQ(request->timedOut(), row.timedOut);
     server.SetDeaf(false);
   }
+}
+
+// On a kept-alive connection nothing is connected for the second post, yet it was sent.
+TEST(Http, APostSentOnAKeptAliveConnectionIsNotNeverSentWhenItTimesOut) {
+  KeptAliveServer server;
+  server.Answer(eKVTMessage::MyClubInfo);
+  server.Silence(eKVTMessage::BuySP);
+  engine::Http http;
+  http.transferTimeoutSeconds = 0.5;
+  auto request = PostAndWait(http, server.BaseUrl() + "MyClubInfo.php");
+  ASSERT_EQ(request->error(), "");
+  request = PostAndWait(http, server.BaseUrl() + "BuySP.php");
+  ASSERT_TRUE(request->isDone());
+  EXPECT_EQ(server.Count("BuySP"), 1u);
+  EXPECT_TRUE(request->timedOut()) << request->error();
+  EXPECT_FALSE(request->neverSent());
+}
+
+TEST(Http, TheTransferTimeOutCountsTheInjectedWallClock) {
+  KeptAliveServer server;
+  server.Silence(eKVTMessage::BuySP);
+  double now = 100;
+  engine::Http http;
+  http.clock = [&] { return now; };
+  auto request = http.PostForm(server.BaseUrl() + "BuySP.php", {{"Message", "6000000"}});
+  const auto pumpAWhile = [&] {
+    for (int i = 0; i < 50 && !request->isDone(); ++i) {
+      http.Pump();
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+  };
+  pumpAWhile();
+  ASSERT_EQ(server.Count("BuySP"), 1u);
+  now = 129.9;
+  pumpAWhile();
+  EXPECT_FALSE(request->isDone());
+  now = 130;  // 30 s after the post
+  http.Pump();
+  ASSERT_TRUE(request->isDone());
+  EXPECT_TRUE(request->timedOut());
+  EXPECT_FALSE(request->neverSent());
+  EXPECT_NE(request->error(), "");
+  EXPECT_EQ(http.Active(), 0u);
 }
 
 TEST(Http, AReplyBodyUpToTheCapArrivesWholeAndOneByteMoreFails) {

@@ -44,6 +44,10 @@ engine::Routine Show(Title title) {
   co_await engine::WaitRoutine{host->StartRoutine(Show(Title{u"a title long enough to live on the heap"}))};
 #elif KVT_CASE == 4  // seconds converted from a record holding a text
   co_await engine::WaitSeconds{Delay{u"a reason long enough to live on the heap"}};
+#elif KVT_CASE == 5  // unscaled seconds converted from a record holding a text
+  co_await engine::WaitUnscaledSeconds{Delay{u"a reason long enough to live on the heap"}};
+#elif KVT_CASE == 6  // a record holding a text that is no wait at all
+  co_await Title{u"a title long enough to live on the heap"};
 #endif
   (void)host;
 }
