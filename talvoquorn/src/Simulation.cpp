@@ -150,6 +150,10 @@ class Simulation final : public Instance {
     m_pending += seconds;
     const double step = m_config.stepLength;
     while (m_pending >= step - 1e-7) {
+      if (m_mode == PS::GameOver) {
+        m_pending = 0.0;
+        break;
+      }
       m_pending -= step;
       Step(static_cast<float>(step));
     }
@@ -607,7 +611,7 @@ class Simulation final : public Instance {
     if (d < 0) return false;
     Player& def = P(d);
     if (def.tackleCooldown > 0.0f || DistanceTo(d, c.x, c.z) > 2.2f) return false;
-    if (m_rng.Chance(1.0f - std::exp(-(0.22f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
+    if (m_rng.Chance(1.0f - std::exp(-(0.27f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
       def.tackleCooldown = 2.0f;
       Foul(def, c, eNotiFoulKind::COLLISION);
       return true;
@@ -652,13 +656,13 @@ class Simulation final : public Instance {
     m_events.push_back(Event(eTalvoquornEvent::Foul, fouler.index, victim.index, static_cast<int>(kind)));
     const float victimDepth = Depth(victim.team, m_secondHalf, victim.x);
     const bool inBox = victimDepth > 2.0f * kHalfLength - kBoxDepth && std::fabs(victim.z) < kBoxHalfWidth;
-    const float yellowChance = std::clamp(0.18f + 0.02f * static_cast<float>(In(fouler, I::Tackle) - 5) +
+    const float yellowChance = std::clamp(0.2f + 0.02f * static_cast<float>(In(fouler, I::Tackle) - 5) +
                                               0.15f * (0.6f - Ab(fouler, A::Def_Concentration)) + (inBox || victimDepth > 80.0f ? 0.08f : 0.0f),
                                           0.03f, 0.5f);
     PS card = PS::Max;
     if (m_rng.Chance(0.002f)) {
       card = PS::Card_Red;
-    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.5f * yellowChance : yellowChance)) {
+    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.35f * yellowChance : yellowChance)) {
       ++m_yellow[fouler.team];
       m_events.push_back(Event(eTalvoquornEvent::YellowCard, fouler.index, -1, 0));
       card = ++fouler.yellow >= 2 ? PS::Card_Red_By_Yellow : PS::Card_Yellow;
@@ -958,7 +962,7 @@ class Simulation final : public Instance {
     const float pressure = std::max(0.0f, 4.0f - DistanceTo(blocker, c.x, c.z)) / 4.0f;
     float block = kick == Kick::Shot ? 0.08f + 0.25f * pressure : kick == Kick::FreeKickShot ? 0.25f : kick == Kick::Header ? 0.05f : 0.0f;
     float onTarget = std::clamp(0.42f + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
-    float goal = std::clamp(0.48f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
+    float goal = std::clamp(0.46f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
     if (kick == Kick::PenaltyShot) {
       block = 0.0f;
       onTarget = 0.86f + 0.1f * (skill - 0.6f);

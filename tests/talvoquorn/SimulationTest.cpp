@@ -186,3 +186,112 @@ TEST_F(Simulation, TheFreeKickTakerTakesThePenalties) {
 }
 
 }  // namespace
+
+namespace {
+
+// Engine seconds of update time until GameOver, in ticks of `tick`.
+float SecondsToGameOver(float tick) {
+  sGameState state{};
+  float seconds = 0.0f;
+  while (seconds < 5000.0f) {
+    Interface_UpdateFootballGame(tick);
+    seconds += tick;
+    Interface_GetGameStateData(&state);
+    if (state.ePlayMode == static_cast<int32_t>(ePlayState::GameOver)) break;
+  }
+  return seconds;
+}
+
+TEST_F(Simulation, TheClockRunsAWholeMatchInTheConfiguredEngineTime) {
+  TalvoquornTest_SetStepLength(0.25f);
+  const Team home = MakeTeam(1, 70, 1), away = MakeTeam(2, 70, 2);
+  // Default: 240 s a half, plus the pauses at kick-offs and half time.
+  talvoquorn_test::Upload(0, home);
+  talvoquorn_test::Upload(1, away);
+  TalvoquornTest_SetSeed(1);
+  Interface_CreateFootballGame();
+  const float full = SecondsToGameOver(0.5f);
+  EXPECT_GE(full, 480.0f);
+  EXPECT_LE(full, 600.0f);
+  // 30 s a half: the first half's clock reads about 22 minutes after 15 s of play.
+  TalvoquornTest_SetMatchLength(30.0f);
+  talvoquorn_test::Upload(0, home);
+  talvoquorn_test::Upload(1, away);
+  Interface_CreateFootballGame();
+  Interface_UpdateFootballGame(2.0f + 15.0f);  // the opening kick-off's pause, then 15 s
+  sGameState state{};
+  Interface_GetGameStateData(&state);
+  EXPECT_EQ(state.bSecondHalf, 0);
+  EXPECT_GE(state.iMin, 20);
+  EXPECT_LE(state.iMin, 23);
+  const float shortMatch = 17.0f + SecondsToGameOver(0.5f);
+  EXPECT_GE(shortMatch, 60.0f);
+  EXPECT_LE(shortMatch, 180.0f);
+  // A huge tick ends the match and stops there.
+  Interface_CreateFootballGame();
+  Interface_UpdateFootballGame(1.0e9f);
+  Interface_GetGameStateData(&state);
+  EXPECT_EQ(state.ePlayMode, static_cast<int32_t>(ePlayState::GameOver));
+}
+
+// Mean position of one engine player along the pitch (towards the goal team 0 attacks first)
+// and across it, over the first half.
+struct Mean {
+  float along = 0.0f;
+  float across = 0.0f;
+};
+
+std::vector<Mean> FirstHalfMeans() {
+  std::vector<Mean> means(36);
+  int samples = 0;
+  sGameState state{};
+  for (int i = 0; i < 2000; ++i) {
+    Interface_UpdateFootballGame(0.1f);
+    Interface_GetGameStateData(&state);
+    if (state.bSecondHalf) break;
+    for (int p = 0; p < 36; ++p) {
+      sPlayerData player{};
+      Interface_GetPRData(p, &player);
+      means[static_cast<size_t>(p)].along += player.kPos[0];
+      means[static_cast<size_t>(p)].across += player.kPos[2];
+    }
+    ++samples;
+  }
+  for (Mean& mean : means) {
+    mean.along /= static_cast<float>(samples);
+    mean.across /= static_cast<float>(samples);
+  }
+  return means;
+}
+
+TEST_F(Simulation, PlayersHoldTheirFormationCells) {
+  TalvoquornTest_SetStepLength(0.1f);
+  Team home = MakeTeam(1, 70, 1);
+  const Team away = MakeTeam(2, 70, 2);
+  talvoquorn_test::Upload(0, home);
+  talvoquorn_test::Upload(1, away);
+  TalvoquornTest_SetSeed(4);
+  Interface_CreateFootballGame();
+  std::vector<Mean> means = FirstHalfMeans();
+  // Team 0 attacks +x in the first half: keeper 0 deepest, defenders 1-4, midfielders 5-8,
+  // forwards 9 and 10 highest; the left wing (column 0) at -z, the right wing (column 4) at +z.
+  EXPECT_LT(means[0].along, means[1].along);
+  EXPECT_LT(means[2].along, means[6].along);
+  EXPECT_LT(means[6].along, means[9].along);
+  EXPECT_LT(means[5].across, -10.0f);
+  EXPECT_GT(means[8].across, 10.0f);
+  // The other side mirrors it.
+  EXPECT_GT(means[18].along, means[20].along);
+  EXPECT_GT(means[20].along, means[27].along);
+  // Moved up front by a tactics change, a defender plays as a forward.
+  home.tactics.krgPlayer[2].kPosition = STRUCT_POSITION{2, 0};
+  home.tactics.krgPlayer[2].kOverlap = STRUCT_POSITION{2, 0};
+  talvoquorn_test::Upload(0, home);
+  talvoquorn_test::Upload(1, away);
+  Interface_CreateFootballGame();
+  means = FirstHalfMeans();
+  EXPECT_GT(means[2].along, means[6].along);
+  EXPECT_LT(std::abs(means[2].across), 6.0f);
+}
+
+}  // namespace
