@@ -275,3 +275,27 @@ TEST_F(EngineInterface, JournalCountsTheReadsAndRecordsTheRest) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EngineInterface, AMatchWithMissingPlayersStillRunsToItsEnd) {
+  TalvoquornTest_SetStepLength(0.25f);
+  // Nothing uploaded at all.
+  Interface_CreateFootballGame();
+  sGameState state = talvoquorn_test::RunToEnd(0.5f);
+  EXPECT_EQ(state.ePlayMode, static_cast<int32_t>(ePlayState::GameOver));
+  EXPECT_EQ(state.iScore[0] + state.iScore[1], 0);
+  // One full side against five players.
+  const Team home = MakeTeam(1, 70, 1), away = MakeTeam(2, 70, 2);
+  Upload(0, home);
+  Interface_SetClubData(1, away.club);
+  Interface_SetArticlesData(1, away.tactics);
+  for (int k = 0; k < 5; ++k) Interface_SetPRData(1, away.players[k]);
+  TalvoquornTest_SetSeed(2);
+  Interface_CreateFootballGame();
+  state = talvoquorn_test::RunToEnd(0.5f);
+  EXPECT_EQ(state.ePlayMode, static_cast<int32_t>(ePlayState::GameOver));
+  EXPECT_LE(state.iPassSuccess[1], state.iPassAll[1]);
+}
+
+}  // namespace
