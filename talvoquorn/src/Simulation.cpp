@@ -597,7 +597,7 @@ class Simulation final : public Instance {
       m_counter = AttackStyle(p.team) == 4 || In(p, I::CounterAttack) >= 7;
     }
     SetAnim(p, eAnimStateType::TRAPPING, 0.0f, 0.3f);
-    const float tempo = AttackStyle(p.team) == 2 ? 0.2f : AttackStyle(p.team) == 3 ? -0.1f : 0.0f;
+    const float tempo = AttackStyle(p.team) == 2 ? -0.08f : AttackStyle(p.team) == 3 ? -0.1f : 0.0f;
     const float zone = Depth(p.team, m_secondHalf, p.x) < 60.0f ? 0.7f : 1.0f;
     m_decision = (0.3f + 0.6f * (1.0f - Ab(p, A::Att_Decision)) + tempo - (m_counter ? 0.15f : 0.0f)) *
                  m_rng.Range(0.7f, 1.3f) * delayScale * zone;
@@ -726,11 +726,12 @@ class Simulation final : public Instance {
       float shoot = goalDistance < 11.0f ? 0.9f : goalDistance < 17.0f ? 0.8f : goalDistance < 24.0f ? 0.6f : goalDistance < 30.0f ? 0.36f : goalDistance < 36.0f ? 0.12f : 0.0f;
       shoot *= 0.6f + 0.5f * Ab(c, A::Att_Shoot) + 0.3f * Ab(c, A::Att_Decision);
       if (style == 3) shoot *= 1.15f;
+      if (style == 2 && goalDistance > 17.0f) shoot *= 0.75f;
       if (m_rng.Chance(shoot)) {
         Shoot(c, Kick::Shot);
         return;
       }
-      if (depth > 64.0f && std::fabs(c.z) > 13.0f) {
+      if (depth > (style == 1 ? 56.0f : 64.0f) && std::fabs(c.z) > 13.0f) {
         const float cross = 0.4f + 0.05f * static_cast<float>(In(c, I::CrossRating)) + (style == 1 ? 0.2f : 0.0f);
         if (m_rng.Chance(cross)) {
           CrossFrom(c);
@@ -865,6 +866,11 @@ class Simulation final : public Instance {
     chance += 0.03f * static_cast<float>(In(r, I::AttackLineWidth) - 5) * 0.3f;
     const float landing = Depth(c.team, m_secondHalf, ex);
     chance += landing < 45.0f ? 0.08f : landing < 70.0f ? 0.04f : -0.07f;
+    // Short passing is safer; close marking makes every pass harder.
+    if (AttackStyle(c.team) == 2 && kick == Kick::Short) chance += 0.05f;
+    if (AttackStyle(c.team) == 3) chance -= 0.03f;
+    if (DefenseStyle(defending) == 3) chance -= 0.04f;
+    if (DefenseStyle(defending) == 2 && landing < 70.0f) chance += 0.03f;
     chance = std::clamp(chance, 0.1f, 0.96f);
     const float speed = kick == Kick::Short ? 25.0f : kick == Kick::Through ? 26.0f : 30.0f;
     const float peak = kick == Kick::Short ? 0.2f : kick == Kick::Through ? 0.8f : 7.0f;
@@ -961,7 +967,9 @@ class Simulation final : public Instance {
     const int blocker = Nearest(defending, c.x, c.z, true);
     const float pressure = std::max(0.0f, 4.0f - DistanceTo(blocker, c.x, c.z)) / 4.0f;
     float block = kick == Kick::Shot ? 0.08f + 0.25f * pressure : kick == Kick::FreeKickShot ? 0.25f : kick == Kick::Header ? 0.05f : 0.0f;
-    float onTarget = std::clamp(0.42f + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
+    // A deep block crowds the shooter.
+    const float crowd = DefenseStyle(defending) == 2 ? 0.05f : 0.0f;
+    float onTarget = std::clamp(0.42f - crowd + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
     float goal = std::clamp(0.46f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
     if (kick == Kick::PenaltyShot) {
       block = 0.0f;

@@ -295,3 +295,35 @@ TEST_F(Simulation, PlayersHoldTheirFormationCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pass figures of the side of engine players 0-17 over a run of seeded matches.
+struct PassFigures {
+  int all = 0;
+  int success = 0;
+  int possession = 0;
+};
+
+PassFigures HomePassing(int attackStyle, int matches) {
+  PassFigures figures;
+  for (int match = 0; match < matches; ++match) {
+    const sGameState s = PlayMatch(MakeTeam(1, 70, 40 + match, attackStyle), MakeTeam(2, 70, 80 + match), 700 + match, 0.5f);
+    figures.all += s.iPassAll[1];
+    figures.success += s.iPassSuccess[1];
+    figures.possession += s.iPossetion[1];
+  }
+  return figures;
+}
+
+TEST_F(Simulation, ThePossessionStyleKeepsTheBallBetterThanTheDirectStyle) {
+  TalvoquornTest_SetStepLength(0.25f);
+  const PassFigures possession = HomePassing(2, 40), direct = HomePassing(3, 40);
+  const double possessionRate = 100.0 * possession.success / possession.all;
+  const double directRate = 100.0 * direct.success / direct.all;
+  std::printf("pass completion over 40 matches: possession style %.1f%%, direct style %.1f%%\n", possessionRate, directRate);
+  EXPECT_GT(possessionRate, directRate + 3.0);
+  EXPECT_GT(possession.possession, direct.possession);
+}
+
+}  // namespace
