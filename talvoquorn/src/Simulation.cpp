@@ -611,13 +611,13 @@ class Simulation final : public Instance {
     if (d < 0) return false;
     Player& def = P(d);
     if (def.tackleCooldown > 0.0f || DistanceTo(d, c.x, c.z) > 2.2f) return false;
-    if (m_rng.Chance(1.0f - std::exp(-(0.27f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
+    if (m_rng.Chance(1.0f - std::exp(-(0.36f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
       def.tackleCooldown = 2.0f;
       Foul(def, c, eNotiFoulKind::COLLISION);
       return true;
     }
     const float eager = 0.4f + 0.05f * static_cast<float>(In(def, I::Tackle)) + 0.5f * Ab(def, A::Def_Positiveness) +
-                        (DefenseStyle(defending) == 1 ? 0.25f : DefenseStyle(defending) == 2 ? -0.2f : 0.0f);
+                        (DefenseStyle(defending) == 1 ? 0.25f : DefenseStyle(defending) == 2 ? -0.1f : 0.0f);
     if (!m_rng.Chance(1.0f - std::exp(-eager * dt))) return false;
     def.tackleCooldown = 2.0f;
     const float carrierDepth = DepthOf(c);
@@ -662,7 +662,7 @@ class Simulation final : public Instance {
     PS card = PS::Max;
     if (m_rng.Chance(0.002f)) {
       card = PS::Card_Red;
-    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.35f * yellowChance : yellowChance)) {
+    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.25f * yellowChance : yellowChance)) {
       ++m_yellow[fouler.team];
       m_events.push_back(Event(eTalvoquornEvent::YellowCard, fouler.index, -1, 0));
       card = ++fouler.yellow >= 2 ? PS::Card_Red_By_Yellow : PS::Card_Yellow;
