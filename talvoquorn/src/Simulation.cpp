@@ -478,7 +478,9 @@ class Simulation final : public Instance {
       if (p.tackleCooldown > 0.0f) p.tackleCooldown -= dt;
       if (p.onPitch) {
         // Running tires: stamina decides how fast.
-        const float drain = 0.0009f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + Dist(p.vx, p.vz) * 0.12f);
+        // A side in poor condition tires faster.
+        const float condition = static_cast<float>(std::clamp(p.data->iCondition, -20, 20));
+        const float drain = 0.0018f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + Dist(p.vx, p.vz) * 0.12f) * (1.0f - 0.02f * condition);
         p.energy = std::max(0.55f, p.energy - drain * dt * (90.0f * 60.0f / (2.0f * m_config.halfLength)) / 60.0f);
       }
     }

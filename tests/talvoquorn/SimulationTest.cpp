@@ -327,3 +327,26 @@ TEST_F(Simulation, ThePossessionStyleKeepsTheBallBetterThanTheDirectStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Simulation, AFreshSideBeatsATiredCopyOfItself) {
+  TalvoquornTest_SetStepLength(0.25f);
+  int wins = 0, losses = 0;
+  const int matches = 200;
+  for (int match = 0; match < matches; ++match) {
+    Team fresh = MakeTeam(1, 70, 10 + match), tired = fresh;
+    tired.club.iClubID = 2;
+    for (KVT_PLAYER& player : fresh.players) player.iCondition = 20;
+    for (KVT_PLAYER& player : tired.players) player.iCondition = -20;
+    const bool freshHome = match % 2 == 0;
+    const sGameState s = freshHome ? PlayMatch(fresh, tired, 900 + match, 0.5f) : PlayMatch(tired, fresh, 900 + match, 0.5f);
+    const int freshGoals = freshHome ? s.iScore[1] : s.iScore[0], tiredGoals = freshHome ? s.iScore[0] : s.iScore[1];
+    wins += freshGoals > tiredGoals;
+    losses += freshGoals < tiredGoals;
+  }
+  std::printf("condition +20 against -20 over %d matches: won %d, lost %d (bound: wins above 1.5x losses)\n", matches, wins, losses);
+  EXPECT_GT(wins * 2, losses * 3);
+}
+
+}  // namespace
