@@ -52,6 +52,12 @@ struct Ratio {
 
 }  // namespace
 
+std::array<KVTLiveTeam::STRUCT_TEAM, 2> KVTLiveTeam::m_pkTeamData = [] {
+  std::array<STRUCT_TEAM, 2> teams{};
+  for (STRUCT_TEAM& t : teams) t.kTactics.Initialize();
+  return teams;
+}();
+
 KVTLiveTeam::Cell KVTLiveTeam::CellOf(int32_t slot) {
   if (slot < 0 || slot >= static_cast<int32_t>(m_iFormationCoordinates.size())) {
     engine::Log::Warning("Live team: formation slot " + std::to_string(slot) + " has no grid cell; the goalkeeper's is used");
@@ -132,22 +138,19 @@ void KVTLiveTeam::MakePersonalTactics(int32_t attackStyle, int32_t defenseStyle,
 }
 
 void KVTLiveTeam::MakePersonalSetPiece(std::span<int32_t, 6> values, int32_t column, int32_t row) {
-  std::fill(values.begin(), values.end(), 0);
   const bool wing = column == 0 || column == 4;
+  const int32_t cornerDef = column == 4 ? 3 : column == 0 ? 2 : 0;
   // FreeKickAtk, FreeKickDef, CornerKickAtk, CornerKickDef, ThrowInKickAtk, ThrowInKickDef
+  std::array<int32_t, 6> v{};
   switch (row) {
-    case 0: values = std::array<int32_t, 6>{1, 1, wing ? 1 : 2, 1, wing ? 0 : 1, wing ? 2 : 1}; break;
-    case 1: values = std::array<int32_t, 6>{1, 2, wing ? 6 : 5, 1, wing ? 0 : 1, wing ? 2 : 0}; break;
-    case 2: values = std::array<int32_t, 6>{1, 2, wing ? 6 : 5, 0, wing ? 0 : 1, wing ? 2 : 0}; break;
-    case 3:
-    case 4: {
-      const int32_t cornerDef = column == 4 ? 3 : column == 0 ? 2 : 0;
-      if (row == 3) values = std::array<int32_t, 6>{2, 0, 6, cornerDef, 2, 2};
-      else values = std::array<int32_t, 6>{0, 0, 0, cornerDef, 2, 2};
-      break;
-    }
-    default: break;
+    case 0: v = {1, 1, wing ? 1 : 2, 1, wing ? 0 : 1, wing ? 2 : 1}; break;
+    case 1: v = {1, 2, wing ? 6 : 5, 1, wing ? 0 : 1, wing ? 2 : 0}; break;
+    case 2: v = {1, 2, wing ? 6 : 5, 0, wing ? 0 : 1, wing ? 2 : 0}; break;
+    case 3: v = {2, 0, 6, cornerDef, 2, 2}; break;
+    case 4: v = {0, 0, 0, cornerDef, 2, 2}; break;
+    default: break;  // the goalkeeper's row: all 0
   }
+  std::copy(v.begin(), v.end(), values.begin());
 }
 
 void KVTLiveTeam::MakeTeam(const std::array<const PlayerList*, 2>& players, const std::array<const CClubInfo*, 2>& clubs,

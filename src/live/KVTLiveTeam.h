@@ -62,11 +62,8 @@ class KVTLiveTeam {
   }};
 
   static inline std::optional<OpponentTeam> m_OpponentTeam;  // absent until a mode prepared one
-  static inline std::array<STRUCT_TEAM, 2> m_pkTeamData = [] {
-    std::array<STRUCT_TEAM, 2> teams{};
-    for (STRUCT_TEAM& t : teams) t.kTactics.Initialize();
-    return teams;
-  }();
+  // Made with empty clubs and players and tactics prepared by KVT_TACTICS::Initialize.
+  static std::array<STRUCT_TEAM, 2> m_pkTeamData;
 
   // The opponent descriptor, made empty when there is none yet.
   static OpponentTeam& Opponent() { return m_OpponentTeam ? *m_OpponentTeam : m_OpponentTeam.emplace(); }
