@@ -163,7 +163,7 @@ class KVTLiveManager : public KVTSingleton<KVTLiveManager>, public KVTLiveManage
   // ---- internal steps ----
   void SetLiveMode(eKVTMatchType eMode, const CMatchAddStatsList& cAddStatsList, const CClubInfo& cClubInfo,
                    const CPlayerList& cPlayerList);
-  bool UpdateTeamData();  // false when the upload was abandoned
+  static bool UpdateTeamData();  // false when the upload was abandoned
   void CreatePlayerModels();
   void SetPlayerCustume();
 
