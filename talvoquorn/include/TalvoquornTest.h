@@ -5,8 +5,8 @@
  * Configuration (kept until TalvoquornTest_Reset; read by each Interface_CreateFootballGame):
  *   TalvoquornTest_SetSeed(seed)         every following instance plays the match of this seed
  *                                        (without it each instance draws a fresh seed)
- *   TalvoquornTest_SetMatchLength(s)     engine seconds of one half (default 180: a match lasts
- *                                        360 s of Interface_UpdateFootballGame time, plus the
+ *   TalvoquornTest_SetMatchLength(s)     engine seconds of one half (default 240: a match lasts
+ *                                        480 s of Interface_UpdateFootballGame time, plus the
  *                                        pauses at kick-off, goals and half time)
  *   TalvoquornTest_SetStepLength(s)      the simulation's own step (default 0.024 s, one client
  *                                        tick at speed 1); update time is accumulated and run in
@@ -24,10 +24,15 @@
  * 0:00; after the last one it stays. Players stand on their formation cells, the ball on the
  * centre spot; each starter's final rating is 6 plus 1 per scripted goal.
  *
+ *   // fTime, ePlayMode, iMin, iSec, iScorer, iAssist, eFoulType
  *   static const TalvoquornKeyframe script[] = {
- *     {0.0f, 0 (BeforeKickOff), 0, 0, -1, -1, 3},  {1.0f, 1 (PlayIng), 0, 1, -1, -1, 3},
- *     {5.0f, 2 (Goal), 12, 30, 9, 7, 3},           {8.0f, 3 (GameOver), 90, 0, -1, -1, 3}};
- *   TalvoquornTest_SetScript(script, 4);
+ *       {0.0f, 0, 0, 0, -1, -1, 3},   // BeforeKickOff
+ *       {1.0f, 1, 0, 1, -1, -1, 3},   // PlayIng
+ *       {5.0f, 2, 12, 30, 9, 7, 3},   // Goal by engine player 9, assist 7: 1 to 0 for team 0
+ *       {6.0f, 28, 20, 0, -1, -1, 0}, // Whistle for a tackle foul
+ *       {8.0f, 3, 90, 0, -1, -1, 3}}; // GameOver
+ *   TalvoquornTest_SetScript(script, 5);
+ *   Interface_CreateFootballGame();
  *
  * Journal: every entry-point call is counted by kind (TalvoquornTest_GetCallCount); every call
  * but the three per-step reads (GetBallData, GetPRData, GetGameStateData) is also recorded in
