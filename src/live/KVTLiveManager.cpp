@@ -100,7 +100,16 @@ engine::Routine KVTLiveManager::BeginLiveMode(eKVTMatchType eMode, CMatchAddStat
     PutAwayAfterFailedStart();
     co_return;
   }
+  // The answer comes through the reply dispatcher: a success calls MatchStart. Once the request
+  // has left the slot without one (a refused reply, a negative result, a reply that could not be
+  // read), the live match goes back to where it was begun.
   m_bAwaitingStart = true;
+  while (m_bAwaitingStart && !KVTWebServer::IsExistSameMessage(eKVTMessage::MatchStart)) co_await engine::WaitFrame{};
+  while (m_bAwaitingStart && KVTWebServer::IsExistSameMessage(eKVTMessage::MatchStart)) co_await engine::WaitFrame{};
+  if (m_bAwaitingStart) {
+    engine::Log::Warning("Live match: \"MatchStart\" was answered without starting the match; back to the mode screen");
+    PutAwayAfterFailedStart();
+  }
 }
 
 void KVTLiveManager::SetLiveMode(eKVTMatchType eMode, const CMatchAddStatsList& cAddStatsList, const CClubInfo& cClubInfo,
@@ -152,11 +161,6 @@ void KVTLiveManager::MatchStart() {
   if (KVTPanelManager* pm = KVTPanelManager::inst()) pm->SetCurPanel(eKVTPanel::LivePrevious);
   if (m_LiveRoot) m_LiveRoot->InitCamera();
   CreatePlayerModels();
-}
-
-void KVTLiveManager::MatchStartRefused() {
-  if (!m_bAwaitingStart) return;
-  PutAwayAfterFailedStart();
 }
 
 // The live root goes away as at the end of a match, and the screen the match was begun from is

@@ -8,10 +8,10 @@
 // owns the eight match sound sources, the live-view settings (class-wide, kept in "Option.inl"),
 // the auto-play flag and the per-match bookkeeping.
 //
-// Where the server's answer never opens the pre-match screen (a refused "MatchStart", or one
-// dropped by the 3 s rule, which gets no reply), the live root is put away again and the screen
-// the match was begun from stays the current one, so the user is never left on a live root with
-// no way out.
+// Where the server's answer never opens the pre-match screen (a refused or failed "MatchStart",
+// or one dropped by the 3 s rule, which gets no reply), the live root is put away again and the
+// screen the match was begun from stays the current one, so the user is never left on a live
+// root with no way out.
 #include <array>
 #include <memory>
 #include <optional>
@@ -134,8 +134,6 @@ class KVTLiveManager : public KVTSingleton<KVTLiveManager>, public KVTLiveManage
                                 CPlayerList cPlayerList);
   // The server accepted the match: the pre-match screen, the cameras, the models.
   void MatchStart() override;
-  // The server refused the match start (a reply with a result other than 0).
-  void MatchStartRefused();
   void SetEnableLive(bool bEnable);
   void EndLiveMode();
   void SetTataicsData(int32_t team, const KVT_TACTICS& tactics);
