@@ -158,6 +158,31 @@ TEST_F(LiveScene, AWholeMatchFromBeginToEnd) {
   EXPECT_TRUE(fs::exists(tw.dataDir() / "Option.inl"));
 }
 
+TEST_F(LiveScene, SeparateLiveSceneIsMadeForEachMatchWithNewModels) {
+  Ready();
+  live()->bSceneDivide = true;
+  live()->EndLiveMode();  // the separate form keeps no live root between matches
+  EXPECT_FALSE(live()->m_LiveRoot);
+  for (int match = 0; match < 2; ++match) {
+    Begin();
+    ASSERT_TRUE(live()->m_LiveRoot) << match;
+    EXPECT_EQ(live()->m_LiveRoot->sceneObject()->parent(), live()->sceneObject());
+    ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; })) << match;
+    const auto& models = live()->m_cLiveInfo.allPlayerModel;
+    ASSERT_EQ(models.size(), 36u);
+    for (int i = 0; i < 36; ++i) EXPECT_EQ(models[static_cast<size_t>(i)]->m_iIndex, i);
+    live()->SetEnableLive(true);
+    tw.RunFrames(5);
+    live()->EndLiveMode();
+    tw.RunFrame();
+    EXPECT_FALSE(live()->m_LiveRoot);
+    EXPECT_TRUE(live()->m_cLiveInfo.allPlayerModel.empty());
+    EXPECT_EQ(tw->FindObject("KVTLiveManager/LiveRoot"), nullptr);
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunSeconds(3.1f);
+  }
+}
+
 TEST_F(LiveScene, RefusedMatchStartLeavesTheUserOnTheModeScreen) {
   Ready();
   server.AnswerJson("MatchStart", TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchStart), 1));
