@@ -2,7 +2,12 @@
 // three phases of the match abilities, with values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "shell/KVTTutorialManager.h"
+#include "support/TestWorld.h"
 #include "live/KVTLiveTeam.h"
 #include "live/LiveFixture.h"
 
@@ -276,6 +281,46 @@ TEST(LiveTeamTest, ShortSideNeverReadsPastItsList) {
   EXPECT_EQ(KVTLiveTeam::m_pkTeamData[0].krgPlayerList[11].iLicenseID, 10111);
   EXPECT_EQ(KVTLiveTeam::m_pkTeamData[0].krgPlayerList[12].iLicenseID, 0);
   EXPECT_EQ(KVTLiveTeam::m_pkTeamData[0].krgPlayerList[17].szPlayerName[0], u'\0');
+}
+
+}  // namespace
+}  // namespace kvt::test
+
+namespace kvt::test {
+namespace {
+
+// Skills come from the data tables: each skill's contribution is truncated before it is added.
+class LiveTeamSkills : public ::testing::Test {
+ protected:
+  LiveTeamSkills() : w(std::filesystem::path{}) {}
+  void SetUp() override {
+    KVTDataManager::ResetClassSettings();
+    w->assets().SetText("PlayerSkill",
+                        "ID\tName\tAttack\tDefense\tDribble\tPass\tStr\tTech\tTeam\tGoalKeeper\n"
+                        "7\tShort pass\t0\t0\t0\t2\t0\t0\t0\t0\n");
+    KVTTutorialManager::inst();
+    ASSERT_TRUE(KVTDataManager::inst()->binitial);
+  }
+  TestWorld w;
+};
+
+TEST_F(LiveTeamSkills, EachContributionIsTruncatedBeforeItIsAdded) {
+  auto mine = Side(100, All(40));
+  // Two skills of level 3 with one socket: 3 x 2 + 0.5 x 1 = 6.5 each, counted as 6 and 6.
+  for (auto [skill, level, socket] : {std::tuple{eKVTMSGPlayer::Skill1, eKVTMSGPlayer::SkillLevel1, eKVTMSGPlayer::SkillSocket1},
+                                      std::tuple{eKVTMSGPlayer::Skill2, eKVTMSGPlayer::SkillLevel2, eKVTMSGPlayer::SkillSocket2}}) {
+    mine[0]->SetInt(skill, 7);
+    mine[0]->SetInt(level, 3);
+    mine[0]->SetInt(socket, 1);
+  }
+  const auto theirs = Side(200, All(40));
+  const CClubInfo a = Club(1, u"Me", 45), b = Club(2, u"Them", 45);
+  KVTLiveTeam::MakeTeam({&mine, &theirs}, {&a, &b}, eKVTMatchType::Friendly, 5);
+  // Pass 40 + 12 = 52 feeds Tec_Pass and Tec_Cross: team 0 totals 13224 against 13200.
+  EXPECT_EQ(Ab(0, 0, A::Tec_Pass), 100);
+  EXPECT_EQ(Ab(0, 1, A::Tec_Pass), 77);  // 100 x 40 / 52 x 13224 / 13200 = 77.06
+  EXPECT_EQ(Ab(1, 1, A::Tec_Cross), 76);  // 100 x 40 / 52 x 13200 / 13224 = 76.78
+  EXPECT_EQ(Ab(0, 1, A::Tec_Heading), 100);
 }
 
 }  // namespace
