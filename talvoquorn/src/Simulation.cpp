@@ -25,6 +25,8 @@ using PS = ePlayState;
 
 constexpr float kPi = 3.14159265f;
 
+inline float Dist(float x, float z) { return std::sqrt(x * x + z * z); }
+
 // xoshiro256** seeded through splitmix64: the same seed gives the same numbers everywhere.
 class Rng {
  public:
@@ -148,6 +150,10 @@ class Simulation final : public Instance {
     m_pending += seconds;
     const double step = m_config.stepLength;
     while (m_pending >= step - 1e-7) {
+      if (m_mode == PS::GameOver) {
+        m_pending = 0.0;
+        break;
+      }
       m_pending -= step;
       Step(static_cast<float>(step));
     }
@@ -181,7 +187,7 @@ class Simulation final : public Instance {
     out.kTargetPos[2] = p.tz;
     out.iTeam = p.team;
     out.eAnimMove = MoveKind(p);
-    out.fAnimMoveParam1 = std::hypot(p.vx, p.vz);
+    out.fAnimMoveParam1 = Dist(p.vx, p.vz);
     out.fAnimMoveParam2 = p.energy;
     out.eAnimState = p.animTimer > 0.0f ? p.animState : static_cast<int>(eAnimStateType::NOTTING);
     out.fAnimStateParam1 = p.animTimer > 0.0f ? p.animParam : 0.0f;
@@ -217,7 +223,7 @@ class Simulation final : public Instance {
   static int Side(int team) { return team == 0 ? 1 : 0; }
   float DepthOf(const Player& p) const { return Depth(p.team, m_secondHalf, p.x); }
   float GoalDistance(const Player& p) const {
-    return std::hypot(2.0f * kHalfLength - DepthOf(p), p.z);
+    return Dist(2.0f * kHalfLength - DepthOf(p), p.z);
   }
   Player& P(int index) { return m_players[static_cast<size_t>(index)]; }
   const Player& P(int index) const { return m_players[static_cast<size_t>(index)]; }
@@ -238,7 +244,7 @@ class Simulation final : public Instance {
     for (int k = 0; k < KVT_TEAM_PLAYERS; ++k) {
       const Player& p = P(team * KVT_TEAM_PLAYERS + k);
       if (!p.onPitch || p.index == except || (outfieldOnly && p.keeper)) continue;
-      const float d = std::hypot(p.x - x, p.z - z);
+      const float d = Dist(p.x - x, p.z - z);
       if (d < bestDistance) {
         bestDistance = d;
         best = p.index;
@@ -249,7 +255,7 @@ class Simulation final : public Instance {
 
   float DistanceTo(int index, float x, float z) const {
     if (index < 0) return 1e9f;
-    return std::hypot(P(index).x - x, P(index).z - z);
+    return Dist(P(index).x - x, P(index).z - z);
   }
 
   // Play states.
@@ -290,7 +296,7 @@ class Simulation final : public Instance {
   PS SetupState() {
     const int team = m_restartTeam;
     const float depth = Depth(team, m_secondHalf, m_restartX);
-    const float goalDistance = std::hypot(2.0f * kHalfLength - depth, m_restartZ);
+    const float goalDistance = Dist(2.0f * kHalfLength - depth, m_restartZ);
     switch (m_restart) {
       case Restart::KickOff:
         return PS::BeforeKickOff;
@@ -472,7 +478,7 @@ class Simulation final : public Instance {
       if (p.tackleCooldown > 0.0f) p.tackleCooldown -= dt;
       if (p.onPitch) {
         // Running tires: stamina decides how fast.
-        const float drain = 0.0009f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + std::hypot(p.vx, p.vz) * 0.12f);
+        const float drain = 0.0009f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + Dist(p.vx, p.vz) * 0.12f);
         p.energy = std::max(0.55f, p.energy - drain * dt * (90.0f * 60.0f / (2.0f * m_config.halfLength)) / 60.0f);
       }
     }
@@ -605,7 +611,7 @@ class Simulation final : public Instance {
     if (d < 0) return false;
     Player& def = P(d);
     if (def.tackleCooldown > 0.0f || DistanceTo(d, c.x, c.z) > 2.2f) return false;
-    if (m_rng.Chance(1.0f - std::exp(-(0.22f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
+    if (m_rng.Chance(1.0f - std::exp(-(0.27f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
       def.tackleCooldown = 2.0f;
       Foul(def, c, eNotiFoulKind::COLLISION);
       return true;
@@ -650,13 +656,13 @@ class Simulation final : public Instance {
     m_events.push_back(Event(eTalvoquornEvent::Foul, fouler.index, victim.index, static_cast<int>(kind)));
     const float victimDepth = Depth(victim.team, m_secondHalf, victim.x);
     const bool inBox = victimDepth > 2.0f * kHalfLength - kBoxDepth && std::fabs(victim.z) < kBoxHalfWidth;
-    const float yellowChance = std::clamp(0.18f + 0.02f * static_cast<float>(In(fouler, I::Tackle) - 5) +
+    const float yellowChance = std::clamp(0.2f + 0.02f * static_cast<float>(In(fouler, I::Tackle) - 5) +
                                               0.15f * (0.6f - Ab(fouler, A::Def_Concentration)) + (inBox || victimDepth > 80.0f ? 0.08f : 0.0f),
                                           0.03f, 0.5f);
     PS card = PS::Max;
     if (m_rng.Chance(0.002f)) {
       card = PS::Card_Red;
-    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.5f * yellowChance : yellowChance)) {
+    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.35f * yellowChance : yellowChance)) {
       ++m_yellow[fouler.team];
       m_events.push_back(Event(eTalvoquornEvent::YellowCard, fouler.index, -1, 0));
       card = ++fouler.yellow >= 2 ? PS::Card_Red_By_Yellow : PS::Card_Yellow;
@@ -769,7 +775,7 @@ class Simulation final : public Instance {
     for (int k = 0; k < KVT_TEAM_PLAYERS; ++k) {
       const Player& p = P(c.team * KVT_TEAM_PLAYERS + k);
       if (!p.onPitch || p.index == c.index) continue;
-      const float distance = std::hypot(p.x - c.x, p.z - c.z);
+      const float distance = Dist(p.x - c.x, p.z - c.z);
       if (distance < 3.0f) continue;
       const float progress = DepthOf(p) - carrierDepth;
       float bias = forward ? (style == 2 ? 0.08f : style == 3 || m_counter ? 0.16f : 0.12f) + (carrierDepth < 60.0f ? 0.08f : 0.0f) : -0.02f;
@@ -817,7 +823,7 @@ class Simulation final : public Instance {
     m_flight.sz = m_ballZ = from.z;
     m_flight.ex = std::clamp(ex, -kHalfLength - 1.0f, kHalfLength + 1.0f);
     m_flight.ez = std::clamp(ez, -kHalfWidth - 1.0f, kHalfWidth + 1.0f);
-    const float distance = std::hypot(m_flight.ex - m_flight.sx, m_flight.ez - m_flight.sz);
+    const float distance = Dist(m_flight.ex - m_flight.sx, m_flight.ez - m_flight.sz);
     m_flight.duration = std::max(0.25f, distance / speed);
     m_flight.elapsed = 0.0f;
     m_flight.peak = peak;
@@ -834,7 +840,7 @@ class Simulation final : public Instance {
     Player& r = P(receiver);
     const int defending = 1 - c.team;
     ++m_passAll[c.team];
-    const float distance = std::hypot(r.x - c.x, r.z - c.z);
+    const float distance = Dist(r.x - c.x, r.z - c.z);
     float ex = r.x, ez = r.z;
     float chance = 0.0f;
     const int marker = Nearest(defending, r.x, r.z, false);
@@ -956,7 +962,7 @@ class Simulation final : public Instance {
     const float pressure = std::max(0.0f, 4.0f - DistanceTo(blocker, c.x, c.z)) / 4.0f;
     float block = kick == Kick::Shot ? 0.08f + 0.25f * pressure : kick == Kick::FreeKickShot ? 0.25f : kick == Kick::Header ? 0.05f : 0.0f;
     float onTarget = std::clamp(0.42f + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
-    float goal = std::clamp(0.48f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
+    float goal = std::clamp(0.46f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
     if (kick == Kick::PenaltyShot) {
       block = 0.0f;
       onTarget = 0.86f + 0.1f * (skill - 0.6f);
@@ -1184,7 +1190,7 @@ class Simulation final : public Instance {
       const float maxSpeed = (5.2f + 3.3f * Ab(p, A::Phy_Velocity)) * (0.75f + 0.25f * std::min(p.energy, 1.0f)) *
                              (p.index == m_carrier ? (m_dribbling ? 0.85f : 0.6f) : 1.0f) * (m_mode == PS::PlayIng ? 1.0f : 0.6f);
       const float dx = p.tx - p.x, dz = p.tz - p.z;
-      const float distance = std::hypot(dx, dz);
+      const float distance = Dist(dx, dz);
       float wantX = 0.0f, wantZ = 0.0f;
       if (distance > 0.05f) {
         const float speed = std::min(maxSpeed, distance * 1.5f);
@@ -1193,7 +1199,7 @@ class Simulation final : public Instance {
       }
       const float accel = (5.0f + 5.0f * Ab(p, A::Phy_Accelation)) * dt;
       const float ax = wantX - p.vx, az = wantZ - p.vz;
-      const float change = std::hypot(ax, az);
+      const float change = Dist(ax, az);
       if (change > accel) {
         p.vx += ax / change * accel;
         p.vz += az / change * accel;
@@ -1204,8 +1210,8 @@ class Simulation final : public Instance {
       p.x = std::clamp(p.x + p.vx * dt, -kHalfLength - 2.0f, kHalfLength + 2.0f);
       p.z = std::clamp(p.z + p.vz * dt, -kHalfWidth - 2.0f, kHalfWidth + 2.0f);
       // The carrier faces where he runs, everyone else the ball.
-      if (p.index == m_carrier && std::hypot(p.vx, p.vz) > 0.3f) p.yaw = std::atan2(p.vx, p.vz);
-      else if (std::hypot(m_ballX - p.x, m_ballZ - p.z) > 0.5f) p.yaw = std::atan2(m_ballX - p.x, m_ballZ - p.z);
+      if (p.index == m_carrier && Dist(p.vx, p.vz) > 0.3f) p.yaw = std::atan2(p.vx, p.vz);
+      else if (Dist(m_ballX - p.x, m_ballZ - p.z) > 0.5f) p.yaw = std::atan2(m_ballX - p.x, m_ballZ - p.z);
     }
   }
 
@@ -1334,7 +1340,7 @@ class Simulation final : public Instance {
     const float dx = m_ballX - px, dz = m_ballZ - pz;
     m_ballSpinX = dz * 520.0f;
     m_ballSpinZ = -dx * 520.0f;
-    m_ballRot = std::fmod(m_ballRot + std::hypot(dx, dz) * 520.0f, 360.0f);
+    m_ballRot = std::fmod(m_ballRot + Dist(dx, dz) * 520.0f, 360.0f);
     (void)dt;
   }
 
@@ -1345,7 +1351,7 @@ class Simulation final : public Instance {
       return static_cast<int>(ballDepth < 30.0f ? eAnimMoveType::GK_IDLE_DANGER : eAnimMoveType::GK_IDLE);
     }
     if (p.index == m_carrier) return static_cast<int>(eAnimMoveType::MOVE_DRIBBLE);
-    const float speed = std::hypot(p.vx, p.vz);
+    const float speed = Dist(p.vx, p.vz);
     if (speed > 0.5f) {
       const float fx = std::sin(p.yaw), fz = std::cos(p.yaw);
       const float along = (p.vx * fx + p.vz * fz) / speed;
