@@ -687,4 +687,8 @@ KVT_CHECK_OFFSET(sGameState, mainPlayerIndex, 152);
 KVT_CHECK_OFFSET(sGameState, assistPlayerIndex, 156);
 KVT_CHECK_OFFSET(sGameState, iCelemonyType, 160);
 
+#undef KVT_CHECK_OFFSET
+#undef KVT_CHECK_SIZE
+#undef KVT_LAYOUT_ASSERT
+
 #endif /* TALVOQUORN_H */

@@ -478,7 +478,9 @@ class Simulation final : public Instance {
       if (p.tackleCooldown > 0.0f) p.tackleCooldown -= dt;
       if (p.onPitch) {
         // Running tires: stamina decides how fast.
-        const float drain = 0.0009f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + Dist(p.vx, p.vz) * 0.12f);
+        // A side in poor condition tires faster.
+        const float condition = static_cast<float>(std::clamp(p.data->iCondition, -20, 20));
+        const float drain = 0.0018f * (1.4f - Ab(p, A::Phy_Stamina)) * (1.0f + Dist(p.vx, p.vz) * 0.12f) * (1.0f - 0.02f * condition);
         p.energy = std::max(0.55f, p.energy - drain * dt * (90.0f * 60.0f / (2.0f * m_config.halfLength)) / 60.0f);
       }
     }
@@ -597,7 +599,7 @@ class Simulation final : public Instance {
       m_counter = AttackStyle(p.team) == 4 || In(p, I::CounterAttack) >= 7;
     }
     SetAnim(p, eAnimStateType::TRAPPING, 0.0f, 0.3f);
-    const float tempo = AttackStyle(p.team) == 2 ? 0.2f : AttackStyle(p.team) == 3 ? -0.1f : 0.0f;
+    const float tempo = AttackStyle(p.team) == 2 ? -0.08f : AttackStyle(p.team) == 3 ? -0.1f : 0.0f;
     const float zone = Depth(p.team, m_secondHalf, p.x) < 60.0f ? 0.7f : 1.0f;
     m_decision = (0.3f + 0.6f * (1.0f - Ab(p, A::Att_Decision)) + tempo - (m_counter ? 0.15f : 0.0f)) *
                  m_rng.Range(0.7f, 1.3f) * delayScale * zone;
@@ -611,13 +613,13 @@ class Simulation final : public Instance {
     if (d < 0) return false;
     Player& def = P(d);
     if (def.tackleCooldown > 0.0f || DistanceTo(d, c.x, c.z) > 2.2f) return false;
-    if (m_rng.Chance(1.0f - std::exp(-(0.27f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
+    if (m_rng.Chance(1.0f - std::exp(-(0.36f + 0.03f * static_cast<float>(In(def, I::Tackle))) * dt)) && DepthOf(c) < 2.0f * kHalfLength - kBoxDepth) {
       def.tackleCooldown = 2.0f;
       Foul(def, c, eNotiFoulKind::COLLISION);
       return true;
     }
     const float eager = 0.4f + 0.05f * static_cast<float>(In(def, I::Tackle)) + 0.5f * Ab(def, A::Def_Positiveness) +
-                        (DefenseStyle(defending) == 1 ? 0.25f : DefenseStyle(defending) == 2 ? -0.2f : 0.0f);
+                        (DefenseStyle(defending) == 1 ? 0.25f : DefenseStyle(defending) == 2 ? -0.1f : 0.0f);
     if (!m_rng.Chance(1.0f - std::exp(-eager * dt))) return false;
     def.tackleCooldown = 2.0f;
     const float carrierDepth = DepthOf(c);
@@ -662,7 +664,7 @@ class Simulation final : public Instance {
     PS card = PS::Max;
     if (m_rng.Chance(0.002f)) {
       card = PS::Card_Red;
-    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.35f * yellowChance : yellowChance)) {
+    } else if (m_rng.Chance(fouler.yellow > 0 ? 0.25f * yellowChance : yellowChance)) {
       ++m_yellow[fouler.team];
       m_events.push_back(Event(eTalvoquornEvent::YellowCard, fouler.index, -1, 0));
       card = ++fouler.yellow >= 2 ? PS::Card_Red_By_Yellow : PS::Card_Yellow;
@@ -726,11 +728,12 @@ class Simulation final : public Instance {
       float shoot = goalDistance < 11.0f ? 0.9f : goalDistance < 17.0f ? 0.8f : goalDistance < 24.0f ? 0.6f : goalDistance < 30.0f ? 0.36f : goalDistance < 36.0f ? 0.12f : 0.0f;
       shoot *= 0.6f + 0.5f * Ab(c, A::Att_Shoot) + 0.3f * Ab(c, A::Att_Decision);
       if (style == 3) shoot *= 1.15f;
+      if (style == 2 && goalDistance > 17.0f) shoot *= 0.75f;
       if (m_rng.Chance(shoot)) {
         Shoot(c, Kick::Shot);
         return;
       }
-      if (depth > 64.0f && std::fabs(c.z) > 13.0f) {
+      if (depth > (style == 1 ? 56.0f : 64.0f) && std::fabs(c.z) > 13.0f) {
         const float cross = 0.4f + 0.05f * static_cast<float>(In(c, I::CrossRating)) + (style == 1 ? 0.2f : 0.0f);
         if (m_rng.Chance(cross)) {
           CrossFrom(c);
@@ -865,6 +868,11 @@ class Simulation final : public Instance {
     chance += 0.03f * static_cast<float>(In(r, I::AttackLineWidth) - 5) * 0.3f;
     const float landing = Depth(c.team, m_secondHalf, ex);
     chance += landing < 45.0f ? 0.08f : landing < 70.0f ? 0.04f : -0.07f;
+    // Short passing is safer; close marking makes every pass harder.
+    if (AttackStyle(c.team) == 2 && kick == Kick::Short) chance += 0.05f;
+    if (AttackStyle(c.team) == 3) chance -= 0.03f;
+    if (DefenseStyle(defending) == 3) chance -= 0.04f;
+    if (DefenseStyle(defending) == 2 && landing < 70.0f) chance += 0.03f;
     chance = std::clamp(chance, 0.1f, 0.96f);
     const float speed = kick == Kick::Short ? 25.0f : kick == Kick::Through ? 26.0f : 30.0f;
     const float peak = kick == Kick::Short ? 0.2f : kick == Kick::Through ? 0.8f : 7.0f;
@@ -961,7 +969,9 @@ class Simulation final : public Instance {
     const int blocker = Nearest(defending, c.x, c.z, true);
     const float pressure = std::max(0.0f, 4.0f - DistanceTo(blocker, c.x, c.z)) / 4.0f;
     float block = kick == Kick::Shot ? 0.08f + 0.25f * pressure : kick == Kick::FreeKickShot ? 0.25f : kick == Kick::Header ? 0.05f : 0.0f;
-    float onTarget = std::clamp(0.42f + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
+    // A deep block crowds the shooter.
+    const float crowd = DefenseStyle(defending) == 2 ? 0.05f : 0.0f;
+    float onTarget = std::clamp(0.42f - crowd + 0.6f * (skill - 0.55f) - 0.008f * std::max(0.0f, distance - 11.0f), 0.12f, 0.8f);
     float goal = std::clamp(0.46f - 0.013f * std::max(0.0f, distance - 8.0f) + 0.55f * (skill - keeping), 0.05f, 0.7f);
     if (kick == Kick::PenaltyShot) {
       block = 0.0f;

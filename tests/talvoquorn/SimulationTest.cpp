@@ -295,3 +295,58 @@ TEST_F(Simulation, PlayersHoldTheirFormationCells) {
 }
 
 }  // namespace
+
+namespace {
+
+// Pass figures of the side of engine players 0-17 over a run of seeded matches.
+struct PassFigures {
+  int all = 0;
+  int success = 0;
+  int possession = 0;
+};
+
+PassFigures HomePassing(int attackStyle, int matches) {
+  PassFigures figures;
+  for (int match = 0; match < matches; ++match) {
+    const sGameState s = PlayMatch(MakeTeam(1, 70, 40 + match, attackStyle), MakeTeam(2, 70, 80 + match), 700 + match, 0.5f);
+    figures.all += s.iPassAll[1];
+    figures.success += s.iPassSuccess[1];
+    figures.possession += s.iPossetion[1];
+  }
+  return figures;
+}
+
+TEST_F(Simulation, ThePossessionStyleKeepsTheBallBetterThanTheDirectStyle) {
+  TalvoquornTest_SetStepLength(0.25f);
+  const PassFigures possession = HomePassing(2, 40), direct = HomePassing(3, 40);
+  const double possessionRate = 100.0 * possession.success / possession.all;
+  const double directRate = 100.0 * direct.success / direct.all;
+  std::printf("pass completion over 40 matches: possession style %.1f%%, direct style %.1f%%\n", possessionRate, directRate);
+  EXPECT_GT(possessionRate, directRate + 3.0);
+  EXPECT_GT(possession.possession, direct.possession);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Simulation, AFreshSideBeatsATiredCopyOfItself) {
+  TalvoquornTest_SetStepLength(0.25f);
+  int wins = 0, losses = 0;
+  const int matches = 200;
+  for (int match = 0; match < matches; ++match) {
+    Team fresh = MakeTeam(1, 70, 10 + match), tired = fresh;
+    tired.club.iClubID = 2;
+    for (KVT_PLAYER& player : fresh.players) player.iCondition = 20;
+    for (KVT_PLAYER& player : tired.players) player.iCondition = -20;
+    const bool freshHome = match % 2 == 0;
+    const sGameState s = freshHome ? PlayMatch(fresh, tired, 900 + match, 0.5f) : PlayMatch(tired, fresh, 900 + match, 0.5f);
+    const int freshGoals = freshHome ? s.iScore[1] : s.iScore[0], tiredGoals = freshHome ? s.iScore[0] : s.iScore[1];
+    wins += freshGoals > tiredGoals;
+    losses += freshGoals < tiredGoals;
+  }
+  std::printf("condition +20 against -20 over %d matches: won %d, lost %d (bound: wins above 1.5x losses)\n", matches, wins, losses);
+  EXPECT_GT(wins * 2, losses * 3);
+}
+
+}  // namespace
