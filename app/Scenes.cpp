@@ -7,6 +7,7 @@
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
+#include "live/KVTLiveScene.h"
 #include "platform/KVTPlatformScene.h"
 #include "server/KVTServerScene.h"
 #include "shell/KVTOpeningScene.h"
@@ -33,6 +34,7 @@ void BuildGame(engine::World& world) {
   kvt::server::BuildWebServer(world);  // after the data manager, whose build settings it reads
   kvt::platform::BuildPlatform(world);  // after the web server, whose version the analytics start reports
   kvt::shell::BuildGameCamera(world);
+  kvt::live::BuildLive(world);  // the live-match manager and the live root, hidden until a match
 }
 
 }  // namespace
