@@ -221,7 +221,7 @@ TEST_F(CardWidget, TrainingCompleteMarksAPropertyOnlyChange) {
   row.formation = 999;
   KVTCtrlCard* card = Bound(eDisplayCardType::List, row);
   ASSERT_TRUE(engine::ui::InputRouter::TapNow(card->m_btnTrainingComplete.Get()));
-  EXPECT_TRUE(KVTCardManager::GetChangedJustProperty());
+  EXPECT_TRUE(KVTCardManager::bChangedJustProperty);
 }
 
 TEST_F(CardWidget, PreviewOfAGrowth) {
