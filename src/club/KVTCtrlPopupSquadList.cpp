@@ -126,8 +126,11 @@ void KVTCtrlPopupSquadList::OnClickDelete(int index) {
     m_iCurSquad = KVTGlobal::m_squadCurEdit;  // the opening preset is gone: stay on the one shown
   m_iCurSquad = std::clamp(m_iCurSquad, 0, count - 2);
   m_iSelected = m_iCurSquad;
-  const bool switches = m_iSelected != KVTGlobal::m_squadCurEdit;
-  UpdateSquad(false);
+  // The store keeps the edited number on the same preset, so the editor switches only when the
+  // chosen preset is another one, or when the deleted preset was the one it showed (a tried row).
+  const bool editedGone = index == editedBefore;
+  const bool switches = editedGone || m_iSelected != KVTGlobal::m_squadCurEdit;
+  UpdateSquad(editedGone);
   // Without a switch the edited preset keeps its content, perhaps under a new number.
   if (!switches && KVTGlobal::m_squadCurEdit != editedBefore)
     if (KVTPanelSquad* squad = KVTPanelManager::inst()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad)) squad->OnRenumberSquad();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "CardFixture.h"
 #include "club/KVTCtrlAbiltySlider.h"
@@ -140,6 +141,17 @@ TEST_F(CardWidget, BindingStoresTheRecord) {
   card->Clear();
   EXPECT_EQ(card->GetID(), -1);
   EXPECT_EQ(card->m_lblGrade->text, u"\u2605\u2605\u2605\u2605");  // the look stays
+}
+
+TEST_F(CardWidget, TheCardTypeColumnReadsAsEveryCardType) {
+  const std::pair<int, eKVTCardType> types[] = {{0, eKVTCardType::None},   {1, eKVTCardType::Normal},
+                                                {2, eKVTCardType::Hero},   {11, eKVTCardType::Exp},
+                                                {12, eKVTCardType::Jorker}};
+  for (const auto& [column, type] : types) {
+    CardRow row;
+    row.cardType = column;
+    EXPECT_EQ(Bound(eDisplayCardType::List, row)->GetCardType(), type) << column;
+  }
 }
 
 TEST_F(CardWidget, CopyPlayerDataOutsideTheListBindsNothing) {
