@@ -40,7 +40,7 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
 
   // The just-property flag as a property: assigning stores it, reading returns it and clears it.
   struct ChangedJustProperty {
-    operator bool() const {  // NOLINT: read as a flag
+    operator bool() const {
       const bool was = m_bChangedJustProperty;
       m_bChangedJustProperty = false;
       return was;

@@ -130,6 +130,7 @@ void KVTPanelSquad::OnCreate() {
 void KVTPanelSquad::EnableControl(bool enable) {
   if (!enable) return;
   KVTGlobal::m_squadCurEdit = KVTGlobal::m_squadSaved;
+  KVTCardManager::MakeFMTFromSquad();
   if (engine::ui::TextLabel* label = m_lblCurSet.Get()) label->text = text::Format(u"{0}", KVTGlobal::m_squadCurEdit + 1);
   // The preset list stays out of the way during the basic tour.
   const KVTTutorialManager* tutorial = KVTTutorialManager::inst();

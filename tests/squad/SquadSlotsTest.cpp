@@ -96,6 +96,33 @@ TEST_F(SquadSlots, AListCardOfAnotherPresetsLineupCanReplaceAfterTheSwitch) {
   ExpectSlotsAgree("after the save");
 }
 
+TEST_F(SquadSlots, ComingBackToTheEditorShowsTheSavedPresetWhereTheListsSeeIt) {
+  LoginWith(FullRoster(), 1001);
+  OpenSquad();
+  // Preset 1 gets 1019 in slot 1 and is copied to preset 2 (saved on adding, and written);
+  // preset 1 is kept; the user leaves without saving.
+  ReplaceFromList(1019, 1);
+  TapObj(ScreenPart("btnMain/btnSquad"));
+  TapObj(PopupPart("btnAdd"));
+  TapObj(PopupPart("btnExit"));
+  SwitchPreset(0);
+  ASSERT_EQ(KVTGlobal::m_squadSaved, 1);
+  tw.PressBack();
+  tw.RunFrame();
+  TapObj(cm()->sceneObject()->Find("PopupMsg/btnCancel"));
+  ASSERT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+  tw.RunFrames(3);
+
+  // Back in the editor: the saved preset 2 mirrors the server, so 1001 stands in slot 1 and
+  // 1019 is a list card that can replace it.
+  OpenSquad();
+  ASSERT_EQ(KVTGlobal::m_squadCurEdit, 1);
+  EXPECT_EQ(PitchID(1), 1001);
+  ExpectSlotsAgree("back in the editor");
+  ReplaceFromList(1019, 1);
+  EXPECT_EQ(PitchID(1), 1019);
+}
+
 TEST_F(SquadSlots, AfterARefusedSaveAFilterChangeOrAPresetSwitchRebuildsTheLists) {
   LoginWith(FullRoster(), 1001);
   OpenSquad();
