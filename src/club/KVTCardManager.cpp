@@ -18,6 +18,8 @@
 #include "shell/KVTCheckbox.h"
 #include "shell/KVTCheckboxOption.h"
 #include "club/KVTClubManager.h"
+#include "data/KVTDataManager.h"
+#include "data/KVTGlobal.h"
 #include "shell/KVTPanelManager.h"
 
 namespace {
@@ -30,20 +32,6 @@ constexpr int kExpCard = 1001;
 constexpr int kJokerCard = 1002;
 constexpr int kFirstBenchSlot = 26;
 
-// The default slot store: the formation list itself.
-class FormationListSlots : public KVTCardSlots {
- public:
-  bool IsLoaded() const override { return false; }
-  int GetSquadFormation(int cardIdx) const override {
-    const auto& fmt = KVTCardManager::m_listFMT;
-    return cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < fmt.size() ? fmt[cardIdx] : kReserve;
-  }
-  void SetSquadFormation(int cardIdx, int fmt) override {
-    auto& list = KVTCardManager::m_listFMT;
-    if (cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < list.size()) list[cardIdx] = fmt;
-  }
-};
-
 eKVTPanel CurrentPanel() {
   return KVTPanelManager::HasInstance() ? KVTPanelManager::inst()->m_eCurPanel : eKVTPanel::Login;
 }
@@ -54,24 +42,62 @@ void ReserveUpdateCard() {
 
 int BasePlayer(const CPlayer& card) { return card.GetInt(eKVTMSGPlayer::License) % 10000; }
 
-}  // namespace
+KVTDataManager* Data() { return KVTDataManager::HasInstance() ? KVTDataManager::inst() : nullptr; }
 
-KVTCardSlots& KVTCardManager::Slots() {
-  static FormationListSlots fallback;
-  return ms_slots ? *ms_slots : fallback;
+// Whether a squad preset file has been read in this run: the edited preset then holds the slots.
+bool PresetsRead() {
+  const KVTDataManager* dm = Data();
+  return dm && !dm->bFirstLoad;
 }
+
+}  // namespace
 
 const CPlayerList& KVTCardManager::Players() {
   static const CPlayerList empty;
   return KVTClubManager::HasInstance() ? KVTClubManager::inst()->m_cMyPlayerList : empty;
 }
 
+namespace {
+
+// The id of the card at that position of the held list; 0 when there is none.
+int PlayerIDAt(const CPlayerList& list, int cardIdx) {
+  if (cardIdx < 0 || static_cast<std::size_t>(cardIdx) >= list.cPlayer.size() || !list.cPlayer[cardIdx]) return 0;
+  return list.cPlayer[cardIdx]->GetInt(eKVTMSGPlayer::ID);
+}
+
+}  // namespace
+
+int KVTCardManager::GetCardFormation(int cardIdx) {
+  if (PresetsRead()) {
+    const int id = PlayerIDAt(Players(), cardIdx);
+    return id ? Data()->GetSquadFormation(id) : kReserve;
+  }
+  return cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < m_listFMT.size() ? m_listFMT[cardIdx] : kReserve;
+}
+
+void KVTCardManager::SetCardFormation(int cardIdx, int fmt) {
+  if (cardIdx >= 0 && static_cast<std::size_t>(cardIdx) < m_listFMT.size()) m_listFMT[cardIdx] = fmt;
+  if (KVTDataManager* dm = Data())
+    if (const int id = PlayerIDAt(Players(), cardIdx)) dm->SetSquadFormation(id, fmt);
+}
+
+void KVTCardManager::MakeFMTFromSquad() {
+  const KVTDataManager* dm = Data();
+  if (!dm || !dm->m_lisSquadList || !dm->m_lisSquadList->ContainsKey(KVTGlobal::m_squadCurEdit)) return;
+  const CPlayerList& list = Players();
+  m_listFMT.resize(list.cPlayer.size(), kReserve);
+  for (std::size_t i = 0; i < list.cPlayer.size(); ++i)
+    if (const int id = PlayerIDAt(list, static_cast<int>(i))) m_listFMT[i] = dm->GetSquadFormation(id);
+}
+
 void KVTCardManager::Step(float fNow) {
   if (!KVTClubManager::HasInstance()) return;
   CPlayerList& list = KVTClubManager::inst()->m_cMyPlayerList;
   if (!list.GetDirty()) return;
-  if (CurrentPanel() != eKVTPanel::Live) MakeFMTList();
-  Slots().ReadSquad();
+  const bool live = CurrentPanel() == eKVTPanel::Live;
+  if (!live) MakeFMTList();
+  if (KVTDataManager* dm = Data()) dm->ReadSquad();
+  if (!live && PresetsRead()) MakeFMTFromSquad();
   if (m_bChangedJustProperty)
     ReserveUpdateCard();
   else
@@ -113,7 +139,6 @@ void KVTCardManager::SortCard(eCardSortPos ePos, eCardSortType eType) {
   const bool byGrade = eType == eCardSortType::GradeHigh || eType == eCardSortType::GradeLow;
   const bool ascending = eType == eCardSortType::GradeLow || eType == eCardSortType::LevelLow;
 
-  KVTCardSlots& slots = Slots();
   const bool squadScreen = CurrentPanel() == eKVTPanel::Squad;
   struct Kept {
     int idx;
@@ -122,11 +147,7 @@ void KVTCardManager::SortCard(eCardSortPos ePos, eCardSortType eType) {
   std::vector<Kept> kept;
   kept.reserve(n);
   for (int idx : order) {
-    int fmt = kReserve;
-    if (slots.IsLoaded())
-      fmt = slots.GetSquadFormation(idx);
-    else if (static_cast<std::size_t>(idx) < m_listFMT.size())
-      fmt = m_listFMT[idx];
+    const int fmt = GetCardFormation(idx);
     const CPlayer& card = *cards[idx];
     if (!IsValid(ePos, card.GetInt(eKVTMSGPlayer::Position), fmt, squadScreen)) continue;
     kept.push_back({idx, card.GetInt(byGrade ? eKVTMSGPlayer::Grade : eKVTMSGPlayer::Level)});
@@ -145,12 +166,16 @@ void KVTCardManager::InitialSort() {
   ChangeSort();
 }
 
+// A new filter or order rebuilds the lists: a just-property flag left raised by a save the
+// server refused must not turn it into an in-place refresh.
 void KVTCardManager::SetSort1(eCardSortPos ePos) {
+  m_bChangedJustProperty = false;
   m_sortPos = ePos;
   ChangeSort();
 }
 
 void KVTCardManager::SetSort2(eCardSortType eType) {
+  m_bChangedJustProperty = false;
   m_sortType = eType;
   ChangeSort();
 }
@@ -180,11 +205,10 @@ bool KVTCardManager::IsValid(eCardSortPos wantedPos, int playerPos, int playerFm
 }
 
 void KVTCardManager::AutoSquad() {
-  KVTCardSlots& slots = Slots();
   const int n = static_cast<int>(Players().cPlayer.size());
   std::vector<int> lineup, reserve;
   for (int i = 0; i < n; ++i) {
-    const int fmt = slots.GetSquadFormation(i);
+    const int fmt = GetCardFormation(i);
     if (fmt < kTrainingCamp) lineup.push_back(i);
     else if (fmt == kReserve) reserve.push_back(i);
   }
@@ -193,7 +217,7 @@ void KVTCardManager::AutoSquad() {
   lineup.clear();
   reserve.clear();
   for (int i = 0; i < n; ++i) {
-    const int fmt = slots.GetSquadFormation(i);
+    const int fmt = GetCardFormation(i);
     if (fmt < kFirstBenchSlot) lineup.push_back(i);
     else if (fmt < kTrainingCamp) reserve.push_back(i);
   }
@@ -229,13 +253,13 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
   for (int i : lineup) ++inLineup[info[i].base];
 
   // Whether reserve card c may replace lineup card l: same position, higher grade (or equal
-  // grade and higher level), and no other lineup card of c's base player.
+  // grade and higher level), and c's base player either l's own or on no lineup card.
   auto canReplace = [&](int l, int c) {
     const Card& cl = info[l];
     const Card& cc = info[c];
     if (cc.pos != cl.pos) return false;
     if (!(cc.grade > cl.grade || (cc.grade == cl.grade && cc.level > cl.level))) return false;
-    return inLineup[cc.base] - (cc.base == cl.base ? 1 : 0) <= 0;
+    return cc.base == cl.base || inLineup[cc.base] == 0;
   };
 
   // Grade and level of the reserve cards by position: a lineup card at or above the best of its
@@ -253,7 +277,6 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
   // exchange could give it one: the outgoing card joining the reserve, or its base player
   // leaving the lineup and so unblocking reserve cards of that base.
   std::vector<char> settled(lineup.size(), 0);
-  KVTCardSlots& slots = Slots();
   for (;;) {
     std::size_t li = 0, ci = 0;
     bool found = false;
@@ -273,10 +296,10 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
     --li;
 
     const int l = lineup[li], c = reserve[ci];
-    const int slotL = slots.GetSquadFormation(l), slotC = slots.GetSquadFormation(c);
+    const int slotL = GetCardFormation(l), slotC = GetCardFormation(c);
     SwapFMT(l, c);
-    slots.SetSquadFormation(l, slotC);
-    slots.SetSquadFormation(c, slotL);
+    SetCardFormation(l, slotC);
+    SetCardFormation(c, slotL);
     lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
     settled.erase(settled.begin() + static_cast<std::ptrdiff_t>(li));
     reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));
@@ -296,7 +319,7 @@ void KVTCardManager::CalcAutoSquad(std::vector<int>& lineup, std::vector<int>& r
     reserveOfBase[bL].push_back(l);
     const int outgoing[] = {l};
     const std::span<const int> opened =
-        inLineup[bL] <= 1 ? std::span<const int>(reserveOfBase[bL]) : std::span<const int>(outgoing);
+        inLineup[bL] == 0 ? std::span<const int>(reserveOfBase[bL]) : std::span<const int>(outgoing);
     for (std::size_t j = 0; j < lineup.size(); ++j) {
       if (!settled[j]) continue;
       for (int r : opened)

@@ -7,7 +7,6 @@
 #include <functional>
 #include <vector>
 
-#include "club/KVTCardSlots.h"
 #include "club/KVTClubTypes.h"
 #include "data/KVTSingleton.h"
 #include "engine/Math.h"
@@ -39,13 +38,19 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   static inline float m_fLastUpdateTime = 0.0f;  // engine time of the last rebuild
   static inline bool m_bChangedJustProperty = false;
 
-  // Reading the flag clears it.
-  static bool GetChangedJustProperty() {
-    const bool was = m_bChangedJustProperty;
-    m_bChangedJustProperty = false;
-    return was;
-  }
-  static void SetChangedJustProperty(bool value) { m_bChangedJustProperty = value; }
+  // The just-property flag as a property: assigning stores it, reading returns it and clears it.
+  struct ChangedJustProperty {
+    operator bool() const {
+      const bool was = m_bChangedJustProperty;
+      m_bChangedJustProperty = false;
+      return was;
+    }
+    const ChangedJustProperty& operator=(bool value) const {
+      m_bChangedJustProperty = value;
+      return *this;
+    }
+  };
+  static constexpr ChangedJustProperty bChangedJustProperty{};
 
   // The per-frame step: on a player-list change, rebuild the formation list (not on the live
   // screen), reload the presets and re-sort, or only refresh the shown cards after a
@@ -75,9 +80,15 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
   static void SwapFMT(int srcIdx, int destIdx);
   static void ChagneFMT(int srcIdx, int fmt);
 
-  // Where the slots of the preset being edited live; by default the formation list itself.
-  static void SetSlotStore(KVTCardSlots* store) { ms_slots = store; }
-  static KVTCardSlots& Slots();
+  // The slot of the card at that position of the player list as the squad editor and the
+  // lists see it: the formation list's entry until a squad preset file has been read in this
+  // run, the edited preset's slot after that.
+  static int GetCardFormation(int cardIdx);
+  // Every edit writes both the formation list and the edited preset.
+  static void SetCardFormation(int cardIdx, int fmt);
+  // The formation list takes the edited preset's slots (after a preset switch, and after the
+  // presets were reloaded from the file).
+  static void MakeFMTFromSquad();
 
   // The drag of a slot card: only the squad editor's source card (KVTPanelSquad::m_srcPlayer)
   // is picked. The drop casts the UI camera's ray through the touch position and routes the
@@ -113,5 +124,4 @@ class KVTCardManager : public KVTSingleton<KVTCardManager> {
 
  private:
   static const CPlayerList& Players();
-  static inline KVTCardSlots* ms_slots = nullptr;
 };

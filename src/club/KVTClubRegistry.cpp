@@ -1,7 +1,6 @@
 #include "club/KVTClubRegistry.h"
 
 #include "club/KVTCardManager.h"
-#include "club/KVTCardSlots.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTCtrlEmblem.h"
@@ -20,47 +19,6 @@
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::club {
-namespace {
-
-// The card manager's slots: those of the edited squad preset (keyed by player id) once a preset
-// file has been read, the formation list before that.
-class PresetSlots : public KVTCardSlots {
- public:
-  bool IsLoaded() const override {
-    const KVTDataManager* dm = KVTDataManager::HasInstance() ? KVTDataManager::inst() : nullptr;
-    return dm && !dm->bFirstLoad;
-  }
-  int GetSquadFormation(int cardIdx) const override {
-    if (!IsLoaded()) {
-      const auto& list = KVTCardManager::m_listFMT;
-      return cardIdx >= 0 && static_cast<size_t>(cardIdx) < list.size() ? list[static_cast<size_t>(cardIdx)] : kReserve;
-    }
-    const int id = PlayerID(cardIdx);
-    return id ? KVTDataManager::inst()->GetSquadFormation(id) : kReserve;
-  }
-  void SetSquadFormation(int cardIdx, int fmt) override {
-    if (!IsLoaded()) {
-      auto& list = KVTCardManager::m_listFMT;
-      if (cardIdx >= 0 && static_cast<size_t>(cardIdx) < list.size()) list[static_cast<size_t>(cardIdx)] = fmt;
-      return;
-    }
-    if (const int id = PlayerID(cardIdx)) KVTDataManager::inst()->SetSquadFormation(id, fmt);
-  }
-  void ReadSquad() override {
-    if (KVTDataManager::HasInstance()) KVTDataManager::inst()->ReadSquad();
-  }
-
- private:
-  static constexpr int kReserve = 1000;
-  // The id of the card at that position of the held list; 0 when there is none.
-  static int PlayerID(int cardIdx) {
-    const KVTClubManager* club = KVTClubManager::HasInstance() ? KVTClubManager::inst() : nullptr;
-    const std::shared_ptr<CPlayer> card = club ? club->GetPlayerbyIndex(cardIdx) : nullptr;
-    return card ? card->GetInt(eKVTMSGPlayer::ID) : 0;
-  }
-};
-
-}  // namespace
 
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::CreateClub, "PanelCreateClub", Kavetor::eKVTBGM::RANDOM, &KVTPanelCreateClub::Build);
@@ -76,10 +34,6 @@ void Register() {
       [](engine::SceneObject* parent, const std::string& name, int size) -> KVTCtrl* {
         return KVTCtrlEmblem::Build(parent, name, size);
       });
-
-  // The card manager reads and writes the slots of the edited squad preset.
-  static PresetSlots presetSlots;
-  KVTCardManager::SetSlotStore(&presetSlots);
 
   // A club record with a higher level opens the level-up popup before it is stored.
   KVTClubHooks::OnClubLevelUp = [](const CClubInfo& next) {

@@ -37,7 +37,7 @@ enum class eKVTFormation : int {
 enum class eKVTPosition : int { GK = 0, DF = 1, MF = 2, ST = 3, Num = 4 };
 
 // A card's kind (CardType column): 1 normal, 2 hero.
-enum class eKVTCardType : int { None = 0, Normal = 1, Hero = 2 };
+enum class eKVTCardType : int { None = 0, Normal = 1, Hero = 2, Exp = 11, Jorker = 12 };
 
 // The three looks of a card widget.
 enum class eDisplayCardType : int { None = 0, List = 1, Slot = 2, Detail = 3, Num = 4 };

@@ -354,7 +354,7 @@ void KVTCtrlCard::OnClickSwap() {
 void KVTCtrlCard::OnClickTrainingComplete() {
   if (KVTWebServer* server = KVTWebServer::inst())
     server->RequestWebServerTrainingCampComplete(m_iID);
-  KVTCardManager::SetChangedJustProperty(true);
+  KVTCardManager::bChangedJustProperty = true;
 }
 
 void KVTCtrlCard::OnPress(bool pressed) {

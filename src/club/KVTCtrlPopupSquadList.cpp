@@ -118,6 +118,7 @@ void KVTCtrlPopupSquadList::OnClickDelete(int index) {
   }
   // The store renumbers the presets, keeps the edited one (or the one now in its place) and
   // makes it the saved one.
+  const int editedBefore = KVTGlobal::m_squadCurEdit;
   dm->DeleteSquad(index);
   if (index < m_iCurSquad)
     --m_iCurSquad;
@@ -125,8 +126,14 @@ void KVTCtrlPopupSquadList::OnClickDelete(int index) {
     m_iCurSquad = KVTGlobal::m_squadCurEdit;  // the opening preset is gone: stay on the one shown
   m_iCurSquad = std::clamp(m_iCurSquad, 0, count - 2);
   m_iSelected = m_iCurSquad;
-  // The edited preset may keep its content under a new number: the editor is told either way.
-  UpdateSquad(true);
+  // The store keeps the edited number on the same preset, so the editor switches only when the
+  // chosen preset is another one, or when the deleted preset was the one it showed (a tried row).
+  const bool editedGone = index == editedBefore;
+  const bool switches = editedGone || m_iSelected != KVTGlobal::m_squadCurEdit;
+  UpdateSquad(editedGone);
+  // Without a switch the edited preset keeps its content, perhaps under a new number.
+  if (!switches && KVTGlobal::m_squadCurEdit != editedBefore)
+    if (KVTPanelSquad* squad = KVTPanelManager::inst()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad)) squad->OnRenumberSquad();
   KVTGlobal::m_squadSaved = KVTGlobal::m_squadCurEdit;
   dm->SaveSquad();
   UpdateControl();

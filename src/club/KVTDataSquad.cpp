@@ -3,6 +3,7 @@
 // "count/saved").
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "club/KVTClubManager.h"
@@ -89,6 +90,31 @@ void ReadBlock(const std::u16string& block, int k, sDataSquadItem& item) {
   }
 }
 
+// A block's lineup pairs (id, slot) that read as numbers, ordered.
+std::vector<std::pair<int, int>> LineupOf(const std::u16string& block) {
+  std::vector<std::pair<int, int>> pairs;
+  const std::vector<std::u16string> parts = text::Split(block, u'=');
+  if (parts.empty()) return pairs;
+  const std::vector<std::u16string> lineup = text::Split(parts[0], u',');
+  for (size_t i = 0; i + 1 < lineup.size(); i += 2) {
+    int32_t id = 0;
+    int32_t slot = 0;
+    if (text::TryParseInt(lineup[i], id) && text::TryParseInt(lineup[i + 1], slot)) pairs.emplace_back(id, slot);
+  }
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
+// The server's lineup as the file writes it: (id, slot) of every card in slot 998 or below, ordered.
+std::vector<std::pair<int, int>> ServerLineup() {
+  std::vector<std::pair<int, int>> pairs;
+  if (const KVTClubManager* club = KVTClubManager::inst())
+    for (const auto& card : club->m_cMyPlayerList.cPlayer)
+      if (card && card->GetFormation() <= kLastStoredSlot) pairs.emplace_back(card->GetID(), card->GetFormation());
+  std::sort(pairs.begin(), pairs.end());
+  return pairs;
+}
+
 }  // namespace
 
 sDataSquadItem KVTDataManager::GetSquadAtList(int squad) const {
@@ -171,13 +197,23 @@ bool KVTDataManager::ReadSquad() {
       KVTGlobal::m_squadSaved = saved;
       bFirstLoad = false;
     } else {
-      // Keep every block that looks like a preset, so that a later save does not drop them.
+      // Every block that looks like a preset is kept. The saved preset is the block that holds
+      // the server's lineup; without one, a preset added after the blocks mirrors the server.
       const int present = static_cast<int>(std::count_if(items.begin(), items.end(), LooksLikeBlock));
-      KVTGlobal::m_squadAllCnt = std::max(KVTGlobal::m_squadAllCnt, present);
-      if (KVTGlobal::m_squadSaved >= KVTGlobal::m_squadAllCnt) KVTGlobal::m_squadSaved = 0;
-      if (KVTGlobal::m_squadCurEdit >= KVTGlobal::m_squadAllCnt) KVTGlobal::m_squadCurEdit = 0;
-      LogSquad("the preset count or the saved preset number is damaged; " +
-               std::to_string(KVTGlobal::m_squadAllCnt) + " presets are kept");
+      const std::vector<std::pair<int, int>> server = ServerLineup();
+      int mirror = present;
+      for (int k = 0; k < present; ++k)
+        if (LooksLikeBlock(items[static_cast<size_t>(k)]) && LineupOf(items[static_cast<size_t>(k)]) == server) {
+          mirror = k;
+          break;
+        }
+      KVTGlobal::m_squadAllCnt = std::max(mirror + 1, present);
+      KVTGlobal::m_squadSaved = mirror;
+      if (KVTGlobal::m_squadCurEdit < 0 || KVTGlobal::m_squadCurEdit >= KVTGlobal::m_squadAllCnt)
+        KVTGlobal::m_squadCurEdit = mirror;
+      bFirstLoad = false;
+      LogSquad("the preset count or the saved preset number is damaged; " + std::to_string(present) +
+               " presets are kept and preset " + std::to_string(KVTGlobal::m_squadSaved) + " mirrors the server");
     }
   }
 

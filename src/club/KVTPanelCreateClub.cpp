@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <string>
 
+#include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
+#include "club/KVTCtrlCard.h"
 #include "club/KVTClubNameCheck.h"
 #include "club/KVTClubWidgets.h"
 #include "data/Debug.h"
@@ -19,16 +21,6 @@
 #include "shell/KVTTutorialManager.h"
 
 namespace ui = engine::ui;
-
-namespace {
-
-// A starter ace card shown on its anchor: the card record and its display name.
-class KVTStarterCardPreview : public engine::Component {
- public:
-  CPlayer m_cPlayer;
-};
-
-}  // namespace
 
 KVTPanelCreateClub::KVTPanelCreateClub() {
   Handle("OnClickNext", &KVTPanelCreateClub::OnClickNext);
@@ -142,21 +134,27 @@ void KVTPanelCreateClub::ShowStarterCards() {
   if (aces.size() > m_trmCardPos.size())
     Debug::Log(engine::text::Format(u"Starter deck: {0} ace cards, the first {1} shown", static_cast<int>(aces.size()),
                                     kCardAnchors));
+  const KVTCardManager* manager = KVTCardManager::inst();
+  if (!manager) {
+    Debug::LogError("Starter deck: no card manager; the ace cards are not shown");
+    return;
+  }
   const size_t shown = std::min(aces.size(), m_trmCardPos.size());
   for (size_t k = 0; k < shown; ++k) {
     engine::SceneObject* anchor = m_trmCardPos[k].Get();
     if (!anchor) continue;
+    KVTCtrlCard* preview = manager->MakeCard(eDisplayCardType::Detail, anchor);
+    if (!preview) continue;
     const int license = aces[k].iLicense;
     CPlayer card;
     card.SetPlayerData(club ? club->GetMyClubID() : 0, club ? club->GetClubName() : std::u16string{},
                        KVTGlobal::GetRealPlayerCardName(u"", license), license, license / 10000);
-    engine::SceneObject* obj =
-        world().CreateObject(engine::text::ToUtf8(card.GetText(eKVTMSGPlayer::ID)), anchor);
+    engine::SceneObject* obj = preview->sceneObject();
+    obj->SetActive(true);
+    preview->SetPlayerData(eDisplayCardType::Detail, card);
     obj->transform().localPosition = {0, 0, 0};
     obj->transform().localScale = {0.7f, 0.7f, 1};
-    auto* label = obj->AddComponent<ui::TextLabel>();
-    label->text = card.GetText(eKVTMSGPlayer::Name);
-    obj->AddComponent<KVTStarterCardPreview>()->m_cPlayer = std::move(card);
+    if (auto* collider = obj->GetComponent<ui::HitBox>()) collider->SetEnabled(false);
   }
 }
 

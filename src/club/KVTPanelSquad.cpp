@@ -52,15 +52,6 @@ void ToastImpossible() { KVTToast::Show(ClientMessage(u"impossible")); }
 bool IsGK(const KVTCtrlCard* card) { return card && card->GetPosition() == eKVTPosition::GK; }
 int SlotOf(const KVTCtrlCard* card) { return static_cast<int>(card->GetFormation()); }
 
-// The edited preset's slot of a card: the preset store once it holds the edited preset, the
-// card manager's slots before that.
-int PresetSlot(int cardIdx, int playerID) {
-  const KVTDataManager* dm = Data();
-  if (dm && dm->m_lisSquadList && dm->m_lisSquadList->ContainsKey(KVTGlobal::m_squadCurEdit))
-    return dm->GetSquadFormation(playerID);
-  return KVTCardManager::Slots().GetSquadFormation(cardIdx);
-}
-
 int PlayerIDAt(int cardIdx) {
   const KVTClubManager* club = KVTClubManager::inst();
   const std::shared_ptr<CPlayer> card = club ? club->GetPlayerbyIndex(cardIdx) : nullptr;
@@ -139,6 +130,7 @@ void KVTPanelSquad::OnCreate() {
 void KVTPanelSquad::EnableControl(bool enable) {
   if (!enable) return;
   KVTGlobal::m_squadCurEdit = KVTGlobal::m_squadSaved;
+  KVTCardManager::MakeFMTFromSquad();
   if (engine::ui::TextLabel* label = m_lblCurSet.Get()) label->text = text::Format(u"{0}", KVTGlobal::m_squadCurEdit + 1);
   // The preset list stays out of the way during the basic tour.
   const KVTTutorialManager* tutorial = KVTTutorialManager::inst();
@@ -201,7 +193,7 @@ void KVTPanelSquad::OnUpdateCard() {
   if (!list || !field || !manager) return;
   const std::vector<int> sorted = KVTCardManager::m_listSorted;
 
-  if (KVTCardManager::GetChangedJustProperty()) {
+  if (KVTCardManager::bChangedJustProperty) {
     for (int idx : sorted)
       if (KVTCtrlCard* card = GetListCard(PlayerIDAt(idx))) card->SetPlayerData(eDisplayCardType::List, idx, sceneObject(), list);
     if (KVTCtrlCard* src = m_srcPlayer.Get(); src && IsPitchCard(src)) {
@@ -227,7 +219,7 @@ void KVTPanelSquad::OnUpdateCard() {
       AimAtScreen(card);
       card->SetPlayerData(eDisplayCardType::List, idx, sceneObject(), list);
       row->SetActive(true);
-      const int slot = PresetSlot(idx, card->GetID());
+      const int slot = KVTCardManager::GetCardFormation(idx);
       if (slot > kLastSquadSlot) continue;
       if (slot >= kPitchSlots || slot < 0) {
         Debug::LogError("PanelSquad: card " + std::to_string(card->GetID()) + " stands in slot " +
@@ -478,10 +470,7 @@ void KVTPanelSquad::ChangeRollPos(KVTCtrlCard* src, KVTCtrlCard* dest) {
 }
 
 void KVTPanelSquad::WritePresetSlot(const KVTCtrlCard* card) {
-  if (!card) return;
-  const int slot = SlotOf(card);
-  if (KVTDataManager* dm = Data()) dm->SetSquadFormation(card->GetID(), slot);
-  KVTCardManager::Slots().SetSquadFormation(card->GetIndex(), slot);
+  if (card) KVTCardManager::SetCardFormation(card->GetIndex(), SlotOf(card));
 }
 
 void KVTPanelSquad::OnSwapCard() {
@@ -563,13 +552,11 @@ void KVTPanelSquad::OnPopupOK(int handle) {
   if (KVTCtrlCard* back = GetListCard(destID)) back->sceneObject()->SetActive(true);
   ArrangeList(true);
 
+  const int srcSlot = KVTCardManager::GetCardFormation(srcIdx);
+  const int destSlot = KVTCardManager::GetCardFormation(destIdx);
   KVTCardManager::SwapFMT(srcIdx, destIdx);
-  if (KVTDataManager* dm = Data()) {
-    const auto& fmt = KVTCardManager::m_listFMT;
-    auto slotAt = [&fmt](int idx) { return idx >= 0 && static_cast<size_t>(idx) < fmt.size() ? fmt[static_cast<size_t>(idx)] : 1000; };
-    dm->SetSquadFormation(PlayerIDAt(srcIdx), slotAt(srcIdx));
-    dm->SetSquadFormation(destID, slotAt(destIdx));
-  }
+  KVTCardManager::SetCardFormation(srcIdx, destSlot);
+  KVTCardManager::SetCardFormation(destIdx, srcSlot);
   UpdateRollPosition();
   ClearSelections();
   FocusClear();
@@ -638,7 +625,7 @@ engine::Routine KVTPanelSquad::StartAutoSquad() {
       for (int n = 0; n < kPitchSlots; ++n)
         if (const KVTCtrlCard* card = GetPitchCard(n)) roles.push_back(card->GetRollPosition());
       // The new lineup needs the full rebuild of the cards, not the in-place refresh.
-      KVTCardManager::SetChangedJustProperty(false);
+      KVTCardManager::bChangedJustProperty = false;
       KVTCardManager::AutoSquad();
     } else if (done && elapsed >= 1.0f + kAutoSquadWait) {
       Debug::Log("PanelSquad: the automatic squad saw no rebuild of the cards; its notice closes");
@@ -819,7 +806,7 @@ void KVTPanelSquad::OnClickSetPieces() {
   if (src && manager) {
     for (int idx : KVTCardManager::m_listSorted) {
       const int id = PlayerIDAt(idx);
-      const int slot = PresetSlot(idx, id);
+      const int slot = KVTCardManager::GetCardFormation(idx);
       if (slot < 0 || slot > kLastStarterSlot) continue;
       if (KVTCtrlCard* card = manager->MakeCard(eDisplayCardType::Slot, src->GetGridRoot())) {
         AimAtScreen(card);
@@ -945,7 +932,7 @@ void KVTPanelSquad::OnClickSaveSquadAll() {
     for (int r = 0; r < kRoles; ++r) roles.push_back(dm ? dm->GetSquadRolls(r) : 0);
     server->RequestWebServerSaveSquad(ids, slots, dm ? dm->GetSquadTactics(0) : 0, dm ? dm->GetSquadTactics(1) : 0, roles);
   }
-  KVTCardManager::SetChangedJustProperty(true);
+  KVTCardManager::bChangedJustProperty = true;
   KVTCardManager::m_bChangedLineup = false;
   UpdateButtonControls();
   ShowDetail(false);
@@ -957,8 +944,14 @@ void KVTPanelSquad::OnClickSaveSquadAll() {
   if (dm) dm->SaveSquad();
 }
 
+void KVTPanelSquad::OnRenumberSquad() {
+  MakeTemp();
+  if (engine::ui::TextLabel* label = m_lblCurSet.Get()) label->text = text::Format(u"{0}", KVTGlobal::m_squadCurEdit + 1);
+}
+
 void KVTPanelSquad::OnUpdateSquad() {
   MakeTemp();
+  KVTCardManager::MakeFMTFromSquad();
   KVTCardManager::SetSort1(eCardSortPos::All);
   if (engine::ui::DropDownList* filter = m_popupList[0].Get()) {
     const KVTDataManager* dm = Data();

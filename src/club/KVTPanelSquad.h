@@ -99,6 +99,9 @@ class KVTPanelSquad : public KVTPanel, public KVTCardDropTarget {
   void OnClickEditCompleteButton(int type) { OnClickEditComplete(type); }
   void OnClickSaveSquadAll();
   void OnUpdateSquad();  // after the preset popup changed the edited preset
+  // After a deletion left the edited preset's content in place under a new number: the styles
+  // and roles being edited and the preset label follow it; the lineup is not marked changed.
+  void OnRenumberSquad();
   void UpdateButtonControls();
   void UpdateRollPosition();
   bool IsExistCaptain() const;

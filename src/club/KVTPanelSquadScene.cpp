@@ -93,6 +93,19 @@ KVTPanel* KVTPanelSquad::Build(SceneObject* root) {
 
   SceneObject* ground = Node(root, "Ground", {300, 0, 0});
   squad->m_ctrlField = BuildField(ground, "Field", kPitchSlots, {});
+  // A tap on the pitch outside its cards (an empty slot or between the slots) drops the selection.
+  {
+    SceneObject* pitch = squad->m_ctrlField->sceneObject();
+    pitch->AddComponent<ui::HitBox>()->size = {640, 1100, 0};
+    auto relay = [root](SceneObject* obj) {
+      auto* r = obj->AddComponent<ui::ClickRelay>();
+      r->target = root;
+      r->functionName = "OnClickField";
+    };
+    relay(pitch);
+    for (int n = 0; n < kPitchSlots; ++n)
+      if (KVTCtrlFieldItem* item = squad->m_ctrlField->GetFieldItem(n)) relay(item->sceneObject());
+  }
   squad->m_trmFieldSrcPos = Node(root, "trmFieldSrcPos", {0, 0, 0});
   squad->m_trmFieldDestPos = Node(root, "trmFieldDestPos", {300, 0, 0});
   squad->m_trmListSrcPos = Node(root, "trmListSrcPos", {-900, 0, 0});

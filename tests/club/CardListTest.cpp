@@ -162,13 +162,13 @@ TEST_F(CardList, StepSkipsTheSortAfterAPropertyOnlyChange) {
   // Raise grade of card 1: a property-only change keeps the shown order.
   KVTClubManager::inst()->m_cMyPlayerList.cPlayer[1]->SetInt(eKVTMSGPlayer::Grade, 5);
   KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
-  KVTCardManager::SetChangedJustProperty(true);
+  KVTCardManager::bChangedJustProperty = true;
   KVTCardManager::Step(3.0f);
   EXPECT_EQ(KVTCardManager::m_listSorted, (std::vector<int>{0, 1}));
   EXPECT_TRUE(KVTCardManager::m_bChangedJustProperty);  // the step reads it without clearing
   EXPECT_FLOAT_EQ(KVTCardManager::m_fLastUpdateTime, 3.0f);
 
-  EXPECT_TRUE(KVTCardManager::GetChangedJustProperty());
+  EXPECT_TRUE(KVTCardManager::bChangedJustProperty);
   EXPECT_FALSE(KVTCardManager::m_bChangedJustProperty);
   KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
   KVTCardManager::Step(4.0f);
@@ -197,6 +197,9 @@ TEST_F(CardList, AutoSquad) {
       {"a better card of the lineup card's own base player replaces it",
        {{3, u"A", 3, 5, 10, 30001}, {3, u"B", 4, 5, 1000, 40001}},
        {1000, 10}},
+      {"a same-base upgrade is allowed while two lineup cards stand for that base",
+       {{3, u"A", 3, 5, 10, 30001}, {2, u"M", 3, 5, 12, 30001}, {3, u"B", 4, 5, 1000, 40001}},
+       {1000, 12, 10}},
       {"training-camp cards are skipped",
        {{3, u"A", 3, 5, 10}, {3, u"B", 6, 9, 999}},
        {10, 999}},
@@ -228,9 +231,10 @@ void ReferenceExchange(const std::vector<CardSpec>& cards, std::vector<int>& fmt
         const int c = reserve[ci];
         const CardSpec &a = cards[l], &b = cards[c];
         if (a.position != b.position || !(b.grade > a.grade || (b.grade == a.grade && b.level > a.level))) continue;
-        int others = 0;
-        for (int x : lineup) others += x != l && base(x) == base(c);
-        if (others > 0) continue;
+        // Refused when a lineup card has c's base player and that is not l's.
+        bool refused = false;
+        for (int x : lineup) refused = refused || (base(x) == base(c) && base(c) != base(l));
+        if (refused) continue;
         std::swap(fmt[l], fmt[c]);
         lineup.erase(lineup.begin() + static_cast<std::ptrdiff_t>(li));
         reserve.erase(reserve.begin() + static_cast<std::ptrdiff_t>(ci));

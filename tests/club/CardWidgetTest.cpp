@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 #include "CardFixture.h"
 #include "club/KVTCtrlAbiltySlider.h"
@@ -142,6 +143,17 @@ TEST_F(CardWidget, BindingStoresTheRecord) {
   EXPECT_EQ(card->m_lblGrade->text, u"\u2605\u2605\u2605\u2605");  // the look stays
 }
 
+TEST_F(CardWidget, TheCardTypeColumnReadsAsEveryCardType) {
+  const std::pair<int, eKVTCardType> types[] = {{0, eKVTCardType::None},   {1, eKVTCardType::Normal},
+                                                {2, eKVTCardType::Hero},   {11, eKVTCardType::Exp},
+                                                {12, eKVTCardType::Jorker}};
+  for (const auto& [column, type] : types) {
+    CardRow row;
+    row.cardType = column;
+    EXPECT_EQ(Bound(eDisplayCardType::List, row)->GetCardType(), type) << column;
+  }
+}
+
 TEST_F(CardWidget, CopyPlayerDataOutsideTheListBindsNothing) {
   SetPlayers({CardRow{}});
   KVTCtrlCard* card = Card(eDisplayCardType::Detail);
@@ -221,7 +233,7 @@ TEST_F(CardWidget, TrainingCompleteMarksAPropertyOnlyChange) {
   row.formation = 999;
   KVTCtrlCard* card = Bound(eDisplayCardType::List, row);
   ASSERT_TRUE(engine::ui::InputRouter::TapNow(card->m_btnTrainingComplete.Get()));
-  EXPECT_TRUE(KVTCardManager::GetChangedJustProperty());
+  EXPECT_TRUE(KVTCardManager::bChangedJustProperty);
 }
 
 TEST_F(CardWidget, PreviewOfAGrowth) {

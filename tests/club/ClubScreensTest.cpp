@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "club/KVTCardManager.h"
 #include "club/KVTClubHooks.h"
+#include "club/KVTCtrlCard.h"
 #include "club/KVTCtrlItemClubSocial.h"
 #include "club/KVTCtrlMyInfo.h"
 #include "club/KVTCtrlPopupChangeClubName.h"
@@ -16,6 +18,7 @@
 #include "club/KVTPanelCreateClub.h"
 #include "data/KVTFile.h"
 #include "data/KVTGlobal.h"
+#include "engine/ui/HitBox.h"
 #include "engine/ui/ToggleSwitch.h"
 #include "server/KVTAccountRequests.h"
 #include "server/ServerFixture.h"
@@ -162,6 +165,8 @@ TEST_F(ClubScreens, StarterDeckShowsAtMostSixAceCardsAndDropsThemWhenHidden) {
   for (int extra = 0; extra < 6; ++extra)  // eight or more ace cards in all
     dm()->m_mapStarter.Set(900 + extra, sDataStarter{900 + extra, 1, shipped[static_cast<size_t>(extra) % shipped.size()].iLicense, 1, 30});
   ASSERT_GT(dm()->GetStarterAceCard().size(), 6u);
+  tw.world().Build([&] { tw->CreateObject(KVTCardManager::kTypeName)->AddComponent<KVTCardManager>(); });
+  tw.RunFrame();
   Show(eKVTPanel::CreateClub);
   create()->OnClickNext();
   tw.RunFrame();
@@ -172,9 +177,21 @@ TEST_F(ClubScreens, StarterDeckShowsAtMostSixAceCardsAndDropsThemWhenHidden) {
     ASSERT_EQ(anchor->children().size(), 1u);
     const engine::SceneObject* card = anchor->children().front().get();
     EXPECT_EQ(card->name(), "100000");
+    EXPECT_TRUE(card->IsActive());
     EXPECT_FLOAT_EQ(card->transform().localScale.x, 0.7f);
-    EXPECT_EQ(card->GetComponent<engine::ui::TextLabel>()->text,
-              KVTGlobal::GetRealPlayerCardName(u"", aces[k].iLicense));
+    EXPECT_FLOAT_EQ(card->transform().localScale.y, 0.7f);
+    EXPECT_FLOAT_EQ(card->transform().localScale.z, 1.0f);
+    // A detail card of the ace, which no touch reaches.
+    const KVTCtrlCard* preview = card->GetComponent<KVTCtrlCard>();
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->GetDisCardType(), eDisplayCardType::Detail);
+    EXPECT_EQ(preview->GetLicense(), aces[k].iLicense);
+    EXPECT_EQ(preview->GetGrade(), aces[k].iLicense / 10000);
+    EXPECT_EQ(preview->GetName(), KVTGlobal::GetRealPlayerCardName(u"", aces[k].iLicense));
+    ASSERT_NE(preview->m_lblName.Get(), nullptr);
+    EXPECT_EQ(preview->m_lblName->text, KVTGlobal::GetRealPlayerCardName(u"", aces[k].iLicense));
+    ASSERT_NE(card->GetComponent<engine::ui::HitBox>(), nullptr);
+    EXPECT_FALSE(card->GetComponent<engine::ui::HitBox>()->enabled());
   }
   pm()->SetCurPanel(eKVTPanel::Home);
   tw.RunFrames(3);

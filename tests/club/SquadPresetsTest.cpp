@@ -274,6 +274,8 @@ TEST_F(SquadPresetEdits, SavedPresetsSurviveAPlayerListChange) {
 
 // ------------------------------ damaged files ------------------------------
 
+// Neither block of these files holds the server lineup (101 in 0, 102 in 1): a file whose tail
+// is unreadable keeps both blocks and gains a third preset that mirrors the server.
 struct DamagedCase {
   const char* name;
   const char* line;
@@ -291,7 +293,7 @@ TEST_P(SquadDamagedFile, IsReadAsFarAsItIsSoundAndSavedWithoutLoss) {
   EXPECT_GE(KVTGlobal::m_squadSaved, 0);
   EXPECT_LT(KVTGlobal::m_squadSaved, KVTGlobal::m_squadAllCnt);
   EXPECT_EQ(SlotIn(1, 103), c.slot1Of103);
-  EXPECT_EQ(SlotIn(0, 101), 0);  // the saved preset still mirrors the server
+  EXPECT_EQ(SlotIn(KVTGlobal::m_squadSaved, 101), 0);  // the saved preset still mirrors the server
 
   // Saving and reading again keeps what was read.
   dm->SaveSquad();
@@ -304,19 +306,44 @@ TEST_P(SquadDamagedFile, IsReadAsFarAsItIsSoundAndSavedWithoutLoss) {
 
 const DamagedCase kDamaged[] = {
     {"NoSeparators", "garbage", 1, -1},
-    {"EmptyTail", "=1,2,=0,/103,3,=1,2,=0,/", 2, 3},
-    {"CountNotANumber", "=1,2,=0,/103,3,=1,2,=0,/x/0", 2, 3},
-    {"SavedPastTheCount", "=1,2,=0,/103,3,=1,2,=0,/2/5", 2, 3},
-    {"HugeCount", "=1,2,=0,/103,3,=1,2,=0,/100000/0", 2, 3},
+    {"EmptyTail", "=1,2,=0,/103,3,=1,2,=0,/", 3, 3},
+    {"CountNotANumber", "=1,2,=0,/103,3,=1,2,=0,/x/0", 3, 3},
+    {"SavedPastTheCount", "=1,2,=0,/103,3,=1,2,=0,/2/5", 3, 3},
+    {"HugeCount", "=1,2,=0,/103,3,=1,2,=0,/100000/0", 3, 3},
     {"FewerBlocksThanTheCount", "=1,2,=0,/103,3,=1,2,=0,/4/0", 4, 3},
-    {"CutInsideABlock", "=1,2,=0,/103,3,104", 2, 3},
+    {"CutInsideABlock", "=1,2,=0,/103,3,104", 3, 3},
     {"BlockWithoutStylesOrRoles", "=1,2,=0,/103,3,/2/0", 2, 3},
     {"PairNotANumber", "=1,2,=0,/x,4,103,3,=a,b,=c,d,/2/0", 2, 3},
     {"OddLineupItem", "=1,2,=0,/103,3,104,=1,2,=0,/2/0", 2, 3},
-    {"NegativeCount", "=1,2,=0,/103,3,=1,2,=0,/-3/0", 2, 3},
+    {"NegativeCount", "=1,2,=0,/103,3,=1,2,=0,/-3/0", 3, 3},
 };
 INSTANTIATE_TEST_SUITE_P(Files, SquadDamagedFile, ::testing::ValuesIn(kDamaged),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST_F(SquadPresets, AFileThatLostItsLastByteKeepsEveryPresetAndTheSavedOne) {
+  // Preset 0 puts 103 in slot 3; preset 1, the saved one, holds the server lineup.
+  const std::string whole = "101,0,103,3,=1,2,=101,102,0,0,0,0,0,0,0,/101,0,102,1,=1,2,=101,102,0,0,0,0,0,0,0,/2/1";
+  Put(whole.substr(0, whole.size() - 1));
+  ASSERT_TRUE(dm->ReadSquad());
+  EXPECT_EQ(KVTGlobal::m_squadAllCnt, 2);
+  EXPECT_EQ(KVTGlobal::m_squadSaved, 1);
+  EXPECT_EQ(SlotIn(0, 101), 0);
+  EXPECT_EQ(SlotIn(0, 103), 3);
+  EXPECT_EQ(SlotIn(0, 102), 1000);
+  EXPECT_EQ(SlotIn(1, 102), 1);
+  dm->SaveSquad();
+  EXPECT_EQ(Line(), whole);
+}
+
+TEST_F(SquadPresets, AnUnreadableTailWithTheSavedPresetFirstKeepsItFirst) {
+  Put("101,0,102,1,=1,2,=101,102,0,0,0,0,0,0,0,/104,5,=1,2,=0,0,0,0,0,0,0,0,0,/2/x");
+  KVTGlobal::m_squadCurEdit = 4;  // out of range: it follows the saved preset
+  ASSERT_TRUE(dm->ReadSquad());
+  EXPECT_EQ(KVTGlobal::m_squadAllCnt, 2);
+  EXPECT_EQ(KVTGlobal::m_squadSaved, 0);
+  EXPECT_EQ(KVTGlobal::m_squadCurEdit, 0);
+  EXPECT_EQ(SlotIn(1, 104), 5);
+}
 
 TEST_F(SquadPresets, DamagedStylesAndRolesKeepTheServerValues) {
   Put("=1,2,=0,/103,3,=x,5,=7,y,/2/0");

@@ -14,9 +14,11 @@
 #include "club/KVTCtrlField.h"
 #include "club/KVTCtrlPopupSquadList.h"
 #include "club/KVTPanelSquad.h"
+#include "data/KVTDataManager.h"
 #include "data/KVTFile.h"
 #include "data/KVTGlobal.h"
 #include "engine/text/Text.h"
+#include "engine/ui/InputRouter.h"
 #include "server/ServerFixture.h"
 #include "shell/KVTCheckbox.h"
 #include "shell/KVTCheckboxOption.h"
@@ -135,6 +137,68 @@ class SquadFixture : public ServerFixture {
     return line.substr(before == std::string::npos ? 0 : before + 1);
   }
   std::string ImpossibleText() { return Utf8(dm()->GetClientMessage(u"impossible")); }
+
+  // ---- driving the screen as a user does ----
+  // Taps the object and lets the frames that deliver it run.
+  void TapObj(engine::SceneObject* obj) {
+    ASSERT_NE(obj, nullptr);
+    ASSERT_TRUE(engine::ui::InputRouter::Tap(obj)) << engine::ui::InputRouter::LastRefusal() << " " << obj->Path();
+    tw.RunFrames(2);
+  }
+  engine::SceneObject* ScreenPart(const std::string& path) { return squad()->sceneObject()->Find(path); }
+  engine::SceneObject* PopupPart(const std::string& path) { return presets()->sceneObject()->Find(path); }
+  // A list card replaces the pitch card of that slot: the list card, the pitch card's swap
+  // button, OK on the question.
+  void ReplaceFromList(int listID, int slot) {
+    ASSERT_NE(ListCard(listID), nullptr) << listID;
+    ASSERT_NE(Pitch(slot), nullptr) << slot;
+    TapObj(ListCard(listID)->sceneObject());
+    ASSERT_EQ(KVTPanelSquad::m_srcPlayer.Get(), ListCard(listID));
+    TapObj(Pitch(slot)->m_btnSwap.Get());
+    TapObj(cm()->sceneObject()->Find("PopupMsg/btnOK"));
+  }
+  // Opens the preset list, taps the row of that preset and keeps it.
+  void SwitchPreset(int preset) {
+    tw.RunSeconds(1.1f);  // the preset button's cool-down
+    TapObj(ScreenPart("btnMain/btnSquad"));
+    ASSERT_TRUE(presets()->IsShown());
+    tw.RunFrames(2);
+    TapObj(PopupPart("SquadList/View/Grid/" + std::to_string(preset)));
+    TapObj(PopupPart("btnSelect"));
+    ASSERT_FALSE(presets()->IsShown());
+    ASSERT_EQ(KVTGlobal::m_squadCurEdit, preset);
+  }
+  // A field of a request's form as text.
+  static std::string Sent(const ServerRequest& r, const std::string& name) {
+    const nlohmann::json data = nlohmann::json::parse(r.data.value_or("{}"));
+    if (!data.contains(name)) return {};
+    return data[name].is_string() ? data[name].get<std::string>() : data[name].dump();
+  }
+  // The SaveSquad form's lineup as "slot:id" in the order sent.
+  static std::vector<std::string> SentLineup(const ServerRequest& r) {
+    std::vector<std::string> out;
+    for (int i = 0; i < 18; ++i)
+      out.push_back(Sent(r, "PlayerFormation" + std::to_string(i)) + ":" + Sent(r, "PlayerID" + std::to_string(i)));
+    return out;
+  }
+  // Every card's entry of the formation list is its slot in the edited preset, and each shown
+  // card stands where that slot says.
+  void ExpectSlotsAgree(const std::string& when) {
+    SCOPED_TRACE(when);
+    const auto& cards = club()->m_cMyPlayerList.cPlayer;
+    ASSERT_EQ(KVTCardManager::m_listFMT.size(), cards.size());
+    for (size_t i = 0; i < cards.size(); ++i) {
+      const int id = cards[i]->GetInt(eKVTMSGPlayer::ID);
+      const int slot = dm()->GetSquadFormation(id);
+      EXPECT_EQ(KVTCardManager::m_listFMT[i], slot) << "card " << id;
+      EXPECT_EQ(KVTCardManager::GetCardFormation(static_cast<int>(i)), slot) << "card " << id;
+      if (slot < KVTPanelSquad::kPitchSlots) {
+        EXPECT_EQ(PitchID(slot), id) << "card " << id;
+      } else if (KVTCtrlCard* row = ListCard(id)) {
+        EXPECT_TRUE(row->sceneObject()->IsActive()) << "card " << id;
+      }
+    }
+  }
 };
 
 }  // namespace kvt::test

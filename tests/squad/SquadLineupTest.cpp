@@ -153,7 +153,7 @@ TEST_F(SquadLineup, TheReplacementAnswerAfterARebuildUsesTheCardsShownThen) {
   Click(squad(), ListCard(1018));
   DropOn(squad(), Pitch(0));
   ASSERT_EQ(Popups().size(), 2u);
-  dm()->SetSquadFormation(1000, 1000);
+  KVTCardManager::SetCardFormation(0, 1000);  // card 1000 is the list's first
   pm()->ReserveUpdateCard();
   tw.RunFrames(2);
   ASSERT_EQ(Pitch(0), nullptr);
@@ -194,7 +194,7 @@ TEST_F(SquadLineup, MovesOntoEmptySlots) {
 
 TEST_F(SquadLineup, AutomaticSquadNoticeClosesWhenTheRefreshIsInPlace) {
   // A property-only change is pending (as after a save): the card refresh would be in place.
-  KVTCardManager::SetChangedJustProperty(true);
+  KVTCardManager::bChangedJustProperty = true;
   squad()->OnClickAutoSquad();
   tw.RunFrame();
   EXPECT_TRUE(squad()->m_trmAutoSquadNotics->IsActive());
