@@ -23,7 +23,10 @@ class DevKeysServer : public ServerFixture {
 
 TEST_F(DevKeysServer, F9StartsANationalTeamMatchAndF10ReportsAOneNilResult) {
   Login();
-  KVTLiveTeam::m_OpponentTeam = KVTLiveTeam::OpponentTeam{eKVTMatchType::Arcade, 3001};
+  KVTLiveTeam::OpponentTeam opponent;
+  opponent.eMatchType = eKVTMatchType::Arcade;
+  opponent.iClubID = 3001;
+  KVTLiveTeam::m_OpponentTeam = opponent;
   tw->time().time += 10.0;  // past the match-start guard
   tw.PressKey(engine::KeyCode::F9);
   ASSERT_TRUE(RunUntilReceived("MatchStart", 1));
