@@ -2,7 +2,9 @@
 // their OWN rows and their reply routes.
 #include <any>
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "club/KVTClubManager.h"
 #include "data/Debug.h"
@@ -29,26 +31,9 @@
 namespace {
 
 constexpr int32_t kSquadCount = 18;  // cards in a saved squad: eleven on the pitch, seven on the bench
-constexpr std::array<std::u16string_view, 9> kRoleFields = {
-    u"CaptainID",        u"TargeterID",        u"PlayMakerID",        u"ThrowerLeftID",      u"ThrowerRightID",
-    u"FreeKickerLeftID", u"FreeKickerRightID", u"CornerKickerLeftID", u"CornerKickerRightID"};
-
-// The squad's indexed field names ("PlayerID0" .. "PlayerID17"), made once.
-using SquadFields = std::array<std::u16string, kSquadCount>;
-SquadFields MakeIndexed(std::u16string_view format) {
-  SquadFields names;
-  for (int32_t i = 0; i < kSquadCount; ++i)
-    names[static_cast<size_t>(i)] = engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
-  return names;
-}
-const SquadFields& PlayerIDFields() {
-  static const SquadFields names = MakeIndexed(u"PlayerID{0}");
-  return names;
-}
-const SquadFields& PlayerFormationFields() {
-  static const SquadFields names = MakeIndexed(u"PlayerFormation{0}");
-  return names;
-}
+constexpr std::array<std::string_view, 9> kRoleFields = {
+    "CaptainID",        "TargeterID",        "PlayMakerID",        "ThrowerLeftID",      "ThrowerRightID",
+    "FreeKickerLeftID", "FreeKickerRightID", "CornerKickerLeftID", "CornerKickerRightID"};
 
 }  // namespace
 
@@ -64,15 +49,26 @@ void KVTWebServer::RequestWebServerSaveSquad(const std::vector<int32_t>& nPlayer
     Debug::LogError(u"SaveSquad: a squad needs 18 cards, 18 slots and 9 role holders; not sent");
     return;
   }
-  KVTRequestParams params;
-  params.reserve(1 + 2 * kSquadCount + 2 + kRoleFields.size());
-  params.push_back({u"SquadCount", kSquadCount});
-  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerIDFields()[i], nPlayerID[i]});
-  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerFormationFields()[i], nPlayerFormation[i]});
-  params.push_back({u"TeamInstuctionAttack", nTeamAttack});
-  params.push_back({u"TeamInstuctionDefense", nTeamDefense});
-  for (size_t r = 0; r < kRoleFields.size(); ++r) params.push_back({std::u16string(kRoleFields[r]), nTeamRoll[r]});
-  RequestWebServer(eKVTMessage::SaveSquad, params);
+  // The "Data" object written straight into one string: the member names are fixed ASCII and
+  // every value a number, so nothing needs escaping.
+  std::string json;
+  json.reserve(1280);
+  char digits[16];
+  auto member = [&](std::string_view name, size_t index, bool indexed, int32_t value) {
+    json += json.empty() ? "{\"" : ",\"";
+    json += name;
+    if (indexed) json.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
+    json += "\":";
+    json.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  member("SquadCount", 0, false, kSquadCount);
+  for (size_t i = 0; i < kSquadCount; ++i) member("PlayerID", i, true, nPlayerID[i]);
+  for (size_t i = 0; i < kSquadCount; ++i) member("PlayerFormation", i, true, nPlayerFormation[i]);
+  member("TeamInstuctionAttack", 0, false, nTeamAttack);
+  member("TeamInstuctionDefense", 0, false, nTeamDefense);
+  for (size_t r = 0; r < kRoleFields.size(); ++r) member(kRoleFields[r], 0, false, nTeamRoll[r]);
+  json += '}';
+  RequestWebServerJson(eKVTMessage::SaveSquad, json);
 }
 
 // Each tutorial mission is reported once per run, whatever its reply.
