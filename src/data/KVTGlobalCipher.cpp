@@ -2,6 +2,7 @@
 // UTF-8, carried as standard Base64. The key is cut from the login key at each call.
 #include <openssl/evp.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -109,25 +110,14 @@ std::optional<std::u16string> KVTGlobal::EncryptUtf8(std::string_view utf8, cons
     Debug::LogError("Encrypt: the cipher failed");
     return std::nullopt;
   }
-  static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  const auto* in = reinterpret_cast<const unsigned char*>(cipher.data());
+  // Base64 into a kept buffer, then widened into the result in one pass.
+  static thread_local std::string base64;
   const size_t size = static_cast<size_t>(n + tail);
-  std::u16string out(4 * ((size + 2) / 3), u'=');
-  char16_t* w = out.data();
-  size_t i = 0;
-  for (; i + 3 <= size; i += 3, w += 4) {
-    const uint32_t v = uint32_t{in[i]} << 16 | uint32_t{in[i + 1]} << 8 | in[i + 2];
-    w[0] = static_cast<char16_t>(kAlphabet[v >> 18]);
-    w[1] = static_cast<char16_t>(kAlphabet[(v >> 12) & 63]);
-    w[2] = static_cast<char16_t>(kAlphabet[(v >> 6) & 63]);
-    w[3] = static_cast<char16_t>(kAlphabet[v & 63]);
-  }
-  if (i < size) {  // one or two bytes left: "=" pads the rest
-    const uint32_t v = uint32_t{in[i]} << 16 | (i + 1 < size ? uint32_t{in[i + 1]} << 8 : 0);
-    w[0] = static_cast<char16_t>(kAlphabet[v >> 18]);
-    w[1] = static_cast<char16_t>(kAlphabet[(v >> 12) & 63]);
-    if (i + 1 < size) w[2] = static_cast<char16_t>(kAlphabet[(v >> 6) & 63]);
-  }
+  if (base64.size() < 4 * ((size + 2) / 3) + 1) base64.resize(4 * ((size + 2) / 3) + 1);
+  const int written = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(base64.data()),
+                                      reinterpret_cast<const unsigned char*>(cipher.data()), static_cast<int>(size));
+  std::u16string out(static_cast<size_t>(written), u'\0');
+  std::copy(base64.data(), base64.data() + written, out.data());
   return out;
 }
 

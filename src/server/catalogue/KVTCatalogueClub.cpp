@@ -35,6 +35,31 @@ constexpr std::array<std::string_view, 9> kRoleFields = {
     "CaptainID",        "TargeterID",        "PlayMakerID",        "ThrowerLeftID",      "ThrowerRightID",
     "FreeKickerLeftID", "FreeKickerRightID", "CornerKickerLeftID", "CornerKickerRightID"};
 
+// The member openings of the SaveSquad object ("{\"SquadCount\":", ",\"PlayerID0\":", ...), made once.
+struct SquadKeys {
+  std::string count, attack, defense;
+  std::array<std::string, kSquadCount> ids, slots;
+  std::array<std::string, 9> roles;
+};
+const SquadKeys& TheSquadKeys() {
+  static const SquadKeys keys = [] {
+    auto key = [](std::string_view name, bool first = false) {
+      return std::string(first ? "{\"" : ",\"") + std::string(name) + "\":";
+    };
+    SquadKeys k;
+    k.count = key("SquadCount", true);
+    for (size_t i = 0; i < kSquadCount; ++i) {
+      k.ids[i] = key("PlayerID" + std::to_string(i));
+      k.slots[i] = key("PlayerFormation" + std::to_string(i));
+    }
+    k.attack = key("TeamInstuctionAttack");
+    k.defense = key("TeamInstuctionDefense");
+    for (size_t r = 0; r < k.roles.size(); ++r) k.roles[r] = key(kRoleFields[r]);
+    return k;
+  }();
+  return keys;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- builders
@@ -51,22 +76,20 @@ void KVTWebServer::RequestWebServerSaveSquad(const std::vector<int32_t>& nPlayer
   }
   // The "Data" object written straight into one string: the member names are fixed ASCII and
   // every value a number, so nothing needs escaping.
+  const SquadKeys& keys = TheSquadKeys();
   std::string json;
   json.reserve(1280);
   char digits[16];
-  auto member = [&](std::string_view name, size_t index, bool indexed, int32_t value) {
-    json += json.empty() ? "{\"" : ",\"";
-    json += name;
-    if (indexed) json.append(digits, std::to_chars(digits, digits + sizeof digits, index).ptr);
-    json += "\":";
+  auto member = [&](const std::string& key, int32_t value) {
+    json += key;
     json.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
   };
-  member("SquadCount", 0, false, kSquadCount);
-  for (size_t i = 0; i < kSquadCount; ++i) member("PlayerID", i, true, nPlayerID[i]);
-  for (size_t i = 0; i < kSquadCount; ++i) member("PlayerFormation", i, true, nPlayerFormation[i]);
-  member("TeamInstuctionAttack", 0, false, nTeamAttack);
-  member("TeamInstuctionDefense", 0, false, nTeamDefense);
-  for (size_t r = 0; r < kRoleFields.size(); ++r) member(kRoleFields[r], 0, false, nTeamRoll[r]);
+  member(keys.count, kSquadCount);
+  for (size_t i = 0; i < kSquadCount; ++i) member(keys.ids[i], nPlayerID[i]);
+  for (size_t i = 0; i < kSquadCount; ++i) member(keys.slots[i], nPlayerFormation[i]);
+  member(keys.attack, nTeamAttack);
+  member(keys.defense, nTeamDefense);
+  for (size_t r = 0; r < kRoleFields.size(); ++r) member(keys.roles[r], nTeamRoll[r]);
   json += '}';
   RequestWebServerJson(eKVTMessage::SaveSquad, json);
 }
