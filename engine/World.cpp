@@ -253,7 +253,8 @@ void World::SetPaused(bool paused) {
 World::CallbackScope::CallbackScope(World& world, const Component* who)
     : CallbackScope(world, who ? who->sceneObject() : nullptr) {
   if (!who) return;
-  type_ = &who->CachedTypeName();
+  component_ = who;
+  if (!marked_) type_ = &who->CachedTypeName();  // no object to keep it alive: named now
   named_ = true;
 }
 
@@ -268,6 +269,7 @@ World::CallbackScope::CallbackScope(World& world, const SceneObject* who) : worl
 void World::CallbackScope::Freeze() {
   if (isFrozen_ || !object_) return;
   frozen_ = object_->Path();
+  if (component_ && !type_) type_ = &component_->CachedTypeName();
   isFrozen_ = true;
 }
 
@@ -280,7 +282,9 @@ std::string World::CallbackScope::Where() const {
     std::string path = isFrozen_ ? frozen_ : object_ ? object_->Path() : std::string("?");
     where = path.size() > kPathCapacity ? "..." + path.substr(path.size() - kPathCapacity) : std::move(path);
   }
-  if (type_) where += " " + *type_;
+  const std::string* type = type_;
+  if (!type && component_ && object_) type = &component_->CachedTypeName();
+  if (type) where += " " + *type;
   return where;
 }
 

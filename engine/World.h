@@ -150,7 +150,8 @@ class World {
     void Freeze();                                // keeps the path as it is now
     World& world_;
     const SceneObject* object_ = nullptr;  // cleared when the object is freed
-    const std::string* type_ = nullptr;    // a component's type name (kept per type)
+    const Component* component_ = nullptr;  // lives as long as object_
+    const std::string* type_ = nullptr;     // the component's type name, looked up when needed
     std::string frozen_;                   // the path as it was, once frozen
     bool named_ = false;
     bool marked_ = false;

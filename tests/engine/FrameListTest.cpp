@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -240,6 +241,35 @@ TEST(FrameLists, ChangesInsideEachPhaseTakeEffectAsTheFrameOrderSays) {
     w.RunFrame(kStep);
     EXPECT_EQ(ticks(), c.ticksAfterSecondFrame);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Moves its object under another parent, then throws: the report names the object by the path
+// it had when the call began.
+class Mover : public engine::Component {
+ public:
+  explicit Mover(engine::SceneObject* to) : to_(to) {}
+  void Tick() override {
+    sceneObject()->SetParent(to_);
+    throw std::runtime_error("failed after moving");
+  }
+
+ private:
+  engine::SceneObject* to_;
+};
+
+TEST(ExceptionPath, AnObjectMovedInsideItsCallbackIsReportedWhereItWasWhenTheCallBegan) {
+  kvt::test::TestWorld w("");
+  kvt::test::LogCapture capture;
+  engine::SceneObject* from = w->CreateObject("From");
+  engine::SceneObject* to = w->CreateObject("To");
+  w->CreateObject("Actor", from)->AddComponent<Mover>(to);
+  w.RunFrame(kStep);
+  EXPECT_TRUE(capture.Contains("Exception in Tick (From/Actor ")) << capture.Dump();
+  EXPECT_FALSE(capture.Contains("To/Actor")) << capture.Dump();
 }
 
 }  // namespace
