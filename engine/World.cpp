@@ -156,7 +156,8 @@ void World::Reconcile(SceneObject* subtreeRoot) {
   // before its call, since an earlier callback may have changed the tree.
   Ref<SceneObject> root(subtreeRoot);
   std::vector<Ref<Component>> list;
-  CollectComponents(subtreeRoot, list, true);
+  // A subtree that has just become shown was hidden before: nothing in it has a hide due.
+  if (!subtreeRoot->IsShown()) CollectComponents(subtreeRoot, list, true);
   for (auto& r : list) {
     Component* c = r.Get();
     if (!c || c->object_->IsShown()) continue;
