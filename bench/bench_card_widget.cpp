@@ -1,6 +1,6 @@
 // Creating and filling 500 card widgets (List look, each bound to one card of a 500-card club)
-// beside creating 500 bare widgets of the same shape (an object with as many plain sprites as
-// the card template has parts), in one run; prints the ratio of the two.
+// beside creating 500 bare widgets of the same shape as plain C++ objects (a node with as many
+// plain sprites as the card template has parts), in one run; prints the ratio of the two.
 // Goal: creating and filling within 5x the bare widgets.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "PlainTree.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTCtrlCard.h"
@@ -51,22 +52,19 @@ void Clear(engine::World& world, engine::SceneObject* parent) {
 
 void BM_BareWidgets(benchmark::State& state) {
   engine::World world;
-  engine::SceneObject* parent = world.CreateObject("Parent");
   const size_t parts = CardParts(world);
   double total = 0;
   for (auto _ : state) {
+    kvt::bench::PlainNode parent;
     const auto start = std::chrono::steady_clock::now();
-    world.Build([&] {
-      for (int i = 0; i < kCards; ++i) {
-        engine::SceneObject* obj = world.CreateObject(std::to_string(i), parent);
-        obj->AddComponent<engine::ui::HitBox>();
-        for (size_t p = 1; p < parts; ++p)
-          world.CreateObject("part", obj)->AddComponent<engine::ui::SheetImage>()->spriteName = "part";
-      }
-    });
+    for (int i = 0; i < kCards; ++i) {
+      kvt::bench::PlainNode* obj = parent.Add(std::to_string(i));
+      obj->Attach<kvt::bench::PlainHitBox>();
+      for (size_t p = 1; p < parts; ++p) obj->Add("part")->Attach<kvt::bench::PlainSprite>()->spriteName = "part";
+    }
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    Clear(world, parent);
+    parent.children.clear();
     state.ResumeTiming();
   }
   Report(state, "bare", total);

@@ -91,7 +91,11 @@ int ChildStartUp(const fs::path& assets, const fs::path& data) {
   const int64_t took = NowNs() - start;
   const bool ok = dm->binitial && !dm->m_mapPlayer.Empty() && dm->m_mapString && dm->m_mapString->Count() > 0;
   Report(ok, took, base);
-  return 0;  // the world, the manager and its tables go at the end of this scope
+  // The client's way out: the quit request ends the frame loop, then the world goes at the end
+  // of this scope (the manager leaves its tables to the process end).
+  world.app().Quit();
+  world.RunFrame(1.0f / 60);
+  return 0;
 }
 
 // The baseline: every asset file of the folder read into memory, and nothing else.

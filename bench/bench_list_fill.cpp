@@ -1,5 +1,6 @@
 // Filling a list control with 500 rows in one batch and arranging it, beside creating the same
-// 500 rows as bare objects under a plain parent, in one run; prints the ratio of the two.
+// 500 rows as plain C++ objects of the same shape under a plain parent, in one run; prints the
+// ratio of the two.
 // Goal: the fill plus arrange within 10x the bare creation.
 #include <benchmark/benchmark.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "engine/World.h"
+#include "PlainTree.h"
 #include "engine/ui/UI.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
@@ -35,18 +37,21 @@ void Report(benchmark::State& state, const std::string& name, double seconds) {
 }
 
 void BM_BareObjects(benchmark::State& state) {
-  engine::World world;
-  engine::SceneObject* parent = world.CreateObject("Parent");
   double total = 0;
   for (auto _ : state) {
+    kvt::bench::PlainNode parent;
     const auto start = std::chrono::steady_clock::now();
-    world.Build([&] {
-      for (int i = 0; i < kRows; ++i) MakeRow(parent)->SetName(std::to_string(i));
-    });
+    for (int i = 0; i < kRows; ++i) {
+      kvt::bench::PlainNode* row = parent.Add("row");
+      auto* sprite = row->Attach<kvt::bench::PlainSprite>();
+      sprite->width = 400;
+      sprite->height = 100;
+      row->Attach<kvt::bench::PlainHitBox>();
+      row->name = std::to_string(i);
+    }
     total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     state.PauseTiming();
-    for (size_t i = 0; i < parent->ChildCount(); ++i) world.Destroy(parent->Child(i));
-    world.RunFrame(1.0f / 60.0f);  // destroys the rows, as the list's frame does
+    parent.children.clear();
     state.ResumeTiming();
   }
   Report(state, "bare", total);

@@ -2,7 +2,9 @@
 // put on the pitch, both arranged) beside making the same number of card widgets bare from
 // their templates, in one run; and one idle frame of the game scene with the squad screen
 // open. Goals: the opening within 5x the bare widgets; the idle frame under 1% of a 60 Hz
-// frame (0.17 ms).
+// frame (0.17 ms). Then the client's own 60 Hz loop with the squad screen open for 500 and for
+// 2,000 cards, a fresh process per sample, beside the same loop over an empty world, as % of
+// one core (goal: under 2%).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -14,6 +16,7 @@
 #include <string>
 
 #include "BenchDataDir.h"
+#include "BenchPaced.h"
 #include "Scenes.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
@@ -30,16 +33,17 @@ constexpr int kCards = 500;
 constexpr int kSquad = 18;
 constexpr double kGoalRatio = 5.0;
 constexpr double kGoalIdleUs = 170.0;
+constexpr double kGoalIdlePercent = 2.0;
 
 std::map<std::string, double> g_figures;
 
 using DataDir = BenchDataDir;
 
 // 500 cards; the first 18 form the squad (goalkeeper in slot 0, ten starters, seven on the bench).
-CPlayerList Roster() {
+CPlayerList Roster(int cards) {
   const int slots[kSquad] = {0, 1, 2, 3, 4, 7, 8, 12, 13, 22, 23, 26, 27, 28, 29, 30, 31, 32};
   CPlayerList list;
-  for (int i = 0; i < kCards; ++i) {
+  for (int i = 0; i < cards; ++i) {
     auto p = std::make_shared<CPlayer>();
     p->SetInt(eKVTMSGPlayer::ID, 1000 + i);
     p->SetInt(eKVTMSGPlayer::License, 10000 * (1 + i % 5) + i);
@@ -52,14 +56,14 @@ CPlayerList Roster() {
     p->SetText(eKVTMSGPlayer::Name, u"Player " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
     list.cPlayer.push_back(std::move(p));
   }
-  list.nCount = kCards;
+  list.nCount = cards;
   return list;
 }
 
 // The game scene with the squad screen current and filled for the roster.
 class SquadScene {
  public:
-  SquadScene() {
+  explicit SquadScene(int cards = kCards) : cards_(cards) {
     world_.assets().SetRoot(KVT_BENCH_ASSETS);
     world_.app().appDataDir = data_.app();
     world_.app().persistentDataDir = data_.app();
@@ -68,7 +72,7 @@ class SquadScene {
     world_.KeepAcrossLoads(world_.CreateObject(KVTScenePartialRun::kRootName));
     world_.scenes().LoadScene(kvt::app::kGameScene);
     for (int i = 0; i < 120; ++i) world_.RunFrame(kFrame);
-    KVTClubManager::inst()->m_cMyPlayerList = Roster();
+    KVTClubManager::inst()->m_cMyPlayerList = Roster(cards);
     KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
     KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Squad);
     for (int i = 0; i < 120 && !KVTPanelManager::inst()->GetEnablePanel(eKVTPanel::Squad); ++i) world_.RunFrame(kFrame);
@@ -77,9 +81,12 @@ class SquadScene {
   }
   engine::World& world() { return world_; }
   KVTPanelSquad* squad() const { return squad_; }
-  bool Ready() const { return squad_ && squad_->m_ctrlView->GetVisibleChildCount() == kCards - kSquad && squad_->GetPitchCard(0); }
+  bool Ready() const {
+    return squad_ && squad_->m_ctrlView->GetVisibleChildCount() == cards_ - kSquad && squad_->GetPitchCard(0);
+  }
 
  private:
+  int cards_;
   DataDir data_{"squad"};
   engine::World world_;
   KVTPanelSquad* squad_ = nullptr;
@@ -143,9 +150,20 @@ BENCHMARK(BM_BareCardWidgets)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_OpenSquadScreen)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SquadScreenIdleFrame)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+int PacedChild(const std::string& kind) {
+  if (kind == "empty") {
+    engine::World world;
+    world.RunFrame(kFrame);
+    return kvt::bench::RunPacedChild(world, true);
+  }
+  SquadScene scene(kind == "squad2000" ? 2000 : kCards);
+  return kvt::bench::RunPacedChild(scene.world(), scene.Ready());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc >= 3 && std::string(argv[1]) == "--paced") return PacedChild(argv[2]);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
@@ -153,7 +171,16 @@ int main(int argc, char** argv) {
     std::printf("squad screen opening, 500 cards: %.2f ms; %d bare card widgets: %.2f ms; ratio %.2fx (goal: within %.0fx)\n",
                 g_figures["open"], kCards + kSquad, g_figures["bare"], g_figures["open"] / g_figures["bare"], kGoalRatio);
   if (g_figures.count("idle"))
-    std::printf("squad screen idle, one frame: %.2f us (goal: under %.0f us, 1%% of a 60 Hz frame)\n", g_figures["idle"],
-                kGoalIdleUs);
+    std::printf("squad screen idle, 500 cards, one frame: %.2f us (goal: under %.0f us, 1%% of a 60 Hz frame) %s\n",
+                g_figures["idle"], kGoalIdleUs, g_figures["idle"] < kGoalIdleUs ? "met" : "MISSED");
+  const auto paced = kvt::bench::RunPacedChildren({"empty", "squad500", "squad2000"});
+  std::printf("client loop at 60 Hz, %d fresh processes of %.0f s each, median %% of one core:\n", kvt::bench::PacedRuns(),
+              kvt::bench::PacedSeconds());
+  std::printf("  empty world: %.3f %%\n", paced.at("empty"));
+  for (const char* kind : {"squad500", "squad2000"}) {
+    const double pct = paced.at(kind);
+    std::printf("  squad screen open, %s cards: %.3f %% (goal: under %.1f %%) %s\n", kind + 5, pct, kGoalIdlePercent,
+                pct >= 0 && pct < kGoalIdlePercent ? "met" : "MISSED");
+  }
   return 0;
 }

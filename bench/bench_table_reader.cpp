@@ -8,6 +8,12 @@
 // the same units, "table reader / raw UTF-8 memchr split ratio" against kvt::bench::MemchrSplit
 // over the asset's UTF-8 bytes. A last line adds the UTF-8 decoding that loading an asset
 // does, for the whole cost from the asset's bytes.
+//
+// The client's own path comes last: the table written as an asset file, opened by name in tab
+// mode (the file read into a buffer, split as UTF-8, each field decoded when it is asked for),
+// every field fetched; beside the bare floors of the same bytes: the file read and split into
+// lines and fields with memchr, and that plus one UTF-8 decode of the whole text (what decoding
+// the fields costs at the least). Goal: the reader at least half the speed of the second floor.
 #include <benchmark/benchmark.h>
 
 #include "RawSplit.h"
@@ -21,7 +27,15 @@
 #include <string>
 #include <string_view>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "data/KVTCSV.h"
+#include "engine/Assets.h"
+#include "engine/TextAssets.h"
 #include "engine/text/Text.h"
 
 namespace {
@@ -130,6 +144,50 @@ void BM_RawSplitUtf8Memchr(benchmark::State& state) {
 }
 BENCHMARK(BM_RawSplitUtf8Memchr)->Unit(benchmark::kMillisecond);
 
+// The client's path: the asset opened by name in tab mode, every field of every line fetched.
+size_t ReadAsset() {
+  KVTCSV csv(true);
+  size_t sum = 0;
+  if (!csv.Open(std::string("Table"), true)) return 0;
+  while (csv.ReadLine()) {
+    const int n = csv.FieldCount();
+    for (int i = 0; i < n; ++i) sum += csv.GetField(i).size();
+  }
+  return sum;
+}
+
+// The floor: the same file read into a buffer and split into lines and fields with memchr.
+size_t ReadAndSplitFile(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  const auto size = static_cast<size_t>(std::filesystem::file_size(file));
+  std::unique_ptr<char[]> buffer(new char[size]);
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, buffer.get() + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  return kvt::bench::MemchrFieldSplit(std::string_view(buffer.get(), got));
+}
+
+size_t ReadSplitAndDecodeFile(const std::filesystem::path& file) {
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return 0;
+  const auto size = static_cast<size_t>(std::filesystem::file_size(file));
+  std::unique_ptr<char[]> buffer(new char[size]);
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, buffer.get() + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  close(fd);
+  const std::string_view bytes(buffer.get(), got);
+  return kvt::bench::MemchrFieldSplit(bytes) + engine::text::FromUtf8(bytes).size();
+}
+
 // Seconds taken by `run(setup())`; neither `setup` nor freeing what `run` returns is timed.
 template <class Setup, class Run>
 double Seconds(Setup&& setup, Run&& run) {
@@ -171,5 +229,30 @@ int main(int argc, char** argv) {
   std::printf("table reader / raw UTF-8 memchr split ratio: %.3f\n", split8 / reader);
   std::printf("UTF-8 decode + table reader %.2f ms; / raw UTF-8 memchr split ratio: %.3f\n", decodeRead * 1e3,
               split8 / decodeRead);
+
+  // The client's path on an asset file.
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("kvt-bench-table-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir);
+  std::ofstream(dir / "Table.txt", std::ios::binary) << utf8;
+  engine::Assets assets;
+  assets.SetRoot(dir);
+  engine::SetTextAssetSource(&assets);
+  double client = 1e30, floor = 1e30, decodeFloor = 1e30;
+  for (int rep = 0; rep < 20; ++rep) {
+    client = std::min(client, Seconds([] { return 0; }, [&](int) { return ReadAsset(); }));
+    floor = std::min(floor, Seconds([] { return 0; }, [&](int) { return ReadAndSplitFile(dir / "Table.txt"); }));
+    decodeFloor = std::min(decodeFloor, Seconds([] { return 0; }, [&](int) {
+                             return ReadSplitAndDecodeFile(dir / "Table.txt");
+                           }));
+  }
+  engine::SetTextAssetSource(nullptr);
+  std::error_code ec;
+  std::filesystem::remove_all(dir, ec);
+  std::printf("client path (asset file, tab mode, fields decoded on read) %.2f ms; file read + memchr line and "
+              "field split %.2f ms (speed ratio %.3f); that + one UTF-8 decode of the text %.2f ms (speed ratio %.3f, "
+              "goal: at least 0.5) %s\n",
+              client * 1e3, floor * 1e3, floor / client, decodeFloor * 1e3, decodeFloor / client,
+              decodeFloor / client >= 0.5 ? "met" : "MISSED");
   return 0;
 }

@@ -1,8 +1,11 @@
 #include "engine/Assets.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
 
 #include "engine/Log.h"
 #include "engine/text/Text.h"
@@ -34,39 +37,60 @@ constexpr std::string_view kBom = "\xEF\xBB\xBF";
 
 void Assets::SetRoot(std::filesystem::path root) { root_ = std::move(root); }
 
-std::optional<std::string> Assets::LoadBytes(const std::string& name) const {
+std::optional<AssetBytes> Assets::ReadBytes(const std::string& name) const {
   if (!IsSafeName(name)) {
     Log::Error("Refused text asset name \"" + Printable(name) + "\": it must be a relative name inside the asset folder");
     return std::nullopt;
   }
-  if (auto it = memory_.find(name); it != memory_.end()) return it->second;
+  if (auto it = memory_.find(name); it != memory_.end()) {
+    AssetBytes bytes(it->second.size());
+    std::copy(it->second.begin(), it->second.end(), bytes.data());
+    return bytes;
+  }
 
   const std::filesystem::path file = root_ / (name + ".txt");
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;  // no such asset
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes;
-  if (in) {
-    const auto size = std::filesystem::file_size(file, ec);
-    if (!ec) {
-      bytes.resize(static_cast<size_t>(size));
-      in.read(bytes.data(), static_cast<std::streamsize>(size));
-      bytes.resize(static_cast<size_t>(in.gcount()));
-    } else {
-      bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
-  }
-  if (!in.is_open() || in.bad()) {
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;  // no such asset
     Log::Error("Cannot read text asset \"" + Printable(name) + "\" from " + file.string());
     return std::nullopt;
   }
+  struct stat info {};
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    ::close(fd);
+    return std::nullopt;  // not a file: no such asset
+  }
+  // Sized by the file; a file that grows meanwhile is read up to that size.
+  AssetBytes bytes(static_cast<size_t>(info.st_size));
+  size_t got = 0;
+  bool failed = false;
+  while (got < bytes.size()) {
+    const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) failed = true;
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  ::close(fd);
+  if (failed) {
+    Log::Error("Cannot read text asset \"" + Printable(name) + "\" from " + file.string());
+    return std::nullopt;
+  }
+  bytes.Truncate(got);
   return bytes;
 }
 
-std::optional<std::u16string> Assets::LoadText(const std::string& name) const {
-  std::optional<std::string> bytes = LoadBytes(name);
+std::optional<std::string> Assets::LoadBytes(const std::string& name) const {
+  if (auto it = memory_.find(name); it != memory_.end() && IsSafeName(name)) return it->second;
+  std::optional<AssetBytes> bytes = ReadBytes(name);
   if (!bytes) return std::nullopt;
-  std::string_view view(*bytes);
+  return std::string(bytes->view());
+}
+
+std::optional<std::u16string> Assets::LoadText(const std::string& name) const {
+  std::optional<AssetBytes> bytes = ReadBytes(name);
+  if (!bytes) return std::nullopt;
+  std::string_view view = bytes->view();
   if (view.substr(0, kBom.size()) == kBom) view.remove_prefix(kBom.size());
   bool hadInvalid = false;
   std::u16string out = text::FromUtf8(view, hadInvalid);

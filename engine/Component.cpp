@@ -14,6 +14,16 @@
 
 namespace engine {
 
+Component::~Component() {
+  // Every destroy path clears the step entries first; this keeps a frame from ever reaching a
+  // freed component should one be missed.
+  for (uint32_t at : stepIndex_)
+    if (at != kUnlisted && object_) {
+      object_->world().UnlistSteps(this, true);
+      break;
+    }
+}
+
 World& Component::world() const { return object_->world(); }
 Transform& Component::transform() const { return object_->transform(); }
 
@@ -23,9 +33,16 @@ void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
   if (!object_ || !object_->IsShown() || destroyed_) return;
-  if (enabled && !shownState_ && !world().IsBuilding()) world().ShowComponent(this);
+  if (enabled && !shownState_) {
+    if (world().IsBuilding()) {
+      world().NoteShowDue(this);
+    } else {
+      world().ShowComponent(this);
+    }
+  }
   if (!enabled && shownState_) {
     shownState_ = false;
+    world().UnlistSteps(this, false);
     world().Guard("OnHide", this, [this] { OnHide(); });
   }
 }

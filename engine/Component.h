@@ -13,6 +13,7 @@
 // of them (and inside routine steps, calls by name and UI events), destroying the object or an
 // ancestor at once is deferred to the end of the frame.
 #include <any>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -32,7 +33,7 @@ struct Transform;
 class Component : public Object {
  public:
   Component() = default;
-  ~Component() override = default;
+  ~Component() override;
 
   SceneObject* sceneObject() const { return object_; }
   World& world() const;
@@ -47,8 +48,10 @@ class Component : public Object {
   virtual void OnCreate() {}
   virtual void OnShow() {}
   virtual void Start() {}
-  // The base steps do nothing and mark the component's type as one without that step: the frame
-  // phases then pass it by (an override that calls the base step is not supported).
+  // The base steps do nothing. A type that does not override a step never enters that step's
+  // frame list (SceneObject::AddComponent knows the type); should a base step run anyway, it
+  // marks the component as one without that step, and the frame passes it by from then on
+  // (an override that calls the base step is not supported).
   virtual void Tick() { noTick_ = true; }
   virtual void FixedTick() { noFixedTick_ = true; }
   virtual void OnHide() {}
@@ -118,6 +121,8 @@ class Component : public Object {
   bool noTick_ = false;       // its type has no Tick of its own
   bool noFixedTick_ = false;  // its type has no FixedTick of its own
   uint64_t order_ = 0;     // creation order
+  static constexpr uint32_t kUnlisted = UINT32_MAX;
+  uint32_t stepIndex_[3] = {kUnlisted, kUnlisted, kUnlisted};  // its entries in the world's step lists
   mutable const std::string* typeName_ = nullptr;  // TypeName, kept per type on first use
   const std::string& CachedTypeName() const;
   std::unordered_map<std::string, Handler> handlers_;

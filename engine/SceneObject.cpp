@@ -9,8 +9,15 @@ namespace engine {
 
 SceneObject::SceneObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {}
 SceneObject::~SceneObject() {
-  std::replace(world_->inCallback_.begin(), world_->inCallback_.end(), static_cast<const SceneObject*>(this),
-               static_cast<const SceneObject*>(nullptr));
+  if (world_->inCallback_.empty()) return;
+  world_->FreezePaths(this);
+  for (World::CallbackScope* scope : world_->inCallback_)
+    if (scope->object_ == this) scope->object_ = nullptr;
+}
+
+void SceneObject::SetName(std::string name) {
+  if (!world_->inCallback_.empty()) world_->FreezePaths(this);
+  name_ = std::move(name);
 }
 
 std::string SceneObject::Path() const {
@@ -100,6 +107,7 @@ void SceneObject::SetParent(SceneObject* newParent) {
     return;
   }
   bool wasShown = IsShown();
+  if (!world_->inCallback_.empty()) world_->FreezePaths(this);
   auto& from = parent_ ? parent_->children_ : world_->roots_;
   auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
   if (it == from.end()) return;
@@ -129,7 +137,11 @@ void SceneObject::Attach(std::unique_ptr<Component> c) {
   raw->object_ = this;
   components_.push_back(std::move(c));
   world_->Register(raw);
-  if (!world_->IsBuilding() && World::NeedsShow(raw)) world_->ShowComponent(raw);
+  if (world_->IsBuilding()) {
+    world_->NoteShowDue(raw);
+  } else if (World::NeedsShow(raw)) {
+    world_->ShowComponent(raw);
+  }
 }
 
 bool SceneObject::Deliver(std::string_view name, const CallArg& arg) {

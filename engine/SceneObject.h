@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -30,7 +31,7 @@ class SceneObject : public Object {
 
   World& world() const { return *world_; }
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name);
   std::string Path() const;  // "root/child/grandchild"
   // The last `capacity` characters of the path (all of it when it fits) into `out`; returns
   // the path's length.
@@ -65,6 +66,10 @@ class SceneObject : public Object {
   T* AddComponent(A&&... args) {
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T* raw = c.get();
+    // A step its type does not override keeps it out of that step's frame list.
+    if constexpr (requires { &T::Tick; }) raw->noTick_ = std::is_same_v<decltype(&T::Tick), void (Component::*)()>;
+    if constexpr (requires { &T::FixedTick; })
+      raw->noFixedTick_ = std::is_same_v<decltype(&T::FixedTick), void (Component::*)()>;
     Attach(std::move(c));
     return raw;
   }

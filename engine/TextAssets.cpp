@@ -27,3 +27,15 @@ std::optional<std::string> LoadTextAssetBytes(const std::string& name) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::optional<AssetBytes> ReadTextAssetBytes(const std::string& name) {
+  if (!g_source) {
+    Log::Error("No text asset store is set; cannot load text asset \"" + name + "\"");
+    return std::nullopt;
+  }
+  return g_source->ReadBytes(name);
+}
+
+}  // namespace engine

@@ -77,8 +77,8 @@ void World::DestroyAtOnce(SceneObject* obj) {
 }
 
 bool World::InCallbackOf(const SceneObject* subtreeRoot) const {
-  for (const SceneObject* o : inCallback_)
-    if (o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
+  for (const CallbackScope* scope : inCallback_)
+    if (const SceneObject* o = scope->object_; o && (o == subtreeRoot || o->IsChildOf(subtreeRoot))) return true;
   return false;
 }
 
@@ -103,11 +103,38 @@ void World::Build(const std::function<void()>& builder) {
   ++buildDepth_;
   Guard("build", nullptr, builder);
   if (--buildDepth_ > 0) return;
-  // Creation and show steps of everything the build left shown, in creation order.
-  std::vector<Ref<Component>> snapshot = registry_;
-  for (auto& r : snapshot)
+  // Creation and show steps of everything the build left shown, in creation order: the
+  // components the build added, enabled or showed, merged with any still due from an enclosing
+  // build end (a creation step may build a prefab), so that they run in creation order too.
+  std::vector<ShowDue> fresh;
+  for (auto& r : showDueComponents_)
+    if (Component* c = r.Get()) fresh.push_back({c->order_, r});
+  std::vector<Ref<Component>> below;
+  for (auto& r : showDueObjects_)
+    if (SceneObject* o = r.Get(); o && o->IsShown()) CollectComponents(o, below, false);
+  for (auto& r : below) fresh.push_back({r.Get()->order_, std::move(r)});
+  showDueComponents_.clear();
+  showDueObjects_.clear();
+  auto byOrder = [](const ShowDue& a, const ShowDue& b) { return a.order < b.order; };
+  std::sort(fresh.begin(), fresh.end(), byOrder);
+  showDue_.erase(showDue_.begin(), showDue_.begin() + static_cast<std::ptrdiff_t>(showDueNext_));
+  showDueNext_ = 0;
+  const auto mid = static_cast<std::ptrdiff_t>(showDue_.size());
+  showDue_.insert(showDue_.end(), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+  std::inplace_merge(showDue_.begin(), showDue_.begin() + mid, showDue_.end(), byOrder);
+  showDue_.erase(std::unique(showDue_.begin(), showDue_.end(),
+                             [](const ShowDue& a, const ShowDue& b) { return a.order == b.order; }),
+                 showDue_.end());
+  while (showDueNext_ < showDue_.size()) {
+    Ref<Component> r = showDue_[showDueNext_++].component;
     if (Component* c = r.Get(); c && NeedsShow(c)) ShowComponent(c);
+  }
+  showDue_.clear();
+  showDueNext_ = 0;
 }
+
+void World::NoteShowDue(Component* c) { showDueComponents_.emplace_back(c); }
+void World::NoteShowDue(SceneObject* subtreeRoot) { showDueObjects_.emplace_back(subtreeRoot); }
 
 // ---------------------------------------------------------------- lifecycle
 
@@ -129,7 +156,8 @@ void World::Reconcile(SceneObject* subtreeRoot) {
   // before its call, since an earlier callback may have changed the tree.
   Ref<SceneObject> root(subtreeRoot);
   std::vector<Ref<Component>> list;
-  CollectComponents(subtreeRoot, list, true);
+  // A subtree that has just become shown was hidden before: nothing in it has a hide due.
+  if (!subtreeRoot->IsShown()) CollectComponents(subtreeRoot, list, true);
   for (auto& r : list) {
     Component* c = r.Get();
     if (!c || c->object_->IsShown()) continue;
@@ -139,7 +167,11 @@ void World::Reconcile(SceneObject* subtreeRoot) {
       StopRoutines(c, {}, true);  // a disabled component's routines end with its object's hiding too
     }
   }
-  if (IsBuilding() || !root) return;
+  if (!root) return;
+  if (IsBuilding()) {
+    NoteShowDue(subtreeRoot);
+    return;
+  }
   list.clear();
   CollectComponents(subtreeRoot, list, false);
   for (auto& r : list)
@@ -161,11 +193,13 @@ void World::ShowComponent(Component* c) {
   }
   if (c->shownState_ || !c->IsShown()) return;  // disabled, or the creation step hid or showed it
   c->shownState_ = true;
+  ListSteps(c);
   Guard("OnShow", c, [c] { c->OnShow(); });
 }
 
 void World::HideComponent(Component* c) {
   c->shownState_ = false;
+  UnlistSteps(c, false);
   StopRoutines(c, {}, true);  // hiding the host's object ends its routines
   Guard("OnHide", c, [c] { c->OnHide(); });
 }
@@ -183,6 +217,8 @@ void World::DestroyNow(SceneObject* obj) {
     Component* c = r.Get();
     if (!c || c->destroyed_) continue;
     c->destroyed_ = true;
+    UnlistSteps(c, true);
+    ++registryGone_;
     StopRoutines(c, {}, true);
     if (c->created_) Guard("OnDestroy", c, [c] { c->OnDestroy(); });
   }
@@ -218,16 +254,24 @@ void World::SetPaused(bool paused) {
 World::CallbackScope::CallbackScope(World& world, const Component* who)
     : CallbackScope(world, who ? who->sceneObject() : nullptr) {
   if (!who) return;
-  type_ = &who->CachedTypeName();
+  component_ = who;
+  if (!marked_) type_ = &who->CachedTypeName();  // no object to keep it alive: named now
   named_ = true;
 }
 
 World::CallbackScope::CallbackScope(World& world, const SceneObject* who) : world_(world) {
   if (!who) return;
   named_ = true;
-  pathSize_ = who->WritePath(path_, kPathCapacity);
-  world_.inCallback_.push_back(who);
+  object_ = who;
+  world_.inCallback_.push_back(this);
   marked_ = true;
+}
+
+void World::CallbackScope::Freeze() {
+  if (isFrozen_ || !object_) return;
+  frozen_ = object_->Path();
+  if (component_ && !type_) type_ = &component_->CachedTypeName();
+  isFrozen_ = true;
 }
 
 std::string World::CallbackScope::Where() const {
@@ -235,17 +279,24 @@ std::string World::CallbackScope::Where() const {
   std::string where;
   if (!marked_) {
     where = "?";  // a component without an object
-  } else if (pathSize_ > kPathCapacity) {
-    where = "..." + std::string(path_, kPathCapacity);
   } else {
-    where.assign(path_, pathSize_);
+    std::string path = isFrozen_ ? frozen_ : object_ ? object_->Path() : std::string("?");
+    where = path.size() > kPathCapacity ? "..." + path.substr(path.size() - kPathCapacity) : std::move(path);
   }
-  if (type_) where += " " + *type_;
+  const std::string* type = type_;
+  if (!type && component_ && object_) type = &component_->CachedTypeName();
+  if (type) where += " " + *type;
   return where;
 }
 
 World::CallbackScope::~CallbackScope() {
   if (marked_) world_.inCallback_.pop_back();
+}
+
+void World::FreezePaths(const SceneObject* obj) {
+  for (CallbackScope* scope : inCallback_)
+    if (const SceneObject* o = scope->object_; o && !scope->isFrozen_ && (o == obj || o->IsChildOf(obj)))
+      scope->Freeze();
 }
 
 void World::ReportException(std::string_view what, std::string_view where, std::string_view message) {
@@ -416,23 +467,92 @@ size_t World::RoutineCount() const {
 
 // ---------------------------------------------------------------- the frame
 
-std::vector<Ref<Component>> World::ShownComponents(bool fixed) const {
-  std::vector<Ref<Component>> out;
-  for (auto& r : registry_) {
-    Component* c = r.Get();
-    if (!c || !c->shownState_) continue;
-    if (c->started_ && (fixed ? c->noFixedTick_ : c->noTick_)) continue;
-    if (c->IsShown()) out.push_back(r);
-  }
-  return out;
+void World::ListSteps(Component* c) {
+  auto add = [c, this](StepKind kind) {
+    StepList& list = steps_[kind];
+    uint32_t& at = c->stepIndex_[kind];
+    if (at != Component::kUnlisted) {  // hidden and shown again before a phase dropped it
+      list.entries[at].on = true;
+      return;
+    }
+    if (list.sorted == list.entries.size() && (list.entries.empty() || list.entries.back().order < c->order_))
+      ++list.sorted;
+    at = static_cast<uint32_t>(list.entries.size());
+    list.entries.push_back({c, c->order_, true});
+  };
+  if (!c->started_) add(kStartStep);
+  if (!c->noFixedTick_) add(kFixedStep);
+  if (!c->noTick_) add(kTickStep);
 }
 
-void World::RunStarts(const std::vector<Ref<Component>>& snapshot) {
-  for (auto& r : snapshot)
-    if (Component* c = r.Get(); c && !c->started_ && c->IsShown()) {
-      c->started_ = true;
-      Guard("Start", c, [c] { c->Start(); });
+void World::UnlistSteps(Component* c, bool gone) {
+  for (int kind = 0; kind < kStepKinds; ++kind) {
+    uint32_t& at = c->stepIndex_[kind];
+    if (at == Component::kUnlisted) continue;
+    StepEntry& e = steps_[kind].entries[at];
+    e.on = false;
+    steps_[kind].dirty = true;
+    if (gone) {
+      e.component = nullptr;
+      at = Component::kUnlisted;
     }
+  }
+}
+
+void World::Unlist(Component* c, StepKind kind) {
+  uint32_t& at = c->stepIndex_[kind];
+  if (at == Component::kUnlisted) return;
+  StepEntry& e = steps_[kind].entries[at];
+  e.on = false;
+  e.component = nullptr;
+  steps_[kind].dirty = true;
+  at = Component::kUnlisted;
+}
+
+size_t World::BeginPhase(StepKind kind) {
+  StepList& list = steps_[kind];
+  auto& entries = list.entries;
+  bool moved = false;
+  if (list.dirty) {
+    size_t out = 0, sortedOut = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const StepEntry& e = entries[i];
+      if (e.component && e.on) {
+        sortedOut += i < list.sorted;
+        entries[out++] = e;
+      } else if (e.component) {
+        e.component->stepIndex_[kind] = Component::kUnlisted;  // hidden: listed again when shown
+      }
+    }
+    moved = out != entries.size();
+    entries.resize(out);
+    list.sorted = sortedOut;
+    list.dirty = false;
+  }
+  if (list.sorted < entries.size()) {
+    auto byOrder = [](const StepEntry& a, const StepEntry& b) { return a.order < b.order; };
+    const auto mid = entries.begin() + static_cast<std::ptrdiff_t>(list.sorted);
+    std::sort(mid, entries.end(), byOrder);
+    std::inplace_merge(entries.begin(), mid, entries.end(), byOrder);
+    list.sorted = entries.size();
+    moved = true;
+  }
+  if (moved)
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].component->stepIndex_[kind] = static_cast<uint32_t>(i);
+  return entries.size();
+}
+
+void World::RunStarts(size_t count) {
+  // By index: a Start may show components, which are listed after `count`.
+  for (size_t i = 0; i < count; ++i) {
+    const StepEntry e = steps_[kStartStep].entries[i];
+    ++visits_;
+    Component* c = e.component;
+    if (!c || !e.on || c->started_) continue;
+    c->started_ = true;
+    Unlist(c, kStartStep);
+    Guard("Start", c, [c] { c->Start(); });
+  }
 }
 
 void World::AddOverlayDrawer(Component* c) {
@@ -470,24 +590,38 @@ void World::RunFrame(float dt) {
     fixedAccumulator_ -= time_.fixedDeltaTime;
     time_.inFixedStep = true;
     time_.deltaTime = time_.fixedDeltaTime;
-    std::vector<Ref<Component>> snapshot = ShownComponents(true);
-    RunStarts(snapshot);
-    for (auto& r : snapshot)
-      if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("FixedTick", c, [c] { c->FixedTick(); });
+    const size_t starts = BeginPhase(kStartStep);
+    const size_t count = BeginPhase(kFixedStep);
+    RunStarts(starts);
+    for (size_t i = 0; i < count; ++i) {
+      const StepEntry e = steps_[kFixedStep].entries[i];
+      ++visits_;
+      Component* c = e.component;
+      if (!c || !e.on || !c->started_) continue;
+      Guard("FixedTick", c, [c] { c->FixedTick(); });
+      if (steps_[kFixedStep].entries[i].component == c && c->noFixedTick_) Unlist(c, kFixedStep);
+    }
     time_.inFixedStep = false;
     time_.deltaTime = frameDelta;
   }
 
   // 3. UI events, then Start and Tick over the components shown when the phase began: what is
   //    shown during the phase first ticks next frame.
-  std::vector<Ref<Component>> snapshot = ShownComponents(false);
+  const size_t starts = BeginPhase(kStartStep);
+  const size_t count = BeginPhase(kTickStep);
   for (size_t i = 0; i < eventDeliveries_.size(); ++i) {
     auto fn = eventDeliveries_[i].fn;
     Guard("UI events", nullptr, fn);
   }
-  RunStarts(snapshot);
-  for (auto& r : snapshot)
-    if (Component* c = r.Get(); c && c->started_ && c->IsShown()) Guard("Tick", c, [c] { c->Tick(); });
+  RunStarts(starts);
+  for (size_t i = 0; i < count; ++i) {
+    const StepEntry e = steps_[kTickStep].entries[i];
+    ++visits_;
+    Component* c = e.component;
+    if (!c || !e.on || !c->started_) continue;
+    Guard("Tick", c, [c] { c->Tick(); });
+    if (steps_[kTickStep].entries[i].component == c && c->noTick_) Unlist(c, kTickStep);
+  }
 
   // 4. Routines, after every Tick; then the overlay pass of the components that draw one.
   RunRoutines();
@@ -502,8 +636,11 @@ void World::RunFrame(float dt) {
   DestroyMarked();
   scenes_.Advance();
   if (app_.quitRequested_ && !app_.quitDone_) RunQuit();
-  // The registry drops the components that are gone now and then (every pass skips them).
-  if (time_.frameCount % kRegistrySweepFrames == 0) std::erase_if(registry_, [](const Ref<Component>& r) { return !r; });
+  // The registry drops the components that are gone once they are many (every pass skips them).
+  if (registryGone_ > 256 && registryGone_ * 4 > registry_.size()) {
+    std::erase_if(registry_, [](const Ref<Component>& r) { return !r; });
+    registryGone_ = 0;
+  }
 }
 
 }  // namespace engine

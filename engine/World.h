@@ -118,6 +118,9 @@ class World {
   void StopRoutines(Component* host, std::string_view name, bool all);
   size_t RoutineCount() const;  // routines not yet ended
   uint64_t ComponentsCreated() const { return nextOrder_; }  // components ever created in this world
+  // Components the frame phases have visited so far (due starts, fixed steps and ticks, each
+  // visit counted once): a frame's cost follows what is shown and has a step.
+  uint64_t ComponentVisits() const { return visits_; }
 
  private:
   friend class SceneObject;
@@ -127,8 +130,9 @@ class World {
   struct RoutineEntry;
 
   // Marks `who`'s object as running a callback for the scope's life, and names `who` (path
-  // and type) up front, for a report after the callback, which may have renamed or moved it.
-  // The name is copied without allocating: every callback pays for it.
+  // and type) for a report after the callback. The path is written only when a report needs
+  // it; should the object be renamed, moved or freed while the scope lives, the path as it was
+  // is kept first (FreezePaths).
   class CallbackScope {
    public:
     CallbackScope(World& world, const Component* who);
@@ -140,14 +144,22 @@ class World {
     std::string Where() const;  // "path Type" of a component, an object's path, "" for none
 
    private:
+    friend class World;
+    friend class SceneObject;
     static constexpr size_t kPathCapacity = 160;  // longer paths keep their end, after "..."
+    void Freeze();                                // keeps the path as it is now
     World& world_;
-    const std::string* type_ = nullptr;  // a component's type name (kept per type)
-    size_t pathSize_ = 0;                // the path's full length
-    char path_[kPathCapacity];
+    const SceneObject* object_ = nullptr;  // cleared when the object is freed
+    const Component* component_ = nullptr;  // lives as long as object_
+    const std::string* type_ = nullptr;     // the component's type name, looked up when needed
+    std::string frozen_;                   // the path as it was, once frozen
     bool named_ = false;
     bool marked_ = false;
+    bool isFrozen_ = false;
   };
+  // Before `obj` is renamed, moved or freed: the scopes of it and of its descendants keep
+  // their paths as they were.
+  void FreezePaths(const SceneObject* obj);
   bool InCallbackOf(const SceneObject* subtreeRoot) const;  // a callback of it or of a descendant is running
   void ReportException(std::string_view what, std::string_view where, std::string_view message);
 
@@ -162,10 +174,29 @@ class World {
   void DestroyMarked();
   void RunQuit();
 
-  // The snapshot a frame phase runs over: the shown components that have not started yet or have
-  // that phase's step (fixed: FixedTick, else Tick).
-  std::vector<Ref<Component>> ShownComponents(bool fixed) const;
-  void RunStarts(const std::vector<Ref<Component>>& snapshot);
+  // The frame's step lists: the shown components whose Start is due, and the shown components
+  // with a FixedTick or a Tick of their own. Entries are raw pointers: a hidden component's
+  // entry is switched off (and back on, in place, should it be shown again before the next
+  // phase begins); a destroyed one's is cleared. Each phase first compacts and orders its
+  // list (creation order), then walks the entries present when it began.
+  enum StepKind : uint8_t { kStartStep, kFixedStep, kTickStep, kStepKinds };
+  struct StepEntry {
+    Component* component;  // nullptr: destroyed or removed for good
+    uint64_t order;
+    bool on;               // shown (an off entry is dropped when the next phase begins)
+  };
+  struct StepList {
+    std::vector<StepEntry> entries;
+    size_t sorted = 0;  // entries [0, sorted) are in creation order
+    bool dirty = false;  // entries to drop
+  };
+  void ListSteps(Component* c);              // on show: the lists its state calls for
+  void UnlistSteps(Component* c, bool gone);  // on hide; `gone`: destroyed
+  void Unlist(Component* c, StepKind kind);  // for good from one list
+  size_t BeginPhase(StepKind kind);          // compacts and orders; returns the entries to walk
+  void RunStarts(size_t count);
+  void NoteShowDue(Component* c);              // inside a build: show steps due at its end
+  void NoteShowDue(SceneObject* subtreeRoot);
 
   void StepRoutine(RoutineEntry& e);
   bool RoutineReady(RoutineEntry& e);
@@ -186,12 +217,23 @@ class World {
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order
+  size_t registryGone_ = 0;               // destroyed components still in the registry
   uint64_t nextOrder_ = 0;
-  static constexpr int64_t kRegistrySweepFrames = 64;
+  StepList steps_[kStepKinds];
+  uint64_t visits_ = 0;
+  std::vector<Ref<Component>> showDueComponents_;  // noted inside a build
+  std::vector<Ref<SceneObject>> showDueObjects_;
+  struct ShowDue {
+    uint64_t order;
+    Ref<Component> component;
+  };
+  std::vector<ShowDue> showDue_;  // a build end's due show steps, in creation order
+  size_t showDueNext_ = 0;
   std::vector<Ref<SceneObject>> destroyQueue_;
-  // Objects whose callbacks are running, innermost last. None is freed while listed (their
-  // immediate destroys are deferred); should one be, its destructor clears its entry.
-  std::vector<const SceneObject*> inCallback_;
+  // Scopes of the callbacks of objects that are running, innermost last. None of those objects
+  // is freed while listed (their immediate destroys are deferred); should one be, its
+  // destructor clears the scope's object.
+  std::vector<CallbackScope*> inCallback_;
   int buildDepth_ = 0;
   bool destroying_ = false;
   double fixedAccumulator_ = 0;

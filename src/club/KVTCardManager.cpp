@@ -121,39 +121,37 @@ void KVTCardManager::ChangeSort(bool /*bJustSort*/) {
 }
 
 void KVTCardManager::SortCard(eCardSortPos ePos, eCardSortType eType) {
-  const auto& cards = Players().cPlayer;
-  const int n = static_cast<int>(cards.size());
-  // Base order: forwards first, then midfielders, defenders, goalkeepers; each group by name.
-  std::vector<int> order(n);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-    const int ga = 3 - cards[a]->GetInt(eKVTMSGPlayer::Position);
-    const int gb = 3 - cards[b]->GetInt(eKVTMSGPlayer::Position);
-    if (ga != gb) return ga < gb;
-    return kvt_card::CompareNames(cards[a]->GetText(eKVTMSGPlayer::Name),
-                                  cards[b]->GetText(eKVTMSGPlayer::Name)) < 0;
-  });
-
   const int type = static_cast<int>(eType);
   if (type < 0 || type > 3) return;
+  const auto& cards = Players().cPlayer;
+  const int n = static_cast<int>(cards.size());
   const bool byGrade = eType == eCardSortType::GradeHigh || eType == eCardSortType::GradeLow;
   const bool ascending = eType == eCardSortType::GradeLow || eType == eCardSortType::LevelLow;
 
+  // The cards the filter keeps, each with its keys read once: the grade or level first (the
+  // chosen direction), then the base order: forwards first, then midfielders, defenders,
+  // goalkeepers, each group by name; equal keys keep the list's order.
   const bool squadScreen = CurrentPanel() == eKVTPanel::Squad;
   struct Kept {
+    int64_t value;  // negated for a descending order
+    int group;
+    const std::u16string* name;
     int idx;
-    int value;
   };
   std::vector<Kept> kept;
-  kept.reserve(n);
-  for (int idx : order) {
+  kept.reserve(static_cast<size_t>(n));
+  for (int idx = 0; idx < n; ++idx) {
     const int fmt = GetCardFormation(idx);
     const CPlayer& card = *cards[idx];
-    if (!IsValid(ePos, card.GetInt(eKVTMSGPlayer::Position), fmt, squadScreen)) continue;
-    kept.push_back({idx, card.GetInt(byGrade ? eKVTMSGPlayer::Grade : eKVTMSGPlayer::Level)});
+    const int position = card.GetInt(eKVTMSGPlayer::Position);
+    if (!IsValid(ePos, position, fmt, squadScreen)) continue;
+    const int64_t value = card.GetInt(byGrade ? eKVTMSGPlayer::Grade : eKVTMSGPlayer::Level);
+    kept.push_back({ascending ? value : -value, 3 - position, &card.GetText(eKVTMSGPlayer::Name), idx});
   }
-  std::stable_sort(kept.begin(), kept.end(), [ascending](const Kept& a, const Kept& b) {
-    return ascending ? a.value < b.value : a.value > b.value;
+  std::stable_sort(kept.begin(), kept.end(), [](const Kept& a, const Kept& b) {
+    if (a.value != b.value) return a.value < b.value;
+    if (a.group != b.group) return a.group < b.group;
+    return kvt_card::CompareNames(*a.name, *b.name) < 0;
   });
   m_listSorted.reserve(m_listSorted.size() + kept.size());
   for (const Kept& k : kept) m_listSorted.push_back(k.idx);

@@ -129,10 +129,10 @@ bool KVTCSV::Open(std::u16string_view path, bool skipHeader) {
 
 bool KVTCSV::Open(const std::string& path, bool skipHeader) {
   if (bTab && m_separatorTab == u'\t' && !m_stringReader && !m_utf8) {
-    std::optional<std::string> bytes = engine::LoadTextAssetBytes(path);
+    std::optional<engine::AssetBytes> bytes = engine::ReadTextAssetBytes(path);
     if (!bytes) {
       m_csvData.reset();
-      m_bytes.clear();
+      m_bytes = {};
       m_bytesOpen = false;
       return false;
     }
@@ -141,7 +141,7 @@ bool KVTCSV::Open(const std::string& path, bool skipHeader) {
     m_bytesOpen = true;
     m_assetName = path;
     m_warned = false;
-    m_utf8.emplace(WithoutBom(m_bytes));
+    m_utf8.emplace(WithoutBom(m_bytes.view()));
     if (skipHeader) ReadLine();
     return true;
   }
@@ -158,7 +158,7 @@ bool KVTCSV::OpenText(std::u16string text, bool skipHeader) {
   m_csvData = std::make_shared<const std::u16string>(std::move(text));
   if (m_stringReader || m_utf8) return false;
   m_bytesOpen = false;
-  m_bytes.clear();
+  m_bytes = {};
   m_stringReader.emplace(LineReader{m_csvData, 0});
   m_text = m_csvData->data();
   m_block = Block{};
@@ -169,7 +169,7 @@ bool KVTCSV::OpenText(std::u16string text, bool skipHeader) {
 const std::u16string& KVTCSV::CsvData() const {
   if (!m_csvData && m_bytesOpen) {
     std::u16string text;
-    Decode(WithoutBom(m_bytes), text);
+    Decode(WithoutBom(m_bytes.view()), text);
     m_csvData = std::make_shared<const std::u16string>(std::move(text));
   }
   return m_csvData ? *m_csvData : s_empty;

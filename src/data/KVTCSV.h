@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Assets.h"
+
 // The tab mode of KVTCSV over UTF-8 bytes, without decoding them: the same lines and fields
 // (comment and blank lines, leading spaces, quoted fields, backslash-n, "Null") as KVTCSV in
 // tab mode gives for the decoded text. Every character the rules look at is ASCII, and no
@@ -186,7 +188,7 @@ class KVTCSV {
   mutable std::shared_ptr<const std::u16string> m_csvData;
   // UTF-8 mode (Open by name in tab mode): the asset's bytes and their reader; m_csvData is
   // then made only when CsvData is asked for.
-  std::string m_bytes;
+  engine::AssetBytes m_bytes;
   std::optional<KVTCSVUtf8> m_utf8;
   std::string m_assetName;
   mutable bool m_warned = false;  // an invalid field of m_bytes was logged

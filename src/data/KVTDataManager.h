@@ -30,6 +30,8 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
                        public KVTDataLocalFiles {
  public:
   static constexpr const char* kTypeName = "KVTDataManager";
+  // After the application quit, the tables are left to the process end, which frees them anyway.
+  ~KVTDataManager() override;
 
   enum class eQAServerURL { Internal = 0, External = 1 };
 

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine::ui {
 class CellGrid;
@@ -233,9 +234,9 @@ class KVTGlobal {
   // The same with the server client's login key and the club manager's daily count.
   static std::optional<std::u16string> Encrypt(const std::u16string& text);
   // The same over text already in UTF-8.
-  static std::optional<std::u16string> EncryptUtf8(const std::string& utf8, const std::u16string& loginKey,
+  static std::optional<std::u16string> EncryptUtf8(std::string_view utf8, const std::u16string& loginKey,
                                                    int dailyCount);
-  static std::optional<std::u16string> EncryptUtf8(const std::string& utf8);
+  static std::optional<std::u16string> EncryptUtf8(std::string_view utf8);
   // The inverse; absent on a bad key, bad Base64 or a bad padding.
   static std::optional<std::u16string> Decrypt(const std::u16string& text, const std::u16string& loginKey,
                                                int dailyCount);

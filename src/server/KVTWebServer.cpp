@@ -113,6 +113,10 @@ std::string KVTWebServer::ParamsJson(const KVTRequestParams& params) {
 
 
 void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& params) {
+  if (KVTMessageTable::GetEnvelope(kind) != eKVTEnvelope::Plain && !params.empty()) {
+    RequestWebServerJson(kind, ParamsJson(params));
+    return;
+  }
   const int32_t code = KVTMessageTable::Code(kind);
   KVTForm form;
   if (KVTMessageTable::GetEnvelope(kind) == eKVTEnvelope::Plain) {
@@ -120,16 +124,21 @@ void KVTWebServer::RequestWebServer(eKVTMessage kind, const KVTRequestParams& pa
     for (const KVTRequestParam& p : params) form.AddField(p.name, ParamText(p));
   } else {
     SendDataInGames(code, form);
-    if (!params.empty()) {
-      const std::optional<std::u16string> cipher = KVTGlobal::EncryptUtf8(ParamsJson(params));
-      if (!cipher) {
-        Debug::LogError(engine::text::Format(u"{0}: the parameters could not be encrypted; not sent",
-                                             KVTMessageTable::GetLogName(code)));
-        return;
-      }
-      form.AddField(u"Data", *cipher);
-    }
   }
+  SetWebServerMessage(kind, m_szLoginUrl + KVTMessageTable::GetEndpoint(kind), std::move(form));
+}
+
+void KVTWebServer::RequestWebServerJson(eKVTMessage kind, std::string_view json) {
+  const int32_t code = KVTMessageTable::Code(kind);
+  KVTForm form;
+  SendDataInGames(code, form);
+  std::optional<std::u16string> cipher = KVTGlobal::EncryptUtf8(json);
+  if (!cipher) {
+    Debug::LogError(engine::text::Format(u"{0}: the parameters could not be encrypted; not sent",
+                                         KVTMessageTable::GetLogName(code)));
+    return;
+  }
+  form.AddField(u"Data", std::move(*cipher));
   SetWebServerMessage(kind, m_szLoginUrl + KVTMessageTable::GetEndpoint(kind), std::move(form));
 }
 

@@ -124,6 +124,8 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   void RequestWebServer(eKVTMessage kind, const KVTRequestParams& params = {});
   // The "Data" object before encryption: members in order, integers as numbers, texts as strings.
   static std::string ParamsJson(const KVTRequestParams& params);
+  // An in-game request whose parameters are already the JSON object `json` (UTF-8).
+  void RequestWebServerJson(eKVTMessage kind, std::string_view json);
   // One builder RequestWebServer<Name> per kind, from the kind's row of the request catalogue
   // (server/catalogue/): the builders of R rows are made from their fields; the OWN rows' bodies
   // are written in the catalogue area's file.

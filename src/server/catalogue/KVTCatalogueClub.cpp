@@ -2,7 +2,9 @@
 // their OWN rows and their reply routes.
 #include <any>
 #include <array>
+#include <charconv>
 #include <string>
+#include <string_view>
 
 #include "club/KVTClubManager.h"
 #include "data/Debug.h"
@@ -30,25 +32,33 @@
 namespace {
 
 constexpr int32_t kSquadCount = 18;  // cards in a saved squad: eleven on the pitch, seven on the bench
-constexpr std::array<std::u16string_view, 9> kRoleFields = {
-    u"CaptainID",        u"TargeterID",        u"PlayMakerID",        u"ThrowerLeftID",      u"ThrowerRightID",
-    u"FreeKickerLeftID", u"FreeKickerRightID", u"CornerKickerLeftID", u"CornerKickerRightID"};
+constexpr std::array<std::string_view, 9> kRoleFields = {
+    "CaptainID",        "TargeterID",        "PlayMakerID",        "ThrowerLeftID",      "ThrowerRightID",
+    "FreeKickerLeftID", "FreeKickerRightID", "CornerKickerLeftID", "CornerKickerRightID"};
 
-// The squad's indexed field names ("PlayerID0" .. "PlayerID17"), made once.
-using SquadFields = std::array<std::u16string, kSquadCount>;
-SquadFields MakeIndexed(std::u16string_view format) {
-  SquadFields names;
-  for (int32_t i = 0; i < kSquadCount; ++i)
-    names[static_cast<size_t>(i)] = engine::text::Format(std::u16string(format), engine::text::ToString(int64_t{i}));
-  return names;
-}
-const SquadFields& PlayerIDFields() {
-  static const SquadFields names = MakeIndexed(u"PlayerID{0}");
-  return names;
-}
-const SquadFields& PlayerFormationFields() {
-  static const SquadFields names = MakeIndexed(u"PlayerFormation{0}");
-  return names;
+// The member openings of the SaveSquad object ("{\"SquadCount\":", ",\"PlayerID0\":", ...), made once.
+struct SquadKeys {
+  std::string count, attack, defense;
+  std::array<std::string, kSquadCount> ids, slots;
+  std::array<std::string, 9> roles;
+};
+const SquadKeys& TheSquadKeys() {
+  static const SquadKeys keys = [] {
+    auto key = [](std::string_view name, bool first = false) {
+      return std::string(first ? "{\"" : ",\"") + std::string(name) + "\":";
+    };
+    SquadKeys k;
+    k.count = key("SquadCount", true);
+    for (size_t i = 0; i < kSquadCount; ++i) {
+      k.ids[i] = key("PlayerID" + std::to_string(i));
+      k.slots[i] = key("PlayerFormation" + std::to_string(i));
+    }
+    k.attack = key("TeamInstuctionAttack");
+    k.defense = key("TeamInstuctionDefense");
+    for (size_t r = 0; r < k.roles.size(); ++r) k.roles[r] = key(kRoleFields[r]);
+    return k;
+  }();
+  return keys;
 }
 
 }  // namespace
@@ -65,15 +75,24 @@ void KVTWebServer::RequestWebServerSaveSquad(const std::vector<int32_t>& nPlayer
     Debug::LogError(u"SaveSquad: a squad needs 18 cards, 18 slots and 9 role holders; not sent");
     return;
   }
-  KVTRequestParams params;
-  params.reserve(1 + 2 * kSquadCount + 2 + kRoleFields.size());
-  params.push_back({u"SquadCount", kSquadCount});
-  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerIDFields()[i], nPlayerID[i]});
-  for (size_t i = 0; i < kSquadCount; ++i) params.push_back({PlayerFormationFields()[i], nPlayerFormation[i]});
-  params.push_back({u"TeamInstuctionAttack", nTeamAttack});
-  params.push_back({u"TeamInstuctionDefense", nTeamDefense});
-  for (size_t r = 0; r < kRoleFields.size(); ++r) params.push_back({std::u16string(kRoleFields[r]), nTeamRoll[r]});
-  RequestWebServer(eKVTMessage::SaveSquad, params);
+  // The "Data" object written straight into one string: the member names are fixed ASCII and
+  // every value a number, so nothing needs escaping.
+  const SquadKeys& keys = TheSquadKeys();
+  std::string json;
+  json.reserve(1280);
+  char digits[16];
+  auto member = [&](const std::string& key, int32_t value) {
+    json += key;
+    json.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
+  };
+  member(keys.count, kSquadCount);
+  for (size_t i = 0; i < kSquadCount; ++i) member(keys.ids[i], nPlayerID[i]);
+  for (size_t i = 0; i < kSquadCount; ++i) member(keys.slots[i], nPlayerFormation[i]);
+  member(keys.attack, nTeamAttack);
+  member(keys.defense, nTeamDefense);
+  for (size_t r = 0; r < kRoleFields.size(); ++r) member(keys.roles[r], nTeamRoll[r]);
+  json += '}';
+  RequestWebServerJson(eKVTMessage::SaveSquad, json);
 }
 
 // Each tutorial mission is reported once per run, whatever its reply.
