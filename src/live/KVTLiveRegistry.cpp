@@ -11,7 +11,7 @@ namespace kvt::live {
 void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelLivePrevious>(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV);
   KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelLiveReward>(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD);
+  KVTSceneRegistry::AddScreen(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD, &KVTPanelLiveReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveResult, &KVTCtrlPopupLiveResult::Build);
 }
 
