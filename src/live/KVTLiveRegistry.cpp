@@ -9,7 +9,7 @@
 namespace kvt::live {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelLivePrevious>(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV);
+  KVTSceneRegistry::AddScreen(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV, &KVTPanelLivePrevious::Build);
   KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD, &KVTPanelLiveReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveResult, &KVTCtrlPopupLiveResult::Build);

@@ -14,6 +14,7 @@
 #include "live/KVTLiveMarshalling.h"
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
+#include "live/KVTPanelLivePrevious.h"
 #include "live/LiveFixture.h"
 #include "server/ServerFixture.h"
 #include "support/CatalogueRecordRows.h"
@@ -111,8 +112,12 @@ TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
       {9.0f, 3, 90, 0, -1, -1, 3},
   };
   TalvoquornTest_SetScript(script, 7);
-  live()->SetEnableLive(true);
-  pm()->SetCurPanel(eKVTPanel::Live);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
   for (int frame = 0; frame < 3000 && !KVTLiveState::m_bEndMatch; ++frame) tw.RunFrame();
   ASSERT_TRUE(KVTLiveState::m_bEndMatch);
   ASSERT_EQ(KVTLiveState::m_State.iScore[1], 1);
