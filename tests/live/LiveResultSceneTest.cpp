@@ -190,6 +190,22 @@ TEST_F(LiveResult, AWinWaitsForTheRewardListThenShowsTheRewardScreen) {
   EXPECT_EQ(server.Count("MatchResultRewardList"), 1u);
 }
 
+// Auto mode with a fast server: page 2 three seconds after opening, Confirm three after that.
+TEST_F(LiveResult, AutoModeTurnsThePageAndConfirmsByItself) {
+  Ready();
+  KVTLiveManager::inst()->SetAutoEnable(true);
+  Ended(1, 0);
+  const double start = tw->time().time;
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunUntil([&] { return Shown(popup()->m_trmPage[1]); }));
+  EXPECT_GE(tw->time().time - start, 3.0);
+  EXPECT_LT(tw->time().time - start, 3.5);
+  const double page2 = tw->time().time;
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }, 10));
+  EXPECT_GE(tw->time().time - page2, 3.0);
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+}
+
 // A step answered without success stops the chain with the way out offered; the way out goes
 // back and keeps the file, so the match can still be reported.
 TEST_F(LiveResult, AFailedStepStopsTheChainAndKeepsTheFile) {
