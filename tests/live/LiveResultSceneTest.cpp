@@ -206,6 +206,61 @@ TEST_F(LiveResult, AutoModeTurnsThePageAndConfirmsByItself) {
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
 }
 
+// Page 2: a club level-up opens the level-up popup and starts the bar from 0; a squad player
+// missing from the reply shows unchanged, one off the squad (slot 999) shows no row, and a
+// player at level 150 gets a gauge maximum of 0.
+TEST_F(LiveResult, PageTwoShowsTheClubAndTheSquadPlayers) {
+  Ready();
+  CClubInfo held = club()->m_cMyClubInfo;
+  held.SetInt(eKVTMSGClubInfo::Level, 2);
+  held.SetInt(eKVTMSGClubInfo::Exp, 90);
+  club()->ReplaceMyClub(held);
+  server.AnswerJson("MatchResultClubExp",
+                    TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultClubExp), 0, 0,
+                                             json{{"ClubInfo", rows::Row(69, {{0, "1234"}, {7, "3"}, {8, "15"}})},
+                                                  {"MatchExp", rows::Row(2, {{0, "120"}})}}
+                                                 .dump()));
+  server.AnswerJson("MatchResultPlayerExp",
+                    TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultPlayerExp), 0, 0,
+                                             json{{"PlayerList", rows::Rows({rows::Row(83, {{0, "6001"}, {10, "150"}, {11, "70"}})})},
+                                                  {"MatchExp", rows::Row(2, {{1, "45"}})}}
+                                                 .dump()));
+  auto card = [](int id, int level, int exp, int slot) {
+    auto c = MakeCard(id, 10000 + id, 2, slot, All(50));
+    c->SetInt(eKVTMSGPlayer::Level, level);
+    c->SetInt(eKVTMSGPlayer::LevelExp, exp);
+    return c;
+  };
+  live()->m_cLiveInfo.listMyPlayer = {card(6001, 149, 20, 3), card(6002, 7, 33, 4), card(6003, 7, 33, 999)};
+  Ended(0, 0);
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  popup()->OnClickNext();
+  EXPECT_TRUE(cm()->IsShown(eCtrl::PopupLevelup));
+  EXPECT_EQ(popup()->m_lblClubLevel->text, u"[030303]Lv.[-]3");
+  const int need3 = dm()->GetClubLevel(3).iEXP;
+  EXPECT_EQ(popup()->m_lblClubExp->text, engine::text::Format(u"[00ff00]15[-]/{0} [00ff00]120EXP[-]", need3));
+  EXPECT_EQ(club()->GetClubLevel(), 3);  // stored after the popup was filled
+  ASSERT_EQ(popup()->m_playerRows.size(), 2u);
+  const auto& up = popup()->m_playerRows[0];
+  EXPECT_EQ(up.id, 6001);
+  EXPECT_TRUE(up.levelUp);
+  EXPECT_EQ(up.base, 0);
+  EXPECT_EQ(up.max, 0);  // level 150
+  EXPECT_EQ(up.exp, u"[00ff00]70[-]/0 [00ff00]45EXP[-]");
+  const auto& same = popup()->m_playerRows[1];
+  EXPECT_EQ(same.id, 6002);
+  EXPECT_FALSE(same.levelUp);
+  EXPECT_EQ(same.base, 33);
+  EXPECT_EQ(same.change, 0);
+  EXPECT_EQ(same.exp, u"MAX");
+  // Turning back and forth fills nothing again.
+  popup()->OnClickPrev();
+  popup()->OnClickNext();
+  EXPECT_EQ(popup()->m_playerRows.size(), 2u);
+}
+
 // A step answered without success stops the chain with the way out offered; the way out goes
 // back and keeps the file, so the match can still be reported.
 TEST_F(LiveResult, AFailedStepStopsTheChainAndKeepsTheFile) {
