@@ -15,6 +15,7 @@
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTPanelLivePrevious.h"
+#include "live/KVTPanelLiveReward.h"
 #include "live/LiveFixture.h"
 #include "server/ServerFixture.h"
 #include "support/CatalogueRecordRows.h"
@@ -169,6 +170,51 @@ TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
   EXPECT_EQ(FileText(), "");
   EXPECT_FALSE(KVTCurrentMatchFile::IsExistMatchFile());
   EXPECT_EQ(server.Count("MatchReward"), 0u);
+}
+
+// The match road with the engine playing for real (a short match): home, the match started
+// through the live-match manager, the pre-match screen's countdown, the whole match, the report
+// with every request checked at the server, the reward pick after a win, and back home.
+TEST_F(LiveResult, TheMatchRoadWithTheEnginePlaying) {
+  Ready();
+  TalvoquornTest_SetSeed(7);
+  TalvoquornTest_SetMatchLength(6.0f);
+  TalvoquornTest_SetStepLength(0.05f);
+  CPlayerList players;
+  players.cPlayer = Side(500, All(40));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{}, Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }, 20));  // after the countdown
+  EXPECT_EQ(TalvoquornTest_GetCallCount(static_cast<int32_t>(eTalvoquornCall::CreateFootballGame)), 1);
+  ASSERT_TRUE(RunUntil([&] { return KVTLiveState::m_bEndMatch; }, 60));
+  const int mine = KVTLiveState::m_State.iScore[1], theirs = KVTLiveState::m_State.iScore[0];
+
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  const json result = Data("MatchResult");
+  EXPECT_EQ(result["MatchResultID"], 4501);
+  EXPECT_EQ(result["MatchClubID"], 555);
+  EXPECT_EQ(result["HomeScore"], mine);
+  EXPECT_EQ(result["AwayScore"], theirs);
+  for (const char* kind : {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"})
+    EXPECT_EQ(Data(kind), Steps(mine, theirs, 321)) << kind;
+  EXPECT_EQ(popup()->m_lblScore->text, engine::text::Format(u"{0}:{1}", mine, theirs));
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  if (mine > theirs) {
+    ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LiveReward) != nullptr; }));
+    auto* reward = dynamic_cast<KVTPanelLiveReward*>(pm()->GetPanel(eKVTPanel::LiveReward));
+    tw.RunFrames(2);
+    reward->OnClickReward(0);
+    ASSERT_TRUE(RunUntil([&] { return reward->bSuccessResult; }));
+    reward->OnClickExit();
+  }
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Home; }));
+  EXPECT_EQ(TalvoquornTest_HasInstance(), 0);
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(server.Count("MatchResult"), 1u);
 }
 
 TEST_F(LiveResult, AWinWaitsForTheRewardListThenShowsTheRewardScreen) {
