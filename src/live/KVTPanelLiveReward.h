@@ -47,7 +47,7 @@ class KVTPanelLiveReward : public KVTPanel, public KVTPanelLiveRewardReceiver {
   int m_introPlays = 0;  // times the intro was played on this showing
 
   // Opens the GP price confirmation for the one-more pick (opener, title, description, price,
-  // the method the popup calls on the opener when the user buys); set by the economy part.
+  // the method the popup calls on the opener when the user buys); set by the economy subsystem.
   static inline std::function<void(KVTPanel*, const std::u16string&, const std::u16string&, int, const std::string&)>
       m_openPriceGP;
 
