@@ -34,9 +34,6 @@ struct KVTClubHooks {
   static inline std::function<void(const std::vector<CInventory>&)> OnClubInvenItem;
   // Replaces the game-services bridge as the receiver of achievement reports when set.
   static inline std::function<void(eKVTGPGSAchievement)> OnAchievement;
-  // A club record of the held club with a higher level, before it replaces the held one (the
-  // level-up popup compares the two).
-  static inline std::function<void(const CClubInfo&)> OnClubLevelUp;
 
   static void Clear() {
     SetTeamTactics = {};
@@ -49,6 +46,5 @@ struct KVTClubHooks {
     OnClubEventItem = {};
     OnClubInvenItem = {};
     OnAchievement = {};
-    OnClubLevelUp = {};
   }
 };

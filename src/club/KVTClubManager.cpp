@@ -116,10 +116,6 @@ void KVTClubManager::SetMyClubID(int nMyClubID) {
 }
 
 void KVTClubManager::ReplaceMyClub(CClubInfo cMyClubInfo) {
-  const int held = GetMyClubID();
-  if (KVTClubHooks::OnClubLevelUp && held != 0 && cMyClubInfo.GetInt(eKVTMSGClubInfo::ID) == held &&
-      cMyClubInfo.GetInt(eKVTMSGClubInfo::Level) > GetClubLevel())
-    KVTClubHooks::OnClubLevelUp(cMyClubInfo);
   m_cMyClubInfo = std::move(cMyClubInfo);
   m_cMyClubInfo.SetDirty();
   ReportClubAchievements();

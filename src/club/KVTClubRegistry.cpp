@@ -35,12 +35,6 @@ void Register() {
         return KVTCtrlEmblem::Build(parent, name, size);
       });
 
-  // A club record with a higher level opens the level-up popup before it is stored.
-  KVTClubHooks::OnClubLevelUp = [](const CClubInfo& next) {
-    KVTCtrlManager* cm = KVTCtrlManager::inst();
-    if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupLevelup>(eCtrl::PopupLevelup) : nullptr) popup->SetPopup(next);
-  };
-
   // The club state writes slot 0 of the tactics store from every club record and player list.
   KVTClubHooks::SetTeamTactics = [](int slot, const KVTClubHooks::TeamStyles& styles, const KVTClubHooks::Roles& roles) {
     if (KVTTacticsManager* tactics = KVTTacticsManager::inst()) tactics->SetTeamTactics(slot, styles, roles);

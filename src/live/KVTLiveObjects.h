@@ -38,6 +38,9 @@ class KVTLivePlayer : public KVTLiveObject {
   int32_t m_iTeam = 0;      // 0 the user's side, 1 the opponent
   int32_t m_iTeamIndex = 0; // place in its team's upload order at creation
   int32_t m_iPlayerID = 0;  // card id
+  bool m_bIsPlayed = false; // has stood on the pitch in this match
+  int32_t m_iGoals = 0;
+  int32_t m_iAssists = 0;
   Custume m_custume;
   int m_nameCardDraws = 0;
   sPlayerData m_data{};     // the engine record of the latest fixed step

@@ -1,5 +1,6 @@
 #include "live/KVTLiveRegistry.h"
 
+#include "live/KVTCtrlPopupLiveResult.h"
 #include "live/KVTPanelLive.h"
 #include "live/KVTPanelLivePrevious.h"
 #include "live/KVTPanelLiveReward.h"
@@ -8,9 +9,10 @@
 namespace kvt::live {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelLivePrevious>(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV);
+  KVTSceneRegistry::AddScreen(eKVTPanel::LivePrevious, "PanelLivePrevious", Kavetor::eKVTBGM::MATCHPREV, &KVTPanelLivePrevious::Build);
   KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelLiveReward>(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD);
+  KVTSceneRegistry::AddScreen(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD, &KVTPanelLiveReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveResult, &KVTCtrlPopupLiveResult::Build);
 }
 
 }  // namespace kvt::live

@@ -1,5 +1,83 @@
 #pragma once
-// KVTPanelLivePrevious: the pre-match screen (screen LivePrevious). So far the base screen; its contents come with its own work.
+// KVTPanelLivePrevious: the pre-match screen (screen LivePrevious), made current when the server
+// has accepted the match start. It shows both sides (names, emblems, kits, condition modifiers,
+// the 18 cards of each squad with their roles, eight ability comparison bars) and, for a
+// national-team match, the opposing coach and formation. The match starts on the start button
+// or when the countdown (8 s, 3 s in auto-match mode) runs out; a kit swap or the stop button
+// stops the countdown. Starting creates the engine game and switches to the live screen 0.1 s
+// later.
+//
+// The ability sums read only the added-stats and player records that are there: a shorter list
+// than a full squad sums what it holds.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "club/KVTClubTypes.h"
+#include "engine/Ref.h"
+#include "engine/Routine.h"
+#include "engine/SceneObject.h"
+#include "engine/ui/TextLabel.h"
 #include "shell/KVTPanel.h"
 
-class KVTPanelLivePrevious : public KVTPanel {};
+class KVTPanelLivePrevious : public KVTPanel {
+ public:
+  static constexpr int kAbilities = 8;
+
+  // One comparison bar: the two sums and their condition parts.
+  struct StatisticBar {
+    float home = 0, away = 0, homeBonus = 0, awayBonus = 0;
+    void SetStatistic(float h, float a, float hb, float ab) {
+      home = h;
+      away = a;
+      homeBonus = hb;
+      awayBonus = ab;
+    }
+  };
+  // One card placed on a side's field.
+  struct FieldCard {
+    int32_t id = 0;
+    eKVTRollPos role{};
+    bool operator==(const FieldCard&) const = default;
+  };
+
+  std::array<int32_t, 2> m_emblem{};           // the emblem parameter; for a nation, its number
+  bool m_bNationEmblem = false;                // the opponent's emblem is its nation's sprite
+  std::array<int32_t, 2> m_ctrlUniform{};      // outfield kits shown
+  std::array<int32_t, 2> m_ctrlUniformGK{};    // goalkeeper kits shown
+  std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblTeame;
+  std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblCondition;
+  std::array<std::vector<FieldCard>, 2> m_ctrlField;  // by card position
+  std::array<StatisticBar, kAbilities> m_ctrlStatistic;
+  engine::Ref<engine::ui::TextLabel> m_lblCoach, m_lblFormation;
+  engine::Ref<engine::SceneObject> m_trmNoramlType, m_trmAMatchType;
+  engine::Ref<engine::ui::TextLabel> m_lblTimer;
+  engine::Ref<engine::SceneObject> m_btnUniformChange;
+  engine::Ref<engine::ui::TextLabel> m_lblLeft, m_lblRight;  // the kit button's labels
+  int m_iRemain = 0;  // the countdown's seconds left as last shown
+  // The kit set of the user's side (0 home, 1 away), kept for the whole run.
+  static inline int curUniform = 0;
+
+  KVTPanelLivePrevious();
+
+  void OnUpdateCard() override;
+  void OnClickStart();
+  void OnClickAutoStop();
+  void OnClickUniformChange();
+  void SetUniformSelected();
+
+  engine::Routine AutoStart();
+  engine::Routine StartLive();
+
+  // The condition modifier as the label shows it: "{0}%" below 1, else "+{0}%".
+  static std::u16string ConditionText(int modifier);
+
+  // The screen's objects under `root`: "lblTeame0/1", "lblCondition0/1", "NormalType",
+  // "AMatchType" (with "lblCoach", "lblFormation"), "lblTimer", the buttons "btnStart",
+  // "btnAutoStop" and "btnUniformChange" (with "lblLeft", "lblRight").
+  static KVTPanel* Build(engine::SceneObject* root);
+
+ private:
+  bool m_bStarted = false;
+};

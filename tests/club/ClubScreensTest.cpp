@@ -58,12 +58,7 @@ class ClubScreens : public ServerFixture {
         info.SetInt(static_cast<int>(eKVTMSGClubInfo::SocialSponser) + 3 * k + c, socials[static_cast<size_t>(k)][static_cast<size_t>(c)]);
     return info;
   }
-  void Hold(const CClubInfo& info) {
-    auto hook = KVTClubHooks::OnClubLevelUp;
-    KVTClubHooks::OnClubLevelUp = {};
-    club()->ReplaceMyClub(info);
-    KVTClubHooks::OnClubLevelUp = hook;
-  }
+  void Hold(const CClubInfo& info) { club()->ReplaceMyClub(info); }
   void Show(eKVTPanel panel) {
     pm()->SetCurPanel(panel);
     tw.RunFrames(3);
@@ -492,7 +487,8 @@ TEST_F(ClubScreens, LevelUpComparesTheHeldRecordWithTheNewOne) {
     Hold(held);
     CClubInfo next = Club(c.newLevel);
     next.SetInt(eKVTMSGClubInfo::PlayerCardMaxCount, c.newCap);
-    club()->ReplaceMyClub(next);  // opens the popup before storing the record
+    popup->SetPopup(next);  // opened before the record is stored
+    club()->ReplaceMyClub(next);
     tw.RunFrame();
     EXPECT_EQ(club()->GetClubLevel(), c.newLevel);
     ASSERT_TRUE(cm()->IsShown(eCtrl::PopupLevelup));
@@ -508,7 +504,8 @@ TEST_F(ClubScreens, LevelUpComparesTheHeldRecordWithTheNewOne) {
     tw.RunFrame();
     EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLevelup));
   }
-  // The first record of a run, an equal level and another club open nothing.
+  // Storing a club record never opens it on its own (the match result opens it): not the first
+  // record of a run, an equal level, another club, nor a higher level.
   CClubInfo first = Club(3);
   club()->m_cMyClubInfo = CClubInfo{};
   club()->ReplaceMyClub(first);
@@ -516,6 +513,8 @@ TEST_F(ClubScreens, LevelUpComparesTheHeldRecordWithTheNewOne) {
   CClubInfo other = Club(20);
   other.SetInt(eKVTMSGClubInfo::ID, kClubID + 1);
   club()->ReplaceMyClub(other);
+  club()->ReplaceMyClub(Club(20));
+  club()->ReplaceMyClub(Club(21));
   tw.RunFrame();
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLevelup));
 }

@@ -10,6 +10,7 @@
 #include "live/KVTLiveMarshalling.h"
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
+#include "live/KVTPanelLivePrevious.h"
 #include "live/LiveFixture.h"
 #include "server/ServerFixture.h"
 
@@ -115,7 +116,11 @@ TEST_F(LiveScene, AWholeMatchFromBeginToEnd) {
       {15.0f, 3, 90, 0, -1, -1, 3},   // GameOver
   };
   TalvoquornTest_SetScript(script, 12);
-  live()->SetEnableLive(true);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();  // the start button of the pre-match screen
   EXPECT_TRUE(KVTLiveManager::m_bEnableMatch);
   EXPECT_EQ(TalvoquornTest_HasInstance(), 1);
   EXPECT_TRUE(live()->m_audioListener->enabled());

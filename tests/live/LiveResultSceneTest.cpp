@@ -1,0 +1,432 @@
+// The result popup over the local test server: the chain of four reports, what the user sees,
+// the failures that stop it, and the resume file around it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "TalvoquornTest.h"
+#include "data/KVTFile.h"
+#include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTCurrentMatchFile.h"
+#include "live/KVTLiveManager.h"
+#include "live/KVTLiveMarshalling.h"
+#include "live/KVTLiveScene.h"
+#include "live/KVTLiveState.h"
+#include "live/KVTPanelLivePrevious.h"
+#include "live/KVTPanelLiveReward.h"
+#include "live/LiveFixture.h"
+#include "server/ServerFixture.h"
+#include "support/CatalogueRecordRows.h"
+
+namespace kvt::test {
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+class LiveResult : public ServerFixture {
+ protected:
+  LiveResult() {
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveState::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+    TalvoquornTest_Reset();
+    KVTLiveMarshalling::UseTable(nullptr);
+    KVTLiveMarshalling::SetLibraryFolder(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app");
+    kvt::live::BuildLive(tw.world());
+    server.AnswerCatalogue();
+    tw.RunFrame();
+  }
+  ~LiveResult() override {
+    TalvoquornTest_Reset();
+    KVTLiveMarshalling::SetLibraryFolder({});
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveState::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+  }
+
+  KVTLiveManager* live() { return KVTLiveManager::inst(); }
+  KVTCtrlPopupLiveResult* popup() { return cm()->GetCtrl<KVTCtrlPopupLiveResult>(eCtrl::PopupLiveResult); }
+  bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->IsActive(); }
+  bool NextShown() { return Shown(popup()->m_btnButtons[1]); }
+  bool ConfirmShown() { return Shown(popup()->m_btnButtons[2]); }
+  std::string FileText() {
+    std::ifstream in(tw.dataDir() / "currentMatch.inl");
+    std::string line;
+    std::getline(in, line);
+    return line;
+  }
+  json Data(const std::string& kind, size_t n = 0) {
+    const auto got = server.Received(kind);
+    if (got.size() <= n || !got[n].data) return json();
+    return json::parse(*got[n].data);
+  }
+
+  void Ready() {
+    Login(18);
+    tw.RunSeconds(3.1f);
+    ASSERT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+  }
+  // A match that ended in this run without the engine: a friendly against club 555 with the
+  // given score (user first) and match-result id 4501.
+  void Ended(int mine, int theirs) {
+    KVTLiveTeam::OpponentTeam& opp = KVTLiveTeam::Opponent();
+    opp.eMatchType = eKVTMatchType::Friendly;
+    opp.iClubID = 555;
+    opp.szName = u"Rivals";
+    opp.iEmblem = 1203;
+    KVTLiveState::m_State = sGameState{};
+    KVTLiveState::m_State.iScore[1] = mine;
+    KVTLiveState::m_State.iScore[0] = theirs;
+    KVTWebServer::m_nMatchResultID = 4501;
+  }
+  // Runs until the chain has finished or stopped.
+  bool RunChain() {
+    return RunScaled(60, 10, [&] { return NextShown() || ConfirmShown(); });
+  }
+  static std::string Head(int mine, int theirs) {
+    return "4501,2,555,Rivals,1203,0," + std::to_string(theirs) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0," +
+           std::to_string(mine) + ",0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+  }
+  static json Steps(int mine, int theirs, int time) {
+    return {{"MatchResultID", 4501}, {"MatchType", 2},   {"MatchClubID", 555},
+            {"HomeScore", mine},     {"AwayScore", theirs}, {"MatchResultTime", time}};
+  }
+};
+
+// The whole road: a match begun through the live-match manager, played by the engine's script
+// to GameOver, reported step by step, and a draw's way back to the screen it was begun from.
+TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals, Of The Test", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3},  {3.0f, 2, 12, 0, 20, 22, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 2, 30, 0, 5, 7, 3}, {7.0f, 1, 30, 30, -1, -1, 3},
+      {9.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 7);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
+  for (int frame = 0; frame < 3000 && !KVTLiveState::m_bEndMatch; ++frame) tw.RunFrame();
+  ASSERT_TRUE(KVTLiveState::m_bEndMatch);
+  ASSERT_EQ(KVTLiveState::m_State.iScore[1], 1);
+  ASSERT_EQ(KVTLiveState::m_State.iScore[0], 1);
+  // Who stood on the pitch and scored: the user's models 0, 5 and 20 (the opponent's) played.
+  auto& models = live()->m_cLiveInfo.allPlayerModel;
+  for (int k : {0, 5, 20}) models[static_cast<size_t>(k)]->m_bIsPlayed = true;
+  models[0]->m_iPlayerID = 7000;
+  models[5]->m_iPlayerID = 7005;
+  models[5]->m_iGoals = 1;
+  models[0]->m_iAssists = 1;
+
+  popup()->SetPopup(0);
+  EXPECT_TRUE(cm()->IsShown(eCtrl::PopupLiveResult));
+  // The name is cut at its comma; the script's possession is 50 : 50.
+  EXPECT_EQ(FileText(), "4501,2,555,Rivals,0,2,1,1,1,0,0,0,0,50,0,0,0,0,0,0,0,1,1,1,0,0,0,0,50,0,0,0,0,0,0,0,"
+                        "7000,0,1,7005,1,0");
+  ASSERT_TRUE(RunChain());
+  EXPECT_TRUE(NextShown());
+  EXPECT_EQ(Data("MatchResult"), json({{"MatchResultID", 4501}, {"MatchType", 2}, {"MatchClubID", 555},
+                                       {"HomeScore", 1}, {"AwayScore", 1}, {"RecordCount", 2},
+                                       {"RecordPlayerID0", 7000}, {"RecordGoal0", 0}, {"RecordAssist0", 1},
+                                       {"RecordPlayerID1", 7005}, {"RecordGoal1", 1}, {"RecordAssist1", 0}}));
+  // The next three carry the time of the result reply (321).
+  for (const char* kind : {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}) {
+    EXPECT_EQ(server.Count(kind), 1u) << kind;
+    EXPECT_EQ(Data(kind), Steps(1, 1, 321)) << kind;
+  }
+  EXPECT_EQ(popup()->m_lblScore->text, u"1:1");
+  EXPECT_EQ(popup()->m_lblTeamName[1]->text, u"Rivals, Of The Test");
+  EXPECT_FALSE(Shown(popup()->m_sprWinner));
+  EXPECT_EQ(popup()->m_resulBar[0].m_lblHome->text, u"1");  // shots: one per scripted goal
+  EXPECT_EQ(popup()->m_resulBar[2].m_lblHome->text, u"51%");  // the user's possession plus 1
+  EXPECT_EQ(popup()->m_resulBar[2].m_lblAway->text, u"50%");
+
+  popup()->OnClickNext();
+  EXPECT_TRUE(Shown(popup()->m_trmPage[1]));
+  EXPECT_FALSE(Shown(popup()->m_trmPage[0]));
+  EXPECT_TRUE(ConfirmShown());
+  EXPECT_EQ(popup()->m_lblClubLevel->text, u"[030303]Lv.[-]0");
+  EXPECT_EQ(popup()->m_lblClubExp->text, u"MAX");  // the fixture's club keeps its experience
+  EXPECT_EQ(club()->GetClubName(), u"Club After Match");
+
+  popup()->OnClickConfirm();
+  tw.RunFrames(3);
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+  EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+  EXPECT_EQ(TalvoquornTest_HasInstance(), 0);
+  EXPECT_EQ(FileText(), "");
+  EXPECT_FALSE(KVTCurrentMatchFile::IsExistMatchFile());
+  EXPECT_EQ(server.Count("MatchReward"), 0u);
+}
+
+// The match road with the engine playing for real (a short match): home, the match started
+// through the live-match manager, the pre-match screen's countdown, the whole match, the report
+// with every request checked at the server, the reward pick after a win, and back home.
+TEST_F(LiveResult, TheMatchRoadWithTheEnginePlaying) {
+  Ready();
+  TalvoquornTest_SetSeed(7);
+  TalvoquornTest_SetMatchLength(6.0f);
+  TalvoquornTest_SetStepLength(0.05f);
+  CPlayerList players;
+  players.cPlayer = Side(500, All(40));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{}, Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }, 20));  // after the countdown
+  EXPECT_EQ(TalvoquornTest_GetCallCount(static_cast<int32_t>(eTalvoquornCall::CreateFootballGame)), 1);
+  ASSERT_TRUE(RunUntil([&] { return KVTLiveState::m_bEndMatch; }, 60));
+  const int mine = KVTLiveState::m_State.iScore[1], theirs = KVTLiveState::m_State.iScore[0];
+
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  const json result = Data("MatchResult");
+  EXPECT_EQ(result["MatchResultID"], 4501);
+  EXPECT_EQ(result["MatchClubID"], 555);
+  EXPECT_EQ(result["HomeScore"], mine);
+  EXPECT_EQ(result["AwayScore"], theirs);
+  for (const char* kind : {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"})
+    EXPECT_EQ(Data(kind), Steps(mine, theirs, 321)) << kind;
+  EXPECT_EQ(popup()->m_lblScore->text, engine::text::Format(u"{0}:{1}", mine, theirs));
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  if (mine > theirs) {
+    ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LiveReward) != nullptr; }));
+    auto* reward = dynamic_cast<KVTPanelLiveReward*>(pm()->GetPanel(eKVTPanel::LiveReward));
+    tw.RunFrames(2);
+    reward->OnClickReward(0);
+    ASSERT_TRUE(RunUntil([&] { return reward->bSuccessResult; }));
+    reward->OnClickExit();
+  }
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Home; }));
+  EXPECT_EQ(TalvoquornTest_HasInstance(), 0);
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(server.Count("MatchResult"), 1u);
+}
+
+TEST_F(LiveResult, AWinWaitsForTheRewardListThenShowsTheRewardScreen) {
+  Ready();
+  Ended(1, 0);
+  popup()->SetPopup(0);
+  EXPECT_TRUE(Shown(popup()->m_sprWinner));
+  EXPECT_EQ(popup()->m_lblScore->text, u"1:0");
+  EXPECT_EQ(FileText(), Head(1, 0));
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  EXPECT_EQ(Data("MatchResultRewardList"), Steps(1, 0, 321));
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  tw.RunFrames(2);
+  EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::LiveReward);
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(server.Count("MatchResultRewardList"), 1u);
+}
+
+// Auto mode with a fast server: page 2 three seconds after opening, Confirm three after that.
+TEST_F(LiveResult, AutoModeTurnsThePageAndConfirmsByItself) {
+  Ready();
+  KVTLiveManager::inst()->SetAutoEnable(true);
+  Ended(1, 0);
+  const double start = tw->time().time;
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunUntil([&] { return Shown(popup()->m_trmPage[1]); }));
+  EXPECT_GE(tw->time().time - start, 3.0);
+  EXPECT_LT(tw->time().time - start, 3.5);
+  const double page2 = tw->time().time;
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }, 10));
+  EXPECT_GE(tw->time().time - page2, 3.0);
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+}
+
+// Page 2: a club level-up opens the level-up popup and starts the bar from 0; a squad player
+// missing from the reply shows unchanged, one off the squad (slot 999) shows no row, and a
+// player at level 150 gets a gauge maximum of 0.
+TEST_F(LiveResult, PageTwoShowsTheClubAndTheSquadPlayers) {
+  Ready();
+  CClubInfo held = club()->m_cMyClubInfo;
+  held.SetInt(eKVTMSGClubInfo::Level, 2);
+  held.SetInt(eKVTMSGClubInfo::Exp, 90);
+  club()->ReplaceMyClub(held);
+  server.AnswerJson("MatchResultClubExp",
+                    TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultClubExp), 0, 0,
+                                             json{{"ClubInfo", rows::Row(69, {{0, "1234"}, {7, "3"}, {8, "15"}})},
+                                                  {"MatchExp", rows::Row(2, {{0, "120"}})}}
+                                                 .dump()));
+  server.AnswerJson("MatchResultPlayerExp",
+                    TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultPlayerExp), 0, 0,
+                                             json{{"PlayerList", rows::Rows({rows::Row(83, {{0, "6001"}, {10, "150"}, {11, "70"}})})},
+                                                  {"MatchExp", rows::Row(2, {{1, "45"}})}}
+                                                 .dump()));
+  auto card = [](int id, int level, int exp, int slot) {
+    auto c = MakeCard(id, 10000 + id, 2, slot, All(50));
+    c->SetInt(eKVTMSGPlayer::Level, level);
+    c->SetInt(eKVTMSGPlayer::LevelExp, exp);
+    return c;
+  };
+  live()->m_cLiveInfo.listMyPlayer = {card(6001, 149, 20, 3), card(6002, 7, 33, 4), card(6003, 7, 33, 999)};
+  Ended(0, 0);
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  popup()->OnClickNext();
+  EXPECT_TRUE(cm()->IsShown(eCtrl::PopupLevelup));
+  EXPECT_EQ(popup()->m_lblClubLevel->text, u"[030303]Lv.[-]3");
+  const int need3 = dm()->GetClubLevel(3).iEXP;
+  EXPECT_EQ(popup()->m_lblClubExp->text, engine::text::Format(u"[00ff00]15[-]/{0} [00ff00]120EXP[-]", need3));
+  EXPECT_EQ(club()->GetClubLevel(), 3);  // stored after the popup was filled
+  ASSERT_EQ(popup()->m_playerRows.size(), 2u);
+  const auto& up = popup()->m_playerRows[0];
+  EXPECT_EQ(up.id, 6001);
+  EXPECT_TRUE(up.levelUp);
+  EXPECT_EQ(up.base, 0);
+  EXPECT_EQ(up.max, 0);  // level 150
+  EXPECT_EQ(up.exp, u"[00ff00]70[-]/0 [00ff00]45EXP[-]");
+  const auto& same = popup()->m_playerRows[1];
+  EXPECT_EQ(same.id, 6002);
+  EXPECT_FALSE(same.levelUp);
+  EXPECT_EQ(same.base, 33);
+  EXPECT_EQ(same.change, 0);
+  EXPECT_EQ(same.exp, u"MAX");
+  // Turning back and forth fills nothing again.
+  popup()->OnClickPrev();
+  popup()->OnClickNext();
+  EXPECT_EQ(popup()->m_playerRows.size(), 2u);
+}
+
+// A step answered without success stops the chain with the way out offered; the way out goes
+// back and keeps the file, so the match can still be reported.
+TEST_F(LiveResult, AFailedStepStopsTheChainAndKeepsTheFile) {
+  struct Case {
+    const char* what;
+    const char* kind;
+    ServerReply reply;
+    std::vector<const char*> notSent;
+  };
+  const Case cases[] = {
+      {"refused club experience", "MatchResultClubExp",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultClubExp), 1)),
+       {"MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"negative player experience", "MatchResultPlayerExp",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultPlayerExp), -2)),
+       {"MatchResultRewardList"}},
+      {"result answered with 500", "MatchResult", ServerReply::Fail(),
+       {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"player experience never answered", "MatchResultPlayerExp", ServerReply::Silent(), {"MatchResultRewardList"}},
+  };
+  Ready();
+  tw->http().transferTimeoutSeconds = 2.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.AnswerCatalogue();
+    server.Answer(c.kind, c.reply);
+    std::vector<size_t> before;
+    for (const char* kind : c.notSent) before.push_back(server.Count(kind));
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(2);
+    Ended(0, 0);
+    popup()->SetPopup(0);
+    ASSERT_TRUE(RunChain());
+    EXPECT_TRUE(ConfirmShown());
+    EXPECT_FALSE(NextShown());
+    for (size_t k = 0; k < c.notSent.size(); ++k) EXPECT_EQ(server.Count(c.notSent[k]), before[k]) << c.notSent[k];
+    popup()->OnClickConfirm();
+    tw.RunFrames(2);
+    EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+    EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+    EXPECT_EQ(FileText(), Head(0, 0));
+    EXPECT_TRUE(KVTCurrentMatchFile::IsExistMatchFile());
+    ASSERT_TRUE(RunUntilIdle());
+  }
+}
+
+// A win whose result was never answered asks for the reward list with time 0 on Confirm.
+TEST_F(LiveResult, AWinWithoutAResultReplyAsksForTheRewardListWithTimeZero) {
+  Ready();
+  server.Answer("MatchResult",
+                ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResult), 1)));
+  Ended(2, 1);
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(ConfirmShown());
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
+  EXPECT_EQ(Data("MatchResultRewardList"), Steps(2, 1, 0));
+  EXPECT_EQ(server.Count("MatchResultClubExp"), 0u);
+  EXPECT_EQ(FileText(), "");
+}
+
+// Interrupted after GameOver: the next run reads the file back and reports it once; a second
+// interruption of the resumed report keeps the file.
+TEST_F(LiveResult, AnInterruptedMatchIsResumedFromTheFileAndReportedOnce) {
+  Ready();
+  const std::string line = "4501,2,555,Rivals,1203,1," + std::string("1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,") +
+                           "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,7003,2,0";
+  KVTFile::Write(u"currentMatch.inl", engine::text::FromUtf8(line));
+  KVTWebServer::m_nMatchResultID = -1;
+  ASSERT_TRUE(KVTCurrentMatchFile::IsExistMatchFile());
+
+  // The first resume is interrupted at the club experience.
+  server.Answer("MatchResultClubExp",
+                ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultClubExp), 1)));
+  ASSERT_TRUE(KVTCurrentMatchFile::LoadCurrentMatchFile());
+  EXPECT_EQ(popup()->m_iType, 1);
+  EXPECT_EQ(popup()->m_lblScore->text, u"2:1");
+  EXPECT_EQ(FileText(), line);
+  ASSERT_TRUE(RunChain());
+  EXPECT_EQ(Data("MatchResult"), json({{"MatchResultID", 4501}, {"MatchType", 2}, {"MatchClubID", 555},
+                                       {"HomeScore", 2}, {"AwayScore", 1}, {"RecordCount", 1},
+                                       {"RecordPlayerID0", 7003}, {"RecordGoal0", 2}, {"RecordAssist0", 0}}));
+  popup()->OnClickConfirm();
+  tw.RunFrames(2);
+  EXPECT_EQ(FileText(), line);  // a second interruption loses nothing
+  ASSERT_TRUE(RunUntilIdle());
+
+  // The next resume goes through.
+  server.AnswerCatalogue();
+  KVTLiveTeam::m_OpponentTeam.reset();
+  KVTLiveState::m_State = sGameState{};
+  ASSERT_TRUE(KVTCurrentMatchFile::LoadCurrentMatchFile());
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  EXPECT_EQ(Data("MatchResultRewardList"), Steps(2, 1, 321));
+  popup()->OnClickNext();
+  EXPECT_TRUE(popup()->m_playerRows.empty());  // no squad in a resumed report
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
+  EXPECT_EQ(FileText(), "");
+  EXPECT_FALSE(KVTCurrentMatchFile::IsExistMatchFile());
+  EXPECT_FALSE(KVTCurrentMatchFile::LoadCurrentMatchFile());
+  EXPECT_EQ(server.Count("MatchResult"), 2u);
+  EXPECT_EQ(server.Count("MatchResultRewardList"), 1u);
+}
+
+TEST_F(LiveResult, ABadFileOpensNothing) {
+  Ready();
+  for (const char16_t* line : {u"4501", u"4501,2,555,Rivals,1203,19", u"x,2,555,Rivals,1203,0"}) {
+    KVTFile::Write(u"currentMatch.inl", line);
+    EXPECT_FALSE(KVTCurrentMatchFile::IsExistMatchFile());
+    EXPECT_FALSE(KVTCurrentMatchFile::LoadCurrentMatchFile());
+    EXPECT_FALSE(cm()->IsShown(eCtrl::PopupLiveResult));
+  }
+  fs::remove(tw.dataDir() / "currentMatch.inl");
+  EXPECT_FALSE(KVTCurrentMatchFile::IsExistMatchFile());
+  tw.RunFrames(2);
+  EXPECT_EQ(server.Count("MatchResult"), 0u);
+}
+
+}  // namespace
+}  // namespace kvt::test

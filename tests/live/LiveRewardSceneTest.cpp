@@ -1,0 +1,220 @@
+// The reward pick after a won match, over the local test server: a pick and one more, the 10 s
+// pick, the refusals and lost replies, and auto-match mode.
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "live/KVTLiveManager.h"
+#include "live/KVTLiveScene.h"
+#include "live/KVTLiveState.h"
+#include "live/KVTPanelLiveReward.h"
+#include "server/ServerFixture.h"
+#include "support/CatalogueRecordRows.h"
+
+namespace kvt::test {
+namespace {
+
+using nlohmann::json;
+using MR = eKVTMSGMatchResult;
+
+class LiveReward : public ServerFixture {
+ protected:
+  LiveReward() {
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+    kvt::live::BuildLive(tw.world());
+    server.AnswerCatalogue();
+    tw.RunFrame();
+  }
+  ~LiveReward() override {
+    KVTPanelLiveReward::m_openPriceGP = nullptr;
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+  }
+  KVTPanelLiveReward* screen() {
+    return dynamic_cast<KVTPanelLiveReward*>(pm()->GetPanel(eKVTPanel::LiveReward));
+  }
+  static bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->IsActive(); }
+  std::vector<bool> Backs() {
+    std::vector<bool> b;
+    for (auto& back : screen()->m_btnRewardBack) b.push_back(Shown(back));
+    return b;
+  }
+  std::u16string E32() { return dm()->GetString(u"label", u"e32"); }
+  static std::string RewardReply(int64_t result, int item) {
+    return TestGameServer::Envelope(
+        KVTMessageTable::Code(eKVTMessage::MatchReward), result, 0,
+        json{{"ClubInfo", rows::Club(1234, "Club After Reward")},
+             {"ReceiveItemList", rows::Rows({rows::Row(9, {{0, std::to_string(item)}, {7, "2"}})})}}
+            .dump());
+  }
+
+  // After a won friendly against club 555: the three rewards 31, 32, 33 of types 1, 2, 3.
+  void Won(bool autoMode = false) {
+    Login(18);
+    tw.RunSeconds(3.1f);
+    CMatchResult row;
+    for (int k = 0; k < 3; ++k) {
+      row.SetInt(static_cast<int32_t>(MR::RewardItem0) + 4 * k, 31 + k);
+      row.SetInt(static_cast<int32_t>(MR::RewardItemType0) + 4 * k, 1 + k);
+      row.SetInt(static_cast<int32_t>(MR::RewardItemCount0) + 4 * k, 5);
+    }
+    CMatchResultList list;
+    list.cMatchResult.push_back(row);
+    KVTLiveManager::cMatchResultList = list;
+    KVTLiveTeam::Opponent().eMatchType = eKVTMatchType::Friendly;
+    KVTLiveTeam::Opponent().iClubID = 555;
+    KVTWebServer::m_nMatchResultID = 4501;
+    live()->SetAutoEnable(autoMode);
+    pm()->SetCurPanel(eKVTPanel::LiveReward);
+    tw.RunFrames(2);
+    ASSERT_NE(screen(), nullptr);
+  }
+  KVTLiveManager* live() { return KVTLiveManager::inst(); }
+  json Pick(size_t n) {
+    const auto got = server.Received("MatchReward");
+    return got.size() > n && got[n].data ? json::parse(*got[n].data) : json();
+  }
+  static json Sent(int slot) {
+    return {{"MatchType", 2}, {"MatchResultID", 4501}, {"MatchClubID", 555}, {"SelectNum", slot}};
+  }
+};
+
+TEST_F(LiveReward, APickThenOneMoreThenTheExit) {
+  Won();
+  EXPECT_EQ(Backs(), (std::vector<bool>{true, true, true}));
+  EXPECT_EQ(screen()->m_trmPreviewItem[1].previewType, 2);
+  EXPECT_EQ(screen()->m_pfRewardItem[2].item.GetInt(eKVTMSGReceiveItem::ItemID), 33);
+  EXPECT_EQ(screen()->m_lblSelect->text, E32() + u".. (9)");
+  EXPECT_FALSE(Shown(screen()->m_btnExit));
+
+  std::vector<std::pair<std::u16string, int>> asked;
+  KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel* opener, const std::u16string&, const std::u16string&, int price,
+                                          const std::string& method) {
+    EXPECT_EQ(opener, screen());
+    asked.emplace_back(engine::text::FromUtf8(method), price);
+  };
+  screen()->OnClickReward(1);
+  EXPECT_EQ(Backs(), (std::vector<bool>{false, false, false}));
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  EXPECT_EQ(Pick(0), Sent(1));
+  EXPECT_TRUE(Shown(screen()->m_pfRewardItem[1].obj));
+  EXPECT_EQ(screen()->m_pfRewardItem[1].item.GetInt(eKVTMSGReceiveItem::ItemID), 10004);  // from the reply
+  EXPECT_TRUE(Shown(screen()->m_btnOneMore));
+  EXPECT_TRUE(Shown(screen()->m_btnExit));
+  EXPECT_EQ(club()->GetClubName(), u"Club After Reward");
+
+  screen()->OnClickPopupOneMore();
+  EXPECT_EQ(asked, (std::vector<std::pair<std::u16string, int>>{{u"OnClickOneMore", 10}}));
+  screen()->OnClickOneMore();  // as the price popup calls it
+  EXPECT_EQ(Backs(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(screen()->m_lblSelect->text, E32());
+  EXPECT_FALSE(Shown(screen()->m_btnExit));
+  tw.RunSeconds(11);
+  EXPECT_EQ(server.Count("MatchReward"), 1u);  // no countdown for the second pick
+
+  server.AnswerJson("MatchReward", RewardReply(0, 20001));
+  screen()->OnClickReward(2);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  EXPECT_EQ(Pick(1), Sent(2));
+  EXPECT_EQ(screen()->m_pfRewardItem[2].item.GetInt(eKVTMSGReceiveItem::ItemID), 20001);
+  EXPECT_FALSE(Shown(screen()->m_btnOneMore));
+  EXPECT_TRUE(Shown(screen()->m_btnExit));
+  screen()->OnClickExit();
+  tw.RunFrames(3);
+  EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+}
+
+TEST_F(LiveReward, NoTapForTenSecondsPicksOnce) {
+  Won();
+  std::u16string last;
+  for (int frame = 0; frame < 60 * 10 + 30 && server.Count("MatchReward") == 0; ++frame) {
+    if (screen()->m_lblSelect->sceneObject()->IsActive()) last = screen()->m_lblSelect->text;
+    if (frame < 9 * 60) {
+      EXPECT_EQ(server.Count("MatchReward"), 0u) << frame;
+    }
+    tw.RunFrame();
+  }
+  EXPECT_EQ(last, E32() + u".. (0)");
+  ASSERT_TRUE(RunUntilReceived("MatchReward", 1));
+  EXPECT_GE(tw->time().time, 10.0);
+  const int slot = Pick(0)["SelectNum"];
+  EXPECT_TRUE(slot >= 0 && slot <= 2);
+  tw.RunSeconds(12);
+  EXPECT_EQ(server.Count("MatchReward"), 1u);
+}
+
+TEST_F(LiveReward, ATapDuringTheCountdownStopsIt) {
+  Won();
+  tw.RunSeconds(2);
+  screen()->OnClickReward(0);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  tw.RunSeconds(10);
+  EXPECT_EQ(server.Count("MatchReward"), 1u);
+  EXPECT_EQ(Pick(0), Sent(0));
+}
+
+TEST_F(LiveReward, ARefusedPickShowsTheTextAndLeaves) {
+  Won();
+  server.AnswerJson("MatchReward", RewardReply(1, 0));
+  screen()->OnClickReward(0);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Home; }));
+  EXPECT_FALSE(screen()->bSuccessResult);
+}
+
+// A negative result or a lost reply: only the exit comes back; no new pick, no one more.
+TEST_F(LiveReward, APickAnsweredWithoutItsItemsOffersOnlyTheExit) {
+  struct Case {
+    const char* what;
+    ServerReply reply;
+  };
+  const Case cases[] = {{"negative result", ServerReply::Json(RewardReply(-4, 0))},
+                        {"never answered", ServerReply::Silent()}};
+  Login(18);
+  tw->http().transferTimeoutSeconds = 2.0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    server.Answer("MatchReward", c.reply);
+    const size_t before = server.Count("MatchReward");
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(2);
+    KVTLiveTeam::Opponent().eMatchType = eKVTMatchType::Friendly;
+    pm()->SetCurPanel(eKVTPanel::LiveReward);
+    tw.RunFrames(2);
+    bool asked = false;
+    KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
+                                            const std::string&) { asked = true; };
+    screen()->OnClickReward(1);
+    ASSERT_TRUE(RunScaled(60, 10, [&] { return Shown(screen()->m_btnExit); }));
+    EXPECT_FALSE(Shown(screen()->m_btnOneMore));
+    EXPECT_EQ(Backs(), (std::vector<bool>{false, false, false}));
+    screen()->OnClickPopupOneMore();
+    screen()->OnClickOneMore();
+    EXPECT_FALSE(asked);
+    EXPECT_EQ(Backs(), (std::vector<bool>{false, false, false}));
+    tw.RunSeconds(12);
+    EXPECT_EQ(server.Count("MatchReward"), before + 1);
+    screen()->OnClickExit();
+    tw.RunFrames(3);
+    EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+  }
+}
+
+TEST_F(LiveReward, AutoModePicksAtOnceAndLeavesAfterTheReplyAndThreeSeconds) {
+  server.Answer("MatchReward", ServerReply::Json(RewardReply(0, 10004), 0.5));
+  Won(true);
+  ASSERT_TRUE(RunUntilReceived("MatchReward", 1));
+  const double start = tw->time().time;
+  bool unasked = true;
+  KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
+                                          const std::string&) { unasked = false; };
+  screen()->OnClickPopupOneMore();
+  EXPECT_TRUE(unasked);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() != eKVTPanel::LiveReward; }, 10));
+  EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+  EXPECT_GE(tw->time().time - start, 2.9);
+  EXPECT_EQ(server.Count("MatchReward"), 1u);
+}
+
+}  // namespace
+}  // namespace kvt::test
