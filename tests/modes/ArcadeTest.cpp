@@ -320,5 +320,37 @@ TEST_F(Arcade, RoadFromHomeToTheLiveMatchAndTheAutoLoop) {
   EXPECT_EQ(server.Count("ArcadeMatchTeamInfo"), before + 1);
 }
 
+TEST_F(Arcade, ClaimingAStagesMissionsAndTheNextStageOpening) {
+  Ready(50, 50);
+  // Stage 1 won: its first mission is achieved, the others are not.
+  Answer(eKVTMessage::ArcadeMissionList,
+         {{"ArcadeMissionList", nlohmann::json::array({Row(11, {{0, "1000"}, {1, "1"}})})}});
+  Answer(eKVTMessage::ArcadeMissionComplete, nlohmann::json{}, 1);
+  Deliver(1, 299, 0);
+  EXPECT_EQ(ShownRows(), (std::vector<int>{0, 1}));  // stage 2 is the next to play
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(2);
+  ASSERT_TRUE(arcade()->m_missionRows[0]->m_btnReward->isEnabled());
+  const size_t infos = server.Count("ArcadeInfo");
+  const size_t missionLists = server.Count("ArcadeMissionList");
+  trace.clear();
+  TapObj(arcade()->m_missionRows[0]->m_btnReward->sceneObject());
+  ASSERT_TRUE(RunUntilReceived("ArcadeMissionComplete", 1));
+  EXPECT_EQ(Sent("ArcadeMissionComplete", "ArcadeMissionID"), "1000");
+  EXPECT_EQ(Sent("ArcadeMissionComplete", "ArcadeMissionCompleteIndex"), "0");
+  // The claim's reply tells of the mail and asks for the stage list again, which redraws the
+  // tab in place and asks for the selected stage's missions again.
+  ASSERT_TRUE(RunUntilReceived("ArcadeInfo", infos + 1));
+  ASSERT_TRUE(RunUntilReceived("ArcadeMissionList", missionLists + 1));
+  EXPECT_EQ(Sent("ArcadeMissionList", "ArcadeMissionID"), "1000");
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Utf8(ClientMsg(u"receiveMail"))});
+  EXPECT_EQ(arcade()->m_curSelected, 0);
+  // Selecting stage 2 asks for its missions.
+  TapObj(arcade()->m_rows[1]->sceneObject());
+  ASSERT_TRUE(RunUntilReceived("ArcadeMissionList", missionLists + 2));
+  EXPECT_EQ(Sent("ArcadeMissionList", "ArcadeMissionID"), "1001");
+  EXPECT_EQ(arcade()->m_iSelectedItem, 1001);
+}
+
 }  // namespace
 }  // namespace kvt::test
