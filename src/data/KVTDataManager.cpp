@@ -7,6 +7,7 @@
 #include "data/KVTLocal.h"
 #include "data/MirrelString.h"
 #include "engine/SceneObject.h"
+#include "engine/World.h"
 
 const std::array<std::array<std::u16string, 3>, kDataStringCount> KVTDataManager::m_strLangList = {{
     {u"KOR", u"1", u"1"},
@@ -36,6 +37,22 @@ KVTDataManager::~KVTDataManager() {
 
 void KVTDataManager::ClearCheckingMacroRecord() {
   if (m_listRecordStartTime) m_listRecordStartTime->clear();
+}
+
+bool KVTDataManager::CheckingMacro() {
+  if (!m_listRecordStartTime) m_listRecordStartTime.emplace();
+  std::vector<int>& starts = *m_listRecordStartTime;
+  starts.push_back(static_cast<int>(world().time().time));
+  std::vector<int> intervals;
+  for (size_t i = 0; i + 1 < starts.size(); ++i) intervals.push_back(starts[i + 1] - starts[i]);
+  int equalPairs = 0;
+  if (intervals.size() >= 2)
+    for (size_t i = 0; i < intervals.size(); ++i)
+      for (size_t j = 0; j < intervals.size(); ++j)
+        if (i != j && intervals[i] == intervals[j]) ++equalPairs;
+  if (starts.size() > 10) starts.erase(starts.begin());
+  m_bMacroChecking = equalPairs > 3;
+  return m_bMacroChecking;
 }
 
 void KVTDataManager::ResetClassSettings() {

@@ -96,6 +96,10 @@ class KVTDataManager : public KVTSingleton<KVTDataManager>,
 
   // Empties the auto-play check's record of match-start times when it exists.
   void ClearCheckingMacroRecord();
+  // Records a match start (the game clock in whole seconds) and tells whether the starts look
+  // automated: among the intervals of the last starts, more than three ordered pairs are equal.
+  // The answer is also kept in m_bMacroChecking. The record keeps the last 10 starts.
+  bool CheckingMacro();
 
   // The creation step, in its fixed order (see the .cpp).
   void OnCreate() override;

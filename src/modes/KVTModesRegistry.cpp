@@ -1,5 +1,6 @@
 #include "modes/KVTModesRegistry.h"
 
+#include "modes/KVTCtrlPopupCheckMacro.h"
 #include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
@@ -11,6 +12,7 @@
 #include "modes/KVTPanelMatchTournament.h"
 #include "modes/KVTPanelMission.h"
 #include "modes/KVTPanelOption.h"
+#include "modes/KVTPopupFindOpponent.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::modes {
@@ -18,14 +20,18 @@ namespace kvt::modes {
 void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMatch>(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchArcade>(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatch::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchAMatch>(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchAMatch::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchInfinity>(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
   KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCheckMacro, &KVTCtrlPopupCheckMacro::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupFindOpponent, &KVTPopupFindOpponent::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }
