@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveState.h"
+#include "engine/ui/MotionPath.h"
 #include "live/KVTTweenCamera.h"
 
 namespace kvt::live {
@@ -54,7 +55,7 @@ KVTLiveCamera* BuildFollowCamera(engine::World& world, engine::SceneObject* pare
   tween->actor = actor;
   tween->nextPathMethod = KVTTweenCamera::NextPathMethod::StartSelected;
   for (const char* path : {"Init", "Intro", "Home_GoalKick", "Away_GoalKick", "Around"})
-    tween->actorPaths.push_back({path, {{0, 15, -30}, {0, 15, 30}}});
+    tween->actorPaths.emplace_back(engine::ui::MotionPath::Create(works, path, {{-30, 15, -30}, {30, 15, -30}}));
   cam->m_tweenCam = tween;
   return cam;
 }

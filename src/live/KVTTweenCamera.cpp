@@ -4,14 +4,16 @@
 
 void KVTTweenCamera::OnCreate() {
   if (!actor) actor = sceneObject();
-  if (!actorTween) actorTween = actor->GetComponent<engine::TweenEvent>();
-  if (!actorTween) actorTween = actor->AddComponent<engine::TweenEvent>();
+  if (!actorTween) actorTween = actor->GetComponent<engine::ui::NamedTween>();
+  if (!actorTween) actorTween = actor->AddComponent<engine::ui::NamedTween>();
+  actorTween->type = engine::ui::NamedTween::Type::MoveTo;
   actorTween->speed = actorSpeed;
-  actorTween->moveToPath = false;
-  actorTween->orientToPath = true;
-  actorTween->linear = true;
-  actorTween->onComplete.clear();
-  actorTween->playAutomatically = false;
+  actorTween->travelToPathStart = false;
+  actorTween->faceAlongPath = true;
+  actorTween->ease = engine::ui::TweenEase::Linear;
+  actorTween->completeCall.clear();
+  actorTween->completeTarget = sceneObject();
+  actorTween->playAtStart = false;
   if (actor.Get() != sceneObject()) actor->SetActive(false);
 }
 
@@ -22,8 +24,8 @@ void KVTTweenCamera::StartPath() {
 
 void KVTTweenCamera::Fly(size_t index) {
   actor->SetActive(true);
-  if (!actorTween || index >= actorPaths.size()) return;
-  actorTween->pathName = actorPaths[index].name;
+  if (!actorTween || index >= actorPaths.size() || !actorPaths[index]) return;
+  actorTween->path = actorPaths[index]->pathName;
   actorTween->Play();
 }
 
@@ -39,8 +41,8 @@ void KVTTweenCamera::StartClosestPath() {
   int best = -1;
   float bestD = 0;
   for (size_t i = 0; i < actorPaths.size(); ++i) {
-    if (actorPaths[i].nodes.empty()) continue;
-    const float d = engine::SqrDistance(actorPaths[i].nodes.front(), at);
+    if (!actorPaths[i] || actorPaths[i]->nodes.empty()) continue;
+    const float d = engine::SqrDistance(actorPaths[i]->nodes.front(), at);
     if (best < 0 || d < bestD) {
       best = static_cast<int>(i);
       bestD = d;

@@ -5,7 +5,8 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
-#include "engine/Tween.h"
+#include "engine/ui/MotionPath.h"
+#include "engine/ui/NamedTween.h"
 
 enum class eTweenCameraworks { Init = 0, Intro = 1, Home_GoalKick = 2, Away_GoalKick = 3, Around = 4, Num = 5 };
 
@@ -14,8 +15,8 @@ class KVTTweenCamera : public engine::Component {
   enum class NextPathMethod { StartNextPath = 0, StartClosestPath = 1, StartSelected = 2 };
 
   engine::Ref<engine::SceneObject> actor;
-  engine::Ref<engine::TweenEvent> actorTween;
-  std::vector<engine::TweenPath> actorPaths;
+  engine::Ref<engine::ui::NamedTween> actorTween;
+  std::vector<engine::Ref<engine::ui::MotionPath>> actorPaths;
   float actorSpeed = 1000;
   NextPathMethod nextPathMethod = NextPathMethod::StartSelected;
   int32_t m_nextPathIndex = 0;
