@@ -8,6 +8,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/NamedTween.h"
+#include "live/KVTCtrlPopupLiveOption.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTLiveTeam.h"
@@ -322,9 +323,7 @@ void KVTPanelLive::StepSlowDown() {
 
 void KVTPanelLive::OnClickOption() {
   KVTCtrlManager* cm = KVTCtrlManager::inst();
-  KVTCtrl* popup = cm ? cm->GetCtrl(eCtrl::PopupLiveOption) : nullptr;
-  if (!popup) return;
-  popup->sceneObject()->Send("SetPopup", engine::CallArg(std::any(engine::Ref<engine::SceneObject>(sceneObject()))), false);
+  if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupLiveOption>(eCtrl::PopupLiveOption) : nullptr) popup->SetPopup(sceneObject());
 }
 
 void KVTPanelLive::OnExitOption() {
