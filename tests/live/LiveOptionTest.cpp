@@ -1,5 +1,6 @@
 // The live options popup (apply, close, the unapplied type dropped, volume, vibration, closing at
-// the final whistle) and the statistic bar on worked examples.
+// the final whistle), the live screen's squad slow-down and quick view, the replayed tween, and
+// the statistic bar on worked examples.
 #include <gtest/gtest.h>
 
 #include "data/KVTDataManager.h"
@@ -8,6 +9,7 @@
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTPanelLive.h"
+#include "live/KVTTweenPlay.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
 #include "server/ServerFixture.h"
@@ -90,6 +92,61 @@ TEST_F(LiveOption, VibrationTogglesAndTheFinalWhistleClosesThePopup) {
   tw.RunFrame();
   EXPECT_FALSE(popup->sceneObject()->IsShown());
   EXPECT_EQ(KVTLiveManager::m_curNameViewType, 0);
+}
+
+TEST_F(LiveOption, SquadPopupSlowsTheMatchDownUntilItCloses) {
+  tw->Build([&] { screen->m_ctrlSquad = tw->CreateObject("SquadPopup", screen->sceneObject(), false)->AddComponent<KVTCtrl>(); });
+  KVTLiveManager::m_curUseQuickview = true;
+  KVTLiveManager::m_fGameSpeed = 2.0f;
+  screen->OnClickSquad();
+  EXPECT_NEAR(KVTLiveManager::m_fGameSpeed, 1.9f, 1e-5f);  // the first step already in the click
+  tw.RunFrame();
+  EXPECT_NEAR(KVTLiveManager::m_fGameSpeed, 1.8f, 1e-5f);
+  tw.RunFrames(20);
+  EXPECT_FLOAT_EQ(KVTLiveManager::m_fGameSpeed, 0.2f);
+  screen->m_btnSquad->Set(true, false);
+  screen->OnClickSquad();  // closes it
+  tw.RunFrame();
+  EXPECT_FLOAT_EQ(KVTLiveManager::m_fGameSpeed, 2.0f);
+  EXPECT_FALSE(screen->m_btnSquad->value());
+}
+
+TEST_F(LiveOption, QuickViewOnlyWithAnActiveItem) {
+  screen->m_bIsEnableQuickView = false;
+  KVTLiveManager::m_curUseQuickview = true;
+  KVTLiveManager::m_fGameSpeed = 1.0f;
+  screen->OnClickQuickView();
+  EXPECT_FALSE(KVTLiveManager::m_curUseQuickview);
+  EXPECT_EQ(KVTLiveManager::m_fGameSpeed, 1.0f);
+  screen->m_bIsEnableQuickView = true;
+  screen->OnClickQuickView();
+  EXPECT_TRUE(KVTLiveManager::m_curUseQuickview);
+  EXPECT_EQ(KVTLiveManager::m_fGameSpeed, 2.0f);
+  screen->OnClickQuickView();
+  EXPECT_EQ(KVTLiveManager::m_fGameSpeed, 1.0f);
+}
+
+TEST_F(LiveOption, TweenPlayReplaysFromItsStartEachTimeShown) {
+  engine::SceneObject* obj = nullptr;
+  KVTTweenPlay* play = nullptr;
+  tw->Build([&] {
+    obj = tw->CreateObject("Banner", nullptr, false);
+    obj->transform().localPosition = {1, 2, 3};
+    auto* tween = obj->AddComponent<engine::ui::NamedTween>();
+    tween->tweenName = "Show";
+    tween->playAtStart = true;
+    play = obj->AddComponent<KVTTweenPlay>();
+  });
+  obj->SetActive(true);
+  EXPECT_EQ(play->mEventName, "Show");
+  EXPECT_FALSE(play->mEvent->playAtStart);
+  EXPECT_TRUE(play->mEvent->isPlaying());
+  obj->transform().localPosition = {9, 9, 9};
+  obj->transform().localAngles = {0, 45, 0};
+  obj->SetActive(false);
+  EXPECT_FALSE(play->mEvent->isPlaying());
+  EXPECT_EQ(obj->transform().localPosition, (engine::Vector3{1, 2, 3}));
+  EXPECT_EQ(obj->transform().localAngles, (engine::Vector3{}));
 }
 
 TEST(LiveStatisticBar, RatingsWithBonusesAndCounts) {
