@@ -75,11 +75,14 @@ TEST_F(LivePanel, GoalsByPlayersSeventeenEighteenAndTwentyFillTheScorerLog) {
       {16.0f, 1, 30, 30, -1, -1, 3},
       {21.0f, 2, 40, 0, 20, -1, 3}, // the opponent's 20
       {22.0f, 1, 40, 30, -1, -1, 3},
-      {27.0f, 3, 90, 0, -1, -1, 3},
+      {24.0f, 4, 45, 0, -1, -1, 3},  // HalfTime
+      {25.0f, 6, 45, 0, -1, -1, 3},
+      {26.0f, 1, 45, 0, -1, -1, 3},
+      {28.0f, 3, 90, 0, -1, -1, 3},
   };
   std::vector<std::string> lines;
   KVTShellTrace::hook = [&](const std::string& l) { lines.push_back(l); };
-  KVTPanelLive* panel = Start(script, 11);
+  KVTPanelLive* panel = Start(script, 14);
   ASSERT_NE(panel, nullptr);
   for (int f = 0; f < 3000 && !KVTLiveState::m_bEndMatch; ++f) tw.RunFrame();
   ASSERT_TRUE(KVTLiveState::m_bEndMatch);
@@ -116,6 +119,7 @@ TEST_F(LivePanel, GoalsByPlayersSeventeenEighteenAndTwentyFillTheScorerLog) {
   ASSERT_FALSE(scorer.empty());
   EXPECT_TRUE(has("live 10:00 1-0 goal 10' " + scorer + ", assist " + assister));
   EXPECT_TRUE(has("live 00:01 0-0 PlayIng"));
+  EXPECT_TRUE(has("live half time: score 2-2, shots 2-2, on target 2-2"));
   EXPECT_TRUE(has("live full time: score 2-2"));
 }
 
