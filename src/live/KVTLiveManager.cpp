@@ -221,10 +221,10 @@ void KVTLiveManager::SetPlayerCustume() {
     const CPlayer& card = *list[k];
     model->m_iPlayerID = card.GetInt(P::ID);
     const bool keeper = card.GetInt(P::Position) == 0;
-    model->SetCustume({KVTGlobal::GetRealPlayerCardName(card.GetText(P::Name), card.GetInt(P::License)),
-                       card.GetText(P::Level), card.GetInt(P::Position), card.GetInt(P::License),
-                       card.GetInt(P::Height), card.GetInt(P::Weight),
-                       m_iUniformSets[static_cast<size_t>((keeper ? 2 : 0) + (opponent ? 1 : 0))]});
+    model->SetCustume(KVTGlobal::GetRealPlayerCardName(card.GetText(P::Name), card.GetInt(P::License)),
+                      card.GetText(P::Level), static_cast<eKVTPosition>(card.GetInt(P::Position)),
+                      card.GetInt(P::License), card.GetInt(P::Height), card.GetInt(P::Weight),
+                      m_iUniformSets[static_cast<size_t>((keeper ? 2 : 0) + (opponent ? 1 : 0))]);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "live/KVTLiveRegistry.h"
 
+#include "live/KVTCtrlPopupLiveOption.h"
 #include "live/KVTCtrlPopupLiveResult.h"
 #include "live/KVTPanelLive.h"
 #include "live/KVTPanelLivePrevious.h"
@@ -13,6 +14,7 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD, &KVTPanelLiveReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveResult, &KVTCtrlPopupLiveResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveOption, &KVTCtrlPopupLiveOption::Build);
 }
 
 }  // namespace kvt::live

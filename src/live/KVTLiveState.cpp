@@ -70,7 +70,7 @@ void KVTLiveState::Tick() {
 
 void KVTLiveState::SetCurCamera(eLiveCamMode eMode) {
   if (!m_bFirst && eMode == KVTLiveManager::m_curCameraType) return;
-  if (KVTLiveCamera* cam = GetCurCamera()) cam->StopMountedCameras();
+  if (KVTLiveCamera* cam = GetCurCamera()) cam->StopMountingCams();
   KVTLiveManager::m_curCameraType = eMode;
   m_bFirst = false;
   if (m_Ball) m_Ball->SetView(eMode);
@@ -97,7 +97,7 @@ void KVTLiveState::InitCamera() {
 }
 
 void KVTLiveState::UpdateCamera() {
-  if (KVTLiveCamera* cam = GetCurCamera()) cam->UpdateCamera();
+  if (KVTLiveCamera* cam = GetCurCamera(); cam && cam->m_curCamera) cam->UpdateCamera();
 }
 
 void KVTLiveState::DisableSound() {

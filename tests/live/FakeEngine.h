@@ -3,6 +3,7 @@
 // KVTLiveMarshalling::UseTable: it keeps a journal of the calls (the three per-step reads only
 // counted), holds the uploaded teams, and plays a script of keyframes (play state, scorer) over
 // the update time it is given.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ struct FakeEngine {
   static inline bool instance = false;
   static inline float time = 0;
   static inline int updates = 0, ballReads = 0, playerReads = 0, stateReads = 0;
+  static inline std::array<int, 36> readsOf{};  // player records read, by engine index
+  static inline sPlayerData record{};           // what every player record reads as (iTeam aside)
+  static inline sBallData ball{};
 
   static void Reset() {
     journal.clear();
@@ -33,6 +37,9 @@ struct FakeEngine {
     instance = false;
     time = 0;
     updates = ballReads = playerReads = stateReads = 0;
+    readsOf = {};
+    record = {};
+    ball = {};
   }
 
   static KVTEngineTable Table() {
@@ -61,11 +68,12 @@ struct FakeEngine {
     };
     t.Interface_GetBallData = [](sBallData* ball) {
       ++ballReads;
-      *ball = sBallData{};
+      *ball = FakeEngine::ball;
     };
     t.Interface_GetPRData = [](int32_t index, sPlayerData* player) {
       ++playerReads;
-      *player = sPlayerData{};
+      if (index >= 0 && index < 36) ++readsOf[static_cast<size_t>(index)];
+      *player = record;
       player->iTeam = index / 18;
     };
     t.Interface_GetGameStateData = [](sGameState* state) {

@@ -137,7 +137,7 @@ TEST_F(LiveState, FixedStepTicksOnlyWhilePlayRunsAtTheChosenSpeed) {
   tw.RunSeconds(1.0f);  // 50 fixed steps
   EXPECT_NEAR(FakeEngine::time, 50 * 0.024f, 0.024f + 1e-4f);
   EXPECT_EQ(FakeEngine::ballReads, FakeEngine::updates);
-  EXPECT_EQ(FakeEngine::playerReads, 36 * FakeEngine::updates);  // each model in each ticked step
+  EXPECT_EQ(FakeEngine::playerReads, 22 * FakeEngine::updates);  // each starter in each ticked step; substitutes stay parked
   KVTLiveManager::m_fGameSpeed = 2.0f;
   float before = FakeEngine::time;
   tw.RunSeconds(1.0f);

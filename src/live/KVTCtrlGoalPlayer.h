@@ -1,0 +1,23 @@
+#pragma once
+// KVTCtrlGoalPlayer: the goal or assist banner of the live screen (timed, 3.8 s) and a fixed row
+// of the scorer popup.
+#include "engine/Ref.h"
+#include "engine/ui/TextLabel.h"
+#include "shell/KVTCtrl.h"
+
+class KVTLivePlayer;
+
+class KVTCtrlGoalPlayer : public KVTCtrl {
+ public:
+  static constexpr float kBannerSeconds = 3.8f;
+
+  engine::Ref<engine::ui::TextLabel> m_lblName, m_lblTime, m_lblDesc1;
+  engine::Ref<engine::SceneObject> m_objPictureRoot;
+  std::u16string m_szPicture;  // the picture's sprite name
+  bool m_isStataic = false;
+  float m_displayTime = 0;
+
+  void SetGoalPlayer(bool isGoaler, KVTLivePlayer* player, int min);
+  void Tick() override;
+  static KVTCtrlGoalPlayer* Build(engine::World& world, engine::SceneObject* parent, const char* name);
+};

@@ -1,0 +1,19 @@
+#pragma once
+// KVTCtrlScore: the live screen's score board: both clubs' emblems, names and scores, the half
+// and the clock. Element 0 is the user's club, element 1 the opponent.
+#include <array>
+
+#include "engine/Ref.h"
+#include "engine/ui/TextLabel.h"
+#include "live/KVTLiveEngineTypes.h"
+#include "shell/KVTCtrl.h"
+
+class KVTCtrlScore : public KVTCtrl {
+ public:
+  std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblName, m_lblScore;
+  engine::Ref<engine::ui::TextLabel> m_lblTime1, m_lblTime2;
+  std::array<int, 2> m_emblems{};  // the emblem parameters shown
+
+  void SetData(const sGameState& state);
+  static KVTCtrlScore* Build(engine::World& world, engine::SceneObject* parent);
+};
