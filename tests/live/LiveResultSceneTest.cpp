@@ -124,7 +124,12 @@ TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
   ASSERT_EQ(KVTLiveState::m_State.iScore[1], 1);
   ASSERT_EQ(KVTLiveState::m_State.iScore[0], 1);
   // Who stood on the pitch and scored: the user's models 0, 5 and 20 (the opponent's) played.
+  // The models kept their own marks over the match; the report is checked on a chosen set.
   auto& models = live()->m_cLiveInfo.allPlayerModel;
+  for (auto& model : models) {
+    model->m_bIsPlayed = false;
+    model->m_iGoals = model->m_iAssists = 0;
+  }
   for (int k : {0, 5, 20}) models[static_cast<size_t>(k)]->m_bIsPlayed = true;
   models[0]->m_iPlayerID = 7000;
   models[5]->m_iPlayerID = 7005;

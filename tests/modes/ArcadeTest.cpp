@@ -345,6 +345,9 @@ TEST_F(Arcade, ClaimingAStagesMissionsAndTheNextStageOpening) {
   EXPECT_EQ(Sent("ArcadeMissionList", "ArcadeMissionID"), "1000");
   EXPECT_EQ(Toasts(), std::vector<std::string>{Utf8(ClientMsg(u"receiveMail"))});
   EXPECT_EQ(arcade()->m_curSelected, 0);
+  // Every reply handled and the tab redrawn before the next tap.
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(2);
   // Selecting stage 2 asks for its missions.
   TapObj(arcade()->m_rows[1]->sceneObject());
   ASSERT_TRUE(RunUntilReceived("ArcadeMissionList", missionLists + 2));
