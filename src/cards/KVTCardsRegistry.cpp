@@ -1,10 +1,14 @@
 #include "cards/KVTCardsRegistry.h"
 
+#include "cards/KVTCtrlPopupDetail.h"
 #include "cards/KVTPanelPlayer.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::cards {
 
-void Register() { KVTSceneRegistry::AddScreen<KVTPanelPlayer>(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM); }
+void Register() {
+  KVTSceneRegistry::AddScreen(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM, &KVTPanelPlayer::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupDetail, &KVTCtrlPopupDetail::Build);
+}
 
 }  // namespace kvt::cards
