@@ -68,7 +68,7 @@ TEST_F(CardsScreenTest, BaseTapShowsTheDetailOfReserveCardsOnly) {
   EXPECT_EQ(TargetID(), 2001) << "the first card is chosen on opening";
   ASSERT_NE(detail(), nullptr);
   EXPECT_TRUE(detail()->IsShown());
-  EXPECT_EQ(detail()->m_playerID, 2001);
+  EXPECT_EQ(detail()->PlayerID(), 2001);
   Filter(eCardSortPos::OnlyEXP);
   TapCard(2002);
   EXPECT_EQ(TargetID(), 2002);
@@ -230,7 +230,7 @@ TEST_F(CardsScreenTest, SaleChoosesTheCardBefore) {
     ASSERT_FALSE(sold.empty());
     EXPECT_EQ(Sent(sold.back(), "PlayerID"), std::to_string(c.sold));
     EXPECT_EQ(TargetID(), c.chosen);
-    EXPECT_EQ(detail()->m_playerID, c.chosen);
+    EXPECT_EQ(detail()->PlayerID(), c.chosen);
   }
 }
 
