@@ -62,6 +62,15 @@ KVTCtrlCard* DetailCard(SceneObject* parent, const std::string& name, engine::Ve
   return card;
 }
 
+// The selection controls, apply button, price and result labels of the reinforce and combine dialogs.
+void PairParts(KVTCtrlPopupCardPair* dialog) {
+  SceneObject* o = dialog->sceneObject();
+  dialog->m_srcControls = Node(o, "srcControls");
+  dialog->m_btnApply = Button(o, o, "btnApply", "OnClickApply", {200, -420, 0})->AddComponent<ui::ImageSwapButton>();
+  dialog->m_lblPrice = Node(Node(o, "Price", {0, -380, 0}), "lblPrice")->AddComponent<ui::TextLabel>();
+  dialog->m_lblResult = Node(o, "lblResult", {0, -300, 0})->AddComponent<ui::TextLabel>();
+}
+
 }  // namespace
 
 KVTPanel* KVTPanelPlayer::Build(SceneObject* root) {
@@ -88,19 +97,40 @@ KVTPanel* KVTPanelPlayer::Build(SceneObject* root) {
 
   auto* addup = Dialog<KVTCtrlPopupAddup>(root, "PopupAddup");
   addup->m_slots.m_field = KVTGrowthSlots::BuildField(addup->sceneObject(), "SlotField");
-  addup->m_detailPlayer = DetailCard(addup->sceneObject(), "Target", {0, 250, 0});
+  addup->m_fpCardDetail = DetailCard(addup->sceneObject(), "Target", {0, 250, 0});
+  addup->m_lblGradeCur = Node(addup->sceneObject(), "lblGradeCur", {-100, 100, 0})->AddComponent<ui::TextLabel>();
+  addup->m_lblGradeNext = Node(addup->sceneObject(), "lblGradeNext", {100, 100, 0})->AddComponent<ui::TextLabel>();
+  addup->m_lblGradeExp = Node(addup->sceneObject(), "lblGradeExp", {0, 60, 0})->AddComponent<ui::TextLabel>();
+  addup->m_lblPrice = Node(addup->sceneObject(), "lblPrice", {0, -380, 0})->AddComponent<ui::TextLabel>();
+  addup->m_lblExpUp = Node(addup->sceneObject(), "lblExpUp", {0, 140, 0})->AddComponent<ui::TextLabel>();
+  addup->m_ctrlSliderExp = Node(addup->sceneObject(), "sliderExp", {0, 30, 0})->AddComponent<KVTCtrlAbiltySlider>();
+  addup->m_btnApply = Button(addup->sceneObject(), addup->sceneObject(), "btnApply", "OnClickApply", {200, -420, 0})
+                          ->AddComponent<ui::ImageSwapButton>();
   screen->m_ctrlPopupAddup = addup;
   auto* expAdd = Dialog<KVTCtrlPopupExpAdd>(root, "PopupExpAdd");
   expAdd->m_slots.m_field = KVTGrowthSlots::BuildField(expAdd->sceneObject(), "SlotField");
-  expAdd->m_detailPlayer = DetailCard(expAdd->sceneObject(), "Target", {0, 250, 0});
+  expAdd->m_fpCardDetail = DetailCard(expAdd->sceneObject(), "Target", {0, 250, 0});
+  expAdd->m_lblCurLevel = Node(expAdd->sceneObject(), "lblCurLevel", {-100, 100, 0})->AddComponent<ui::TextLabel>();
+  expAdd->m_lblNextLevel = Node(expAdd->sceneObject(), "lblNextLevel", {100, 100, 0})->AddComponent<ui::TextLabel>();
+  expAdd->m_lblCurExp = Node(expAdd->sceneObject(), "lblCurExp", {0, 60, 0})->AddComponent<ui::TextLabel>();
+  expAdd->m_lblPrice = Node(expAdd->sceneObject(), "lblPrice", {0, -380, 0})->AddComponent<ui::TextLabel>();
+  expAdd->m_lblExpUp = Node(expAdd->sceneObject(), "lblExpUp", {0, 140, 0})->AddComponent<ui::TextLabel>();
+  expAdd->m_ctrlSliderExp = Node(expAdd->sceneObject(), "sliderExp", {0, 30, 0})->AddComponent<KVTCtrlAbiltySlider>();
+  expAdd->m_btnApply = Button(expAdd->sceneObject(), expAdd->sceneObject(), "btnApply", "OnClickApply", {200, -420, 0})
+                           ->AddComponent<ui::ImageSwapButton>();
   screen->m_ctrlPopupExpAdd = expAdd;
   auto* enhance = Dialog<KVTCtrlPopupEnhance>(root, "PopupEnhance");
   enhance->m_detailPlayerScr1 = DetailCard(enhance->sceneObject(), "Target", {-150, 0, 0});
   enhance->m_detailPlayerScr2 = DetailCard(enhance->sceneObject(), "Source", {150, 0, 0});
+  enhance->m_detailPlayerDest = DetailCard(enhance->sceneObject(), "Dest", {0, -200, 0});
+  PairParts(enhance);
   screen->m_ctrlPopupEnhance = enhance;
   auto* combine = Dialog<KVTCtrlPopupCombine>(root, "PopupCombine");
   combine->m_detailPlayerScr1 = DetailCard(combine->sceneObject(), "Target", {-150, 0, 0});
   combine->m_detailPlayerScr2 = DetailCard(combine->sceneObject(), "Source", {150, 0, 0});
+  combine->m_detailPlayerDest = DetailCard(combine->sceneObject(), "Dest", {0, -200, 0});
+  combine->m_destControls = Node(combine->sceneObject(), "destControls");
+  PairParts(combine);
   screen->m_ctrlPopupCombine = combine;
   auto* exchange = Dialog<KVTCtrlPopupExchange>(root, "PopupExchange");
   exchange->m_fpCardDetail = DetailCard(exchange->sceneObject(), "Target", {0, 0, 0});

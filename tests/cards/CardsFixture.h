@@ -69,6 +69,7 @@ class CardsFixture : public SquadFixture {
   std::string Roster(const std::vector<CardRow>& cards) const {
     nlohmann::json reply = nlohmann::json::parse(server.TotalDataReply(0));
     reply["PlayerList"] = Rows(cards);
+    reply["ClubInfo"][19] = "100000";  // SP
     return reply.dump();
   }
   static nlohmann::json Rows(const std::vector<CardRow>& cards) { return CardsFixtureRows(cards); }
@@ -154,6 +155,7 @@ namespace kvt::test {
 inline std::string ClubDataReply(const TestGameServer& server, const std::vector<CardRow>& cards) {
   nlohmann::json reply = nlohmann::json::parse(server.TotalDataReply(0));
   reply["Message"] = *TestGameServer::CodeOf("MyClubData");
+  reply["ClubInfo"][19] = "100000";  // SP
   reply["PlayerList"] = nlohmann::json::array();
   for (const auto& row : CardsFixtureRows(cards)) reply["PlayerList"].push_back(row);
   return reply.dump();

@@ -4,9 +4,11 @@
 #include "cards/growth/KVTDetailCard.h"
 #include "club/KVTCtrlCard.h"
 
+using engine::SceneObject;
+
 void KVTCtrlPopupFeed::SetData(int targetIdx) {
   m_targetIdx = targetIdx;
-  if (KVTCtrlCard* card = EnsureDetailCard(m_detailPlayer, sceneObject(), "Target")) card->CopyPlayerData(eDisplayCardType::Detail, targetIdx);
+  if (KVTCtrlCard* card = EnsureDetailCard(m_fpCardDetail, sceneObject(), "Target")) card->CopyPlayerData(eDisplayCardType::Detail, targetIdx);
   m_slots.DropGone();
   OnChangedSlots();
 }
@@ -34,6 +36,9 @@ void KVTCtrlPopupFeed::DeleteCard(KVTCtrlCard* card, KVTPanelPlayer* screen) {
 }
 
 void KVTCtrlPopupFeed::ClearCard() {
+  SceneObject* parent = sceneObject()->parent();
+  KVTPanelPlayer* screen = parent ? parent->GetComponent<KVTPanelPlayer>() : nullptr;
+  for (int id : m_slots.Ids()) ShowListCard(screen, id, true);
   m_slots.Clear();
   OnChangedSlots();
 }

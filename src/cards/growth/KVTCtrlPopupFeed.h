@@ -11,7 +11,7 @@ class KVTPanelPlayer;
 
 class KVTCtrlPopupFeed : public KVTCtrl {
  public:
-  engine::Ref<KVTCtrlCard> m_detailPlayer;  // the target as it is
+  engine::Ref<KVTCtrlCard> m_fpCardDetail;  // the target as it is
   KVTGrowthSlots m_slots;
   int m_targetIdx = -1;
 
