@@ -2,6 +2,7 @@
 
 #include "cards/KVTCtrlPopupDetail.h"
 #include "cards/KVTPanelPlayer.h"
+#include "cards/growth/KVTCtrlPopupCardGet.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::cards {
@@ -9,6 +10,7 @@ namespace kvt::cards {
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM, &KVTPanelPlayer::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupDetail, &KVTCtrlPopupDetail::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCardGet, &KVTCtrlPopupCardGet::Build);
 }
 
 }  // namespace kvt::cards

@@ -27,6 +27,8 @@ TEST_F(CardsDetailTest, OpeningShowsGradeLevelAndLock) {
   TapCard(2002);
   EXPECT_EQ(Label(detail()->m_lblGradeExp), "480/500");
   EXPECT_TRUE(detail()->m_btnLock[1]->IsActive()) << "a locked card shows the unlock button";
+  ASSERT_TRUE(RunUntilReceived("MissionTutorialClear", 1));
+  ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(server.Count("MissionTutorialClear"), 1u) << "mission 5009 once per run";
 }
 

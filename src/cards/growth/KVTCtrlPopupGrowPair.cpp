@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "cards/KVTPanelPlayer.h"
+#include "cards/growth/KVTCtrlPopupCardGet.h"
 #include "cards/growth/KVTCtrlPopupCombine.h"
 #include "cards/growth/KVTCtrlPopupEnhance.h"
 #include "club/KVTClubManager.h"
@@ -11,6 +12,7 @@
 #include "engine/text/Text.h"
 #include "platform/KVTGPGSManager.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTCtrlManager.h"
 
 namespace {
 
@@ -33,6 +35,9 @@ void SendExit(engine::SceneObject* dialog) {
   if (engine::SceneObject* parent = dialog->parent()) parent->Send("OnClickExit", {}, false);
 }
 bool Bound(const KVTCtrlCard* c) { return c && c->GetID() >= 0; }
+KVTCtrlPopupCardGet* Reveal() {
+  return KVTCtrlManager::HasInstance() ? KVTCtrlManager::inst()->GetCtrl<KVTCtrlPopupCardGet>(eCtrl::PopupCardGet) : nullptr;
+}
 
 }  // namespace
 
@@ -102,6 +107,7 @@ void KVTCtrlPopupEnhance::OnPopupOK(int handle) {
 void KVTCtrlPopupEnhance::OnSuccessEnhance(const CPlayer& player) {
   KVTToast::Show(KVTDataManager::HasInstance() ? KVTDataManager::inst()->GetClientMessage(u"complete") : std::u16string{});
   Achieve(eKVTGPGSAchievement::Achievement88);
+  if (KVTCtrlPopupCardGet* reveal = Reveal()) reveal->SetPopupByReinforced(player);
   KVTPanelPlayer* screen = Screen();
   if (!screen) return;
   const int shown = screen->m_ctrlView ? screen->m_ctrlView->GetVisibleChildCount() : 0;
@@ -205,6 +211,7 @@ void KVTCtrlPopupCombine::OnSuccessCombine(const CPlayer& player) {
     KVTPanelPlayer::SetTargetCard(dest);
   }
   Disable();
+  if (KVTCtrlPopupCardGet* reveal = Reveal()) reveal->SetPopup(player, false);
   Achieve(eKVTGPGSAchievement::Achievement21);
   SendExit(sceneObject());
 }
