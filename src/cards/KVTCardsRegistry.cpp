@@ -1,10 +1,16 @@
 #include "cards/KVTCardsRegistry.h"
 
+#include "cards/KVTCtrlPopupDetail.h"
 #include "cards/KVTPanelPlayer.h"
+#include "cards/growth/KVTCtrlPopupCardGet.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::cards {
 
-void Register() { KVTSceneRegistry::AddScreen<KVTPanelPlayer>(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM); }
+void Register() {
+  KVTSceneRegistry::AddScreen(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM, &KVTPanelPlayer::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupDetail, &KVTCtrlPopupDetail::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCardGet, &KVTCtrlPopupCardGet::Build);
+}
 
 }  // namespace kvt::cards

@@ -16,24 +16,27 @@
 #include "live/KVTLiveEngineTypes.h"
 #include "server/records/KVTReplyRecords.h"
 
+// The opponent of the current or next match.
+struct KVTOpponentTeam {
+  eKVTMatchType eMatchType = eKVTMatchType::None;
+  int32_t iClubID = 0;
+  CClubInfo cClubInfo;
+  std::vector<std::shared_ptr<CPlayer>> listPlayer;  // the opponent's 18 players in lineup order
+  CMatchAddStatsList cAddStatsList;
+  int32_t iLevel = 0;
+  int32_t iCondition = 0;
+  int32_t iEmblem = 0;
+  std::u16string szName;
+  bool isAI = false;           // the infinity opponent is computer-made
+  bool isAMatchEvent = false;  // the national-team match is an event match
+};
+
 class KVTLiveTeam {
  public:
   using PlayerList = std::vector<std::shared_ptr<CPlayer>>;
 
   // The opponent of the current or next match.
-  struct OpponentTeam {
-    eKVTMatchType eMatchType = eKVTMatchType::None;
-    int32_t iClubID = 0;
-    CClubInfo cClubInfo;
-    PlayerList listPlayer;  // the opponent's 18 players in lineup order
-    CMatchAddStatsList cAddStatsList;
-    int32_t iLevel = 0;
-    int32_t iCondition = 0;
-    int32_t iEmblem = 0;
-    std::u16string szName;
-    bool isAI = false;           // the infinity opponent is computer-made
-    bool isAMatchEvent = false;  // the national-team match is an event match
-  };
+  using OpponentTeam = KVTOpponentTeam;
 
   // One team as the client holds it.
   struct STRUCT_TEAM {

@@ -100,14 +100,16 @@ TEST_F(StatusBarServer, MenuButtonsSendTheirRequests) {
     ASSERT_TRUE(RunUntilReceived("MyClubInfo", static_cast<size_t>(i + 1)));
     ASSERT_TRUE(RunUntilIdle());
   }
-  EXPECT_EQ(server.Count("MissionTutorialClear"), 1u);
-  EXPECT_EQ(Data("MissionTutorialClear"), (nlohmann::json{{"MissionTutorialClearID", 5000}}));
+  // The card screen's first card in the detail popup sent 5009 before.
+  EXPECT_EQ(server.Count("MissionTutorialClear"), 2u);
+  EXPECT_EQ(Data("MissionTutorialClear"), (nlohmann::json{{"MissionTutorialClearID", 5009}}));
+  EXPECT_EQ(Data("MissionTutorialClear", 1), (nlohmann::json{{"MissionTutorialClearID", 5000}}));
 
   pm()->SetCurPanel(eKVTPanel::Home);
   tw.RunFrames(2);
   ASSERT_TRUE(tw.Tap(std::string(kHome) + "Menu/btnSquad"));
-  ASSERT_TRUE(RunUntilReceived("MissionTutorialClear", 2));
-  EXPECT_EQ(Data("MissionTutorialClear", 1), (nlohmann::json{{"MissionTutorialClearID", 5006}}));
+  ASSERT_TRUE(RunUntilReceived("MissionTutorialClear", 3));
+  EXPECT_EQ(Data("MissionTutorialClear", 2), (nlohmann::json{{"MissionTutorialClearID", 5006}}));
 }
 
 }  // namespace

@@ -188,10 +188,13 @@ TEST_P(SubStage, EnteredOnceByItsScreenThenOnlyByTheHelpButton) {
   // The squad screen opens on its lineup; its views are reached from there, once the lineup's
   // own stage is behind. The other screens are entered in their mode.
   const bool squadView = c.screen == P::Squad && c.mode != 0;
+  // The card screen opens in its Base mode; its growth modes are entered once it is shown.
+  const bool cardMode = c.screen == P::Player && c.mode != 0;
   if (squadView) tm()->StageClear[static_cast<size_t>(S::Squad)] = 1;
-  if (!squadView) SetMode(c);
+  if (cardMode) tm()->StageClear[static_cast<size_t>(S::Player)] = 1;
+  if (!squadView && !cardMode) SetMode(c);
   game.Enter(c.screen);
-  if (squadView) SetMode(c);
+  if (squadView || cardMode) SetMode(c);
   game.tw.RunFrames(2);
   EXPECT_TRUE(tm()->IsProgress(c.stage));
   EXPECT_EQ(tm()->m_tutorialStage, c.stage);
