@@ -74,6 +74,7 @@ KVTCtrlPopupLiveResult::KVTCtrlPopupLiveResult() {
   Handle("OnClickNext", &KVTCtrlPopupLiveResult::OnClickNext);
   Handle("OnClickScorer", &KVTCtrlPopupLiveResult::OnClickScorer);
   Handle("OnClickConfirm", &KVTCtrlPopupLiveResult::OnClickConfirm);
+  Handle("SetPopup", &KVTCtrlPopupLiveResult::SetPopup);  // the live screen's hand-over
 }
 
 bool KVTCtrlPopupLiveResult::IsWin() {

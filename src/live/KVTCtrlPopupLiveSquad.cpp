@@ -66,6 +66,12 @@ bool KVTCtrlPopupLiveSquad::IsKeeper(int index) {
   return card && card->GetInt(P::Position) == 0;
 }
 
+KVTCtrlPopupLiveSquad::KVTCtrlPopupLiveSquad() {
+  // The live screen's squad button opens and closes the popup by name.
+  Handle("SetPopup", &KVTCtrlPopupLiveSquad::SetPopup);
+  Handle("OnClickExit", &KVTCtrlPopupLiveSquad::OnClickExit);
+}
+
 void KVTCtrlPopupLiveSquad::OnCreate() {
   m_kSrcTactics.Initialize();
   m_kDestTactics.Initialize();

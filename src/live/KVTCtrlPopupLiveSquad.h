@@ -47,6 +47,7 @@ class KVTCtrlPopupLiveSquad : public KVTCtrl {
   bool bChangePersonalTactics = false;
   int m_iSrc = -1, m_iDest = -1;  // the selected cards: club player-list positions
 
+  KVTCtrlPopupLiveSquad();
   void OnCreate() override;
   void SetPopup();
   void OnClickExit();

@@ -1,5 +1,7 @@
 #include "live/KVTPanelLive.h"
 
+#include "live/KVTCtrlPopupLiveSquad.h"
+
 #include <algorithm>
 
 #include "club/KVTCardManager.h"
@@ -9,6 +11,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/NamedTween.h"
 #include "live/KVTCtrlPopupLiveOption.h"
+#include "live/KVTCtrlPopupLiveSquad.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTLiveTeam.h"
@@ -73,6 +76,7 @@ void KVTPanelLive::BuildDefaultParts() {
   if (!m_btnQuickView) m_btnQuickView = toggle("btnQuickView");
   if (!m_btnSquad) m_btnSquad = toggle("btnSquad");
   if (!m_btnOption) m_btnOption = toggle("btnOption");
+  if (!m_ctrlSquad) m_ctrlSquad = KVTCtrlPopupLiveSquad::Build(w.CreateObject("PopupLiveSquad", self, false));
 }
 
 void KVTPanelLive::OnCreate() {

@@ -433,5 +433,44 @@ TEST_F(LiveResult, ABadFileOpensNothing) {
   EXPECT_EQ(server.Count("MatchResult"), 0u);
 }
 
+// The live screen hands the finished match to the result popup by itself: the chain starts
+// with the played models' records and ends on the way back.
+TEST_F(LiveResult, TheLiveScreenHandsAFinishedMatchToTheResultPopup) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3}, {3.0f, 2, 12, 0, 5, 7, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 5);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
+  ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult); }));
+  EXPECT_FALSE(pm()->GetPanel(eKVTPanel::Live)->sceneObject()->IsActive());
+  ASSERT_TRUE(RunChain());
+  const nlohmann::json sent = Data("MatchResult");
+  EXPECT_EQ(sent["HomeScore"], 1);
+  EXPECT_EQ(sent["AwayScore"], 0);
+  // The user's eleven starters stood on the pitch; the scorer's goal and the assist are theirs.
+  ASSERT_EQ(sent["RecordCount"], 11);
+  int goals = 0, assists = 0;
+  for (int i = 0; i < 11; ++i) {
+    goals += sent["RecordGoal" + std::to_string(i)].get<int>();
+    assists += sent["RecordAssist" + std::to_string(i)].get<int>();
+  }
+  EXPECT_EQ(goals, 1);
+  EXPECT_EQ(assists, 1);
+}
+
 }  // namespace
 }  // namespace kvt::test
