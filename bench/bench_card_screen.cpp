@@ -11,8 +11,7 @@
 #include <memory>
 #include <string>
 
-#include "BenchDataDir.h"
-#include "Scenes.h"
+#include "BenchGameScene.h"
 #include "cards/KVTPanelPlayer.h"
 #include "cards/growth/KVTCtrlPopupAddup.h"
 #include "club/KVTCardManager.h"
@@ -23,39 +22,18 @@
 #include "engine/World.h"
 #include "shell/KVTListBuilder.h"
 #include "shell/KVTPanelManager.h"
-#include "shell/KVTScenePartialRun.h"
 
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCards = 500;
-constexpr int kSquad = 18;
+constexpr int kSquad = kvt::bench::kRosterSquad;
 constexpr int kPresets = 10;
 constexpr int kFed = 20;
 constexpr double kGoalRatio = 3.0;
 constexpr double kGoalFrameUs = 170.0;
 
 std::map<std::string, double> g_figures;
-
-CPlayerList Roster() {
-  const int slots[kSquad] = {0, 1, 2, 3, 4, 7, 8, 12, 13, 22, 23, 26, 27, 28, 29, 30, 31, 32};
-  CPlayerList list;
-  for (int i = 0; i < kCards; ++i) {
-    auto p = std::make_shared<CPlayer>();
-    p->SetInt(eKVTMSGPlayer::ID, 1000 + i);
-    p->SetInt(eKVTMSGPlayer::License, 10000 * (1 + i % 5) + i);
-    p->SetInt(eKVTMSGPlayer::CardType, 1);
-    p->SetInt(eKVTMSGPlayer::Grade, 1 + i % 4);
-    p->SetInt(eKVTMSGPlayer::Level, 1 + i % 40);
-    p->SetInt(eKVTMSGPlayer::MaxLevel, 50);
-    p->SetInt(eKVTMSGPlayer::Formation, i < kSquad ? slots[i] : 1000);
-    p->SetInt(eKVTMSGPlayer::Position, i == 0 || i == 11 ? 0 : 1 + i % 3);
-    p->SetText(eKVTMSGPlayer::Name, u"Player " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
-    list.cPlayer.push_back(std::move(p));
-  }
-  list.nCount = kCards;
-  return list;
-}
 
 // Ten presets of 18 cards each, spread over the club.
 engine::OrderedMap<int, sDataSquadItem> Presets() {
@@ -68,31 +46,16 @@ engine::OrderedMap<int, sDataSquadItem> Presets() {
   return presets;
 }
 
-class CardScene {
+class CardScene : public kvt::bench::GameScene {
  public:
-  CardScene() {
-    world_.assets().SetRoot(KVT_BENCH_ASSETS);
-    world_.app().appDataDir = data_.app();
-    world_.app().persistentDataDir = data_.app();
-    kvt::app::RegisterScenes(world_);
-    world_.KeepAcrossLoads(world_.CreateObject(KVTScenePartialRun::kRootName));
-    world_.scenes().LoadScene(kvt::app::kGameScene);
-    for (int i = 0; i < 120; ++i) world_.RunFrame(kFrame);
-    KVTClubManager::inst()->m_cMyPlayerList = Roster();
-    KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
-    KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Player);
-    for (int i = 0; i < 120 && !KVTPanelManager::inst()->GetEnablePanel(eKVTPanel::Player); ++i) world_.RunFrame(kFrame);
-    for (int i = 0; i < 10; ++i) world_.RunFrame(kFrame);
+  CardScene() : GameScene("cards", kvt::bench::Roster(kCards, 4), eKVTPanel::Player) {
     KVTDataManager::inst()->m_lisSquadList = Presets();
     screen_ = KVTPanelManager::inst()->GetEnablePanel<KVTPanelPlayer>(eKVTPanel::Player);
   }
-  engine::World& world() { return world_; }
   KVTPanelPlayer* screen() const { return screen_; }
   bool Ready() const { return screen_ && screen_->m_ctrlView->GetVisibleChildCount() == kCards; }
 
  private:
-  BenchDataDir data_{"cards"};
-  engine::World world_;
   KVTPanelPlayer* screen_ = nullptr;
 };
 

@@ -15,71 +15,32 @@
 #include <memory>
 #include <string>
 
-#include "BenchDataDir.h"
+#include "BenchGameScene.h"
 #include "BenchPaced.h"
-#include "Scenes.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTPanelSquad.h"
 #include "engine/World.h"
 #include "shell/KVTPanelManager.h"
-#include "shell/KVTScenePartialRun.h"
 
 namespace {
 
-
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kCards = 500;
-constexpr int kSquad = 18;
+constexpr int kSquad = kvt::bench::kRosterSquad;
 constexpr double kGoalRatio = 5.0;
 constexpr double kGoalIdleUs = 170.0;
 constexpr double kGoalIdlePercent = 2.0;
 
 std::map<std::string, double> g_figures;
 
-using DataDir = BenchDataDir;
-
-// 500 cards; the first 18 form the squad (goalkeeper in slot 0, ten starters, seven on the bench).
-CPlayerList Roster(int cards) {
-  const int slots[kSquad] = {0, 1, 2, 3, 4, 7, 8, 12, 13, 22, 23, 26, 27, 28, 29, 30, 31, 32};
-  CPlayerList list;
-  for (int i = 0; i < cards; ++i) {
-    auto p = std::make_shared<CPlayer>();
-    p->SetInt(eKVTMSGPlayer::ID, 1000 + i);
-    p->SetInt(eKVTMSGPlayer::License, 10000 * (1 + i % 5) + i);
-    p->SetInt(eKVTMSGPlayer::CardType, 1);
-    p->SetInt(eKVTMSGPlayer::Grade, 1 + i % 5);
-    p->SetInt(eKVTMSGPlayer::Level, 1 + i % 40);
-    p->SetInt(eKVTMSGPlayer::MaxLevel, 50);
-    p->SetInt(eKVTMSGPlayer::Formation, i < kSquad ? slots[i] : 1000);
-    p->SetInt(eKVTMSGPlayer::Position, i == 0 || i == 11 ? 0 : 1 + i % 3);
-    p->SetText(eKVTMSGPlayer::Name, u"Player " + std::u16string(1, static_cast<char16_t>(u'A' + i % 26)));
-    list.cPlayer.push_back(std::move(p));
-  }
-  list.nCount = cards;
-  return list;
-}
-
-// The game scene with the squad screen current and filled for the roster.
-class SquadScene {
+// The game scene with the squad screen current and filled for a roster of `cards` cards.
+class SquadScene : public kvt::bench::GameScene {
  public:
-  explicit SquadScene(int cards = kCards) : cards_(cards) {
-    world_.assets().SetRoot(KVT_BENCH_ASSETS);
-    world_.app().appDataDir = data_.app();
-    world_.app().persistentDataDir = data_.app();
-    kvt::app::RegisterScenes(world_);
-    // The root the opening leaves behind, so that the game scene may start on its own.
-    world_.KeepAcrossLoads(world_.CreateObject(KVTScenePartialRun::kRootName));
-    world_.scenes().LoadScene(kvt::app::kGameScene);
-    for (int i = 0; i < 120; ++i) world_.RunFrame(kFrame);
-    KVTClubManager::inst()->m_cMyPlayerList = Roster(cards);
-    KVTClubManager::inst()->m_cMyPlayerList.SetDirty();
-    KVTPanelManager::inst()->SetCurPanel(eKVTPanel::Squad);
-    for (int i = 0; i < 120 && !KVTPanelManager::inst()->GetEnablePanel(eKVTPanel::Squad); ++i) world_.RunFrame(kFrame);
-    for (int i = 0; i < 10; ++i) world_.RunFrame(kFrame);
+  explicit SquadScene(int cards = kCards)
+      : GameScene("squad", kvt::bench::Roster(cards, 5), eKVTPanel::Squad), cards_(cards) {
     squad_ = KVTPanelManager::inst()->GetEnablePanel<KVTPanelSquad>(eKVTPanel::Squad);
   }
-  engine::World& world() { return world_; }
   KVTPanelSquad* squad() const { return squad_; }
   bool Ready() const {
     return squad_ && squad_->m_ctrlView->GetVisibleChildCount() == cards_ - kSquad && squad_->GetPitchCard(0);
@@ -87,8 +48,6 @@ class SquadScene {
 
  private:
   int cards_;
-  DataDir data_{"squad"};
-  engine::World world_;
   KVTPanelSquad* squad_ = nullptr;
 };
 
