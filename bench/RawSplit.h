@@ -1,8 +1,11 @@
 #pragma once
-// The baseline of the reader benchmarks: a raw line split of UTF-8 bytes with memchr.
+// The baseline of the reader benchmarks: a raw line split of UTF-8 bytes with memchr, over
+// bytes read with plain read() calls.
 #include <cstddef>
 #include <cstring>
 #include <string_view>
+
+#include <unistd.h>
 
 namespace kvt::bench {
 
@@ -40,6 +43,17 @@ inline size_t MemchrFieldSplit(std::string_view text) {
     p = lineEnd + 1;
   }
   return fields + bytes;
+}
+
+// Up to `size` bytes read from `fd` into `buffer` with plain read() calls; the count read.
+inline size_t ReadFully(int fd, char* buffer, size_t size) {
+  size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, buffer + got, size - got);
+    if (n <= 0) break;
+    got += static_cast<size_t>(n);
+  }
+  return got;
 }
 
 }  // namespace kvt::bench

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "BenchDataSet.h"
+#include "RawSplit.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 
@@ -109,12 +110,7 @@ int ChildReadFiles(const fs::path& assets) {
     if (fd < 0) continue;
     const auto size = static_cast<size_t>(entry.file_size());
     std::unique_ptr<char[]> buffer(new char[size + 1]);  // not zero-filled: read() fills it
-    size_t got = 0;
-    while (got < size) {
-      const ssize_t n = read(fd, buffer.get() + got, size - got);
-      if (n <= 0) break;
-      got += static_cast<size_t>(n);
-    }
+    const size_t got = kvt::bench::ReadFully(fd, buffer.get(), size);
     close(fd);
     total += got;
     buffers.push_back(std::move(buffer));

@@ -156,36 +156,33 @@ size_t ReadAsset() {
   return sum;
 }
 
+// A whole file read into a buffer with plain read() calls.
+struct FileBytes {
+  std::unique_ptr<char[]> buffer;
+  size_t size = 0;
+  std::string_view view() const { return {buffer.get(), size}; }
+};
+FileBytes ReadWholeFile(const std::filesystem::path& file) {
+  FileBytes bytes;
+  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  const auto size = static_cast<size_t>(std::filesystem::file_size(file));
+  bytes.buffer.reset(new char[size]);
+  bytes.size = kvt::bench::ReadFully(fd, bytes.buffer.get(), size);
+  close(fd);
+  return bytes;
+}
+
 // The floor: the same file read into a buffer and split into lines and fields with memchr.
 size_t ReadAndSplitFile(const std::filesystem::path& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  const auto size = static_cast<size_t>(std::filesystem::file_size(file));
-  std::unique_ptr<char[]> buffer(new char[size]);
-  size_t got = 0;
-  while (got < size) {
-    const ssize_t n = read(fd, buffer.get() + got, size - got);
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  return kvt::bench::MemchrFieldSplit(std::string_view(buffer.get(), got));
+  const FileBytes bytes = ReadWholeFile(file);
+  return bytes.buffer ? kvt::bench::MemchrFieldSplit(bytes.view()) : 0;
 }
 
 size_t ReadSplitAndDecodeFile(const std::filesystem::path& file) {
-  const int fd = open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return 0;
-  const auto size = static_cast<size_t>(std::filesystem::file_size(file));
-  std::unique_ptr<char[]> buffer(new char[size]);
-  size_t got = 0;
-  while (got < size) {
-    const ssize_t n = read(fd, buffer.get() + got, size - got);
-    if (n <= 0) break;
-    got += static_cast<size_t>(n);
-  }
-  close(fd);
-  const std::string_view bytes(buffer.get(), got);
-  return kvt::bench::MemchrFieldSplit(bytes) + engine::text::FromUtf8(bytes).size();
+  const FileBytes bytes = ReadWholeFile(file);
+  if (!bytes.buffer) return 0;
+  return kvt::bench::MemchrFieldSplit(bytes.view()) + engine::text::FromUtf8(bytes.view()).size();
 }
 
 // Seconds taken by `run(setup())`; neither `setup` nor freeing what `run` returns is timed.
