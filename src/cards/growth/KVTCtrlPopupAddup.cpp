@@ -126,20 +126,6 @@ void KVTCtrlPopupAddup::SetObtainExp() {
   if (engine::ui::TextLabel* price = m_lblPrice.Get()) price->text = text::Format(u"{0:n0}", m_AddedSP);
 }
 
-void KVTCtrlPopupAddup::UpdateButton() {
-  if (engine::ui::ImageSwapButton* apply = m_btnApply.Get()) apply->SetIsEnabled(m_AddedSP != 0);
-}
-
-void KVTCtrlPopupAddup::ShowNotice(const std::u16string& value, engine::Color color) {
-  engine::ui::TextLabel* notice = m_lblExpUp.Get();
-  if (!notice) return;
-  notice->sceneObject()->SetActive(false);
-  notice->transform().localScale = engine::Vector3::One();
-  notice->text = value;
-  notice->color = color;
-  notice->sceneObject()->SetActive(true);
-}
-
 void KVTCtrlPopupAddup::AddCard(KVTCtrlCard* card, KVTPanelPlayer* screen) {
   if (bWait || !card || !card->sceneObject()->IsActive()) return;
   if (m_slots.Count() >= KVTGrowthSlots::kMaxSlots) return;

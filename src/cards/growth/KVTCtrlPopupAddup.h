@@ -5,9 +5,6 @@
 #include <vector>
 
 #include "cards/growth/KVTCtrlPopupFeed.h"
-#include "club/KVTCtrlAbiltySlider.h"
-#include "engine/ui/ImageSwapButton.h"
-#include "engine/ui/TextLabel.h"
 #include "server/receivers/KVTCtrlPopupAddupReceiver.h"
 
 class KVTCtrlPopupAddup : public KVTCtrlPopupFeed, public KVTCtrlPopupAddupReceiver {
@@ -15,12 +12,7 @@ class KVTCtrlPopupAddup : public KVTCtrlPopupFeed, public KVTCtrlPopupAddupRecei
   static constexpr int kWarningHandle = 5;
   static constexpr int kGradeMax = 6;
 
-  engine::Ref<engine::ui::TextLabel> m_lblGradeCur, m_lblGradeNext, m_lblGradeExp, m_lblPrice, m_lblExpUp;
-  engine::Ref<engine::ui::ImageSwapButton> m_btnApply;
-  engine::Ref<KVTCtrlAbiltySlider> m_ctrlSliderExp;
-  int m_AddedExp = 0;
-  int m_AddedSP = 0;
-  bool bWait = false;
+  engine::Ref<engine::ui::TextLabel> m_lblGradeCur, m_lblGradeNext, m_lblGradeExp;
 
   // Grade EXP and SP of fed cards given as (grade, level), the buff included when it runs.
   struct sTotals {
@@ -46,12 +38,8 @@ class KVTCtrlPopupAddup : public KVTCtrlPopupFeed, public KVTCtrlPopupAddupRecei
   void Tick() override;
   void CalcAddedExp();
   void SetObtainExp();
-  void UpdateButton();
   void OnClickApply();
   void OnPopupOK(int handle);
   void OnSuccessAddup(const CPlayer& player) override;
   void OnCompleteAnim();
-
- private:
-  void ShowNotice(const std::u16string& text, engine::Color color);
 };

@@ -103,20 +103,6 @@ void KVTCtrlPopupExpAdd::SetObtainExp() {
   if (engine::ui::TextLabel* l = m_lblPrice.Get()) l->text = text::Format(u"{0:n0}", m_AddedSP);
 }
 
-void KVTCtrlPopupExpAdd::UpdateButton() {
-  if (engine::ui::ImageSwapButton* apply = m_btnApply.Get()) apply->SetIsEnabled(m_AddedSP != 0);
-}
-
-void KVTCtrlPopupExpAdd::ShowNotice(const std::u16string& value, engine::Color color) {
-  engine::ui::TextLabel* notice = m_lblExpUp.Get();
-  if (!notice) return;
-  notice->sceneObject()->SetActive(false);
-  notice->transform().localScale = engine::Vector3::One();
-  notice->text = value;
-  notice->color = color;
-  notice->sceneObject()->SetActive(true);
-}
-
 void KVTCtrlPopupExpAdd::AddCard(KVTCtrlCard* card, KVTPanelPlayer* screen) {
   if (bWait || !card) return;
   if (m_bIsMax) {

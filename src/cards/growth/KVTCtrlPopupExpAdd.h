@@ -6,20 +6,12 @@
 #include <functional>
 
 #include "cards/growth/KVTCtrlPopupFeed.h"
-#include "club/KVTCtrlAbiltySlider.h"
 #include "engine/Routine.h"
-#include "engine/ui/ImageSwapButton.h"
-#include "engine/ui/TextLabel.h"
 #include "server/receivers/KVTCtrlPopupExpAddReceiver.h"
 
 class KVTCtrlPopupExpAdd : public KVTCtrlPopupFeed, public KVTCtrlPopupExpAddReceiver {
  public:
-  engine::Ref<engine::ui::TextLabel> m_lblCurLevel, m_lblNextLevel, m_lblCurExp, m_lblExpUp, m_lblPrice;
-  engine::Ref<engine::ui::ImageSwapButton> m_btnApply;
-  engine::Ref<KVTCtrlAbiltySlider> m_ctrlSliderExp;
-  int m_AddedExp = 0;
-  int m_AddedSP = 0;
-  bool bWait = false;
+  engine::Ref<engine::ui::TextLabel> m_lblCurLevel, m_lblNextLevel, m_lblCurExp;
   bool m_bIsMax = false;
 
   // EXP a card of that type needs to reach level n from n - 1 (hero and normal cards only).
@@ -39,14 +31,10 @@ class KVTCtrlPopupExpAdd : public KVTCtrlPopupFeed, public KVTCtrlPopupExpAddRec
   void ClearCard() override;
   void OnShow() override;
   void SetObtainExp();
-  void UpdateButton();
   void OnClickApply();
   void OnPopupOK(int handle);
   void OnSuccessExpAdd(const CPlayer& player) override;
   void OnCompleteAnim();
   engine::Routine BeginEffectScroll();
   void StartEffectScroll();  // the gauge routine started by name
-
- private:
-  void ShowNotice(const std::u16string& text, engine::Color color);
 };

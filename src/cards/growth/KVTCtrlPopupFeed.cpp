@@ -13,6 +13,20 @@ void KVTCtrlPopupFeed::SetData(int targetIdx) {
   OnChangedSlots();
 }
 
+void KVTCtrlPopupFeed::UpdateButton() {
+  if (engine::ui::ImageSwapButton* apply = m_btnApply.Get()) apply->SetIsEnabled(m_AddedSP != 0);
+}
+
+void KVTCtrlPopupFeed::ShowNotice(const std::u16string& value, engine::Color color) {
+  engine::ui::TextLabel* notice = m_lblExpUp.Get();
+  if (!notice) return;
+  notice->sceneObject()->SetActive(false);
+  notice->transform().localScale = engine::Vector3::One();
+  notice->text = value;
+  notice->color = color;
+  notice->sceneObject()->SetActive(true);
+}
+
 void KVTCtrlPopupFeed::ShowListCard(KVTPanelPlayer* screen, int playerID, bool shown) {
   if (!screen) return;
   if (KVTCtrlCard* card = screen->GetListCard(playerID)) card->sceneObject()->SetActive(shown);
