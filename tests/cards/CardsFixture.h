@@ -87,21 +87,8 @@ class CardsFixture : public SquadFixture {
     return cards;
   }
   void Login(const std::vector<CardRow>& cards) { LoginExactly(WithSquad(cards)); }
-  void LoginExactly(const std::vector<CardRow>& cards) {
-    server.AnswerJson("MyClubTotalData", Roster(cards));
-    const size_t before = server.Count("MyClubTotalData");
-    ws()->RequestWebServerMyClubTotalData(1234);
-    ASSERT_TRUE(RunUntilReceived("MyClubTotalData", before + 1));
-    ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }));
-    tw.RunFrames(3);
-    trace.clear();
-  }
-  void OpenCards() {
-    pm()->SetCurPanel(eKVTPanel::Player);
-    tw.RunFrames(4);
-    ASSERT_NE(screen(), nullptr);
-    ASSERT_TRUE(screen()->IsShown());
-  }
+  void LoginExactly(const std::vector<CardRow>& cards) { LoginWithReply(Roster(cards)); }
+  void OpenCards() { OpenScreen<KVTPanelPlayer>(eKVTPanel::Player); }
 
   KVTPanelPlayer* screen() { return pm()->GetPanel<KVTPanelPlayer>(eKVTPanel::Player); }
   KVTCtrlPopupDetail* detail() { return cm()->GetCtrl<KVTCtrlPopupDetail>(eCtrl::PopupDetail); }

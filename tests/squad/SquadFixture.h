@@ -91,8 +91,10 @@ class SquadFixture : public ServerFixture {
     return reply.dump();
   }
 
-  void LoginWith(const std::vector<Card>& cards, int captain = 0) {
-    server.AnswerJson("MyClubTotalData", RosterReply(cards, captain));
+  void LoginWith(const std::vector<Card>& cards, int captain = 0) { LoginWithReply(RosterReply(cards, captain)); }
+  // Logs in with that login reply and waits until its lists are read; the trace starts empty.
+  void LoginWithReply(const std::string& reply) {
+    server.AnswerJson("MyClubTotalData", reply);
     const size_t before = server.Count("MyClubTotalData");
     ws()->RequestWebServerMyClubTotalData(1234);
     ASSERT_TRUE(RunUntilReceived("MyClubTotalData", before + 1));
@@ -102,11 +104,15 @@ class SquadFixture : public ServerFixture {
   }
 
   // Makes the squad screen current and lets it fill its views.
-  void OpenSquad() {
-    pm()->SetCurPanel(eKVTPanel::Squad);
+  void OpenSquad() { OpenScreen<KVTPanelSquad>(eKVTPanel::Squad); }
+  // Makes that screen current and lets it fill its views; it must be shown then.
+  template <class Panel>
+  void OpenScreen(eKVTPanel which) {
+    pm()->SetCurPanel(which);
     tw.RunFrames(4);
-    ASSERT_NE(squad(), nullptr);
-    ASSERT_TRUE(squad()->IsShown());
+    Panel* panel = pm()->GetPanel<Panel>(which);
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(panel->IsShown());
   }
 
   KVTPanelSquad* squad() { return pm()->GetPanel<KVTPanelSquad>(eKVTPanel::Squad); }
