@@ -9,6 +9,9 @@
 #include "TalvoquornTest.h"
 #include "data/KVTFile.h"
 #include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTCtrlGoalPlayer.h"
+#include "live/KVTCtrlPopupScorer.h"
+#include "live/KVTLivePlayer.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
@@ -470,6 +473,73 @@ TEST_F(LiveResult, TheLiveScreenHandsAFinishedMatchToTheResultPopup) {
   }
   EXPECT_EQ(goals, 1);
   EXPECT_EQ(assists, 1);
+}
+
+// The scorer list of a scripted match: model 5 scores twice (the second once the first banner
+// has gone), model 7 assists both; the rows
+// follow the log in order, each with the count as of its event, and a second opening shows the
+// same rows.
+TEST_F(LiveResult, TheScorerListShowsTheMatchLogInOrder) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3},   {1.0f, 1, 0, 1, -1, -1, 3},  {3.0f, 2, 12, 0, 5, 7, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {9.0f, 2, 40, 0, 5, 7, 3},   {10.0f, 1, 40, 30, -1, -1, 3},
+      {12.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 7);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult); }));
+  KVTLivePlayer* scorer = live()->m_cLiveInfo.allPlayerModel[5].Get();
+  KVTLivePlayer* assister = live()->m_cLiveInfo.allPlayerModel[7].Get();
+  ASSERT_EQ(KVTLiveState::m_State.iScore[1], 2);
+  ASSERT_EQ(scorer->m_iGoals, 2);
+  ASSERT_EQ(assister->m_iAssists, 2);
+
+  auto* list = cm()->GetCtrl<KVTCtrlPopupScorer>(eCtrl::PopupScorer);
+  ASSERT_NE(list, nullptr);
+  struct Row {
+    std::string kind;
+    std::u16string name, minute;
+  };
+  const Row want[] = {{"goal", scorer->m_szName, u"'12"},
+                      {"assist", assister->m_szName, u"'12"},
+                      {"goal", scorer->m_szName, u"'40"},
+                      {"assist", assister->m_szName, u"'40"}};
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    popup()->OnClickScorer();
+    EXPECT_TRUE(cm()->IsShown(eCtrl::PopupScorer));
+    tw.RunFrame();
+    KVTCtrlList* view = list->m_ctrlView.Get();
+    ASSERT_EQ(view->GetVisibleChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      engine::SceneObject* row = view->GetVisibleChild(i);
+      auto* item = row->GetComponent<KVTCtrlGoalPlayer>();
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(row->name(), want[i].kind);
+      EXPECT_EQ(item->m_lblName->text, want[i].name);
+      EXPECT_EQ(item->m_lblTime->text, want[i].minute);
+    }
+    // Rows stay: no banner timing in the list.
+    tw.RunSeconds(4.0f);
+    EXPECT_TRUE(view->GetVisibleChild(3)->IsActive());
+    list->OnClickExit();
+    EXPECT_FALSE(cm()->IsShown(eCtrl::PopupScorer));
+  }
+  // The counters end as the match left them.
+  EXPECT_EQ(scorer->m_iGoals, 2);
+  EXPECT_EQ(assister->m_iAssists, 2);
 }
 
 }  // namespace
