@@ -2,6 +2,7 @@
 // the failures that stop it, and the resume file around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -48,6 +49,24 @@ class LiveResult : public ServerFixture {
     KVTLiveManager::ResetClassSettings();
     KVTLiveState::ResetClassSettings();
     KVTLiveTeam::m_OpponentTeam.reset();
+  }
+
+  // The client closed and started again on the same data folder, against the same server.
+  void Restart() {
+    TalvoquornTest_Reset();
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveState::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+    KVTWebServer::m_nMatchResultID = -1;
+    tw.Restart();
+    StartClient();
+    kvt::live::BuildLive(tw.world());
+    tw.RunFrame();
+  }
+  // The warnings offering an interrupted match so far.
+  size_t RecoveryWarnings() {
+    const std::string want = "Warning handle 10: " + Utf8(dm()->GetPopupMessage(u"matchRecovery"));
+    return static_cast<size_t>(std::ranges::count(Popups(), want));
   }
 
   KVTLiveManager* live() { return KVTLiveManager::inst(); }
@@ -540,6 +559,72 @@ TEST_F(LiveResult, TheScorerListShowsTheMatchLogInOrder) {
   // The counters end as the match left them.
   EXPECT_EQ(scorer->m_iGoals, 2);
   EXPECT_EQ(assister->m_iAssists, 2);
+}
+
+// A match interrupted after GameOver: the file was written, the client closed. On the next run
+// the home screen warns on every update until OK; OK reports the match once, and the file is
+// emptied only when that report has finished.
+TEST_F(LiveResult, TheHomeScreenOffersAMatchInterruptedAfterGameOver) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3}, {3.0f, 2, 12, 0, 5, 7, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 5);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult) && !FileText().empty(); }));
+  const std::string line = FileText();
+  ASSERT_NE(line.find(",2,555,Rivals,"), std::string::npos) << line;
+  const int32_t matchResultID = KVTWebServer::m_nMatchResultID;
+  EXPECT_EQ(RecoveryWarnings(), 0u);  // no warning while the result is being reported
+  const size_t reportsBefore = server.Count("MatchResult");
+
+  Restart();
+  EXPECT_EQ(FileText(), line);
+  Ready();
+  EXPECT_EQ(RecoveryWarnings(), 1u);
+  EXPECT_TRUE(cm()->IsActivePopup());
+  pm()->ReserveUpdatePanel();
+  tw.RunFrames(2);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  EXPECT_EQ(server.Count("MatchResult"), reportsBefore);
+
+  ASSERT_TRUE(tw.Tap("ScreenRoot/KVTCtrlManager/PopupMsg/btnOK"));
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupLiveResult));
+  EXPECT_EQ(popup()->m_iType, 1);
+  EXPECT_EQ(FileText(), line);  // kept until the report has finished
+  // A home update while the resumed result is open (a club change) offers nothing more.
+  pm()->ReserveUpdatePanel();
+  tw.RunFrames(2);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  ASSERT_EQ(server.Count("MatchResult"), reportsBefore + 1);
+  const json sent = Data("MatchResult", reportsBefore);
+  EXPECT_EQ(sent["MatchResultID"], matchResultID);
+  EXPECT_EQ(sent["HomeScore"], 1);
+  EXPECT_EQ(sent["AwayScore"], 0);
+  EXPECT_EQ(sent["RecordCount"], 11);
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(RecoveryWarnings(), 2u);  // none while the resumed report ran
+  pm()->SetCurPanel(eKVTPanel::Home);
+  tw.RunFrames(3);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  EXPECT_EQ(server.Count("MatchResult"), reportsBefore + 1);
 }
 
 }  // namespace
