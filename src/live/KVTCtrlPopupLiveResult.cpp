@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "live/KVTCtrlPopupScorer.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
@@ -334,7 +335,10 @@ void KVTCtrlPopupLiveResult::OnClickPrev() {
   SetPage1();
 }
 
-void KVTCtrlPopupLiveResult::OnClickScorer() {}
+void KVTCtrlPopupLiveResult::OnClickScorer() {
+  KVTCtrlManager* cm = KVTCtrlManager::inst();
+  if (auto* scorer = cm ? cm->GetCtrl<KVTCtrlPopupScorer>(eCtrl::PopupScorer) : nullptr) scorer->SetPopup();
+}
 
 // ---------------------------------------------------------------- the end
 

@@ -2,6 +2,7 @@
 
 #include "live/KVTCtrlPopupLiveOption.h"
 #include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTCtrlPopupScorer.h"
 #include "live/KVTPanelLive.h"
 #include "live/KVTPanelLivePrevious.h"
 #include "live/KVTPanelLiveReward.h"
@@ -14,6 +15,7 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelLive>(eKVTPanel::Live, "PanelLive", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::LiveReward, "PanelLiveReward", Kavetor::eKVTBGM::REWARD, &KVTPanelLiveReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveResult, &KVTCtrlPopupLiveResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupScorer, &KVTCtrlPopupScorer::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLiveOption, &KVTCtrlPopupLiveOption::Build);
 }
 

@@ -2,6 +2,7 @@
 // the failures that stop it, and the resume file around it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -9,6 +10,9 @@
 #include "TalvoquornTest.h"
 #include "data/KVTFile.h"
 #include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTCtrlGoalPlayer.h"
+#include "live/KVTCtrlPopupScorer.h"
+#include "live/KVTLivePlayer.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
@@ -45,6 +49,24 @@ class LiveResult : public ServerFixture {
     KVTLiveManager::ResetClassSettings();
     KVTLiveState::ResetClassSettings();
     KVTLiveTeam::m_OpponentTeam.reset();
+  }
+
+  // The client closed and started again on the same data folder, against the same server.
+  void Restart() {
+    TalvoquornTest_Reset();
+    KVTLiveManager::ResetClassSettings();
+    KVTLiveState::ResetClassSettings();
+    KVTLiveTeam::m_OpponentTeam.reset();
+    KVTWebServer::m_nMatchResultID = -1;
+    tw.Restart();
+    StartClient();
+    kvt::live::BuildLive(tw.world());
+    tw.RunFrame();
+  }
+  // The warnings offering an interrupted match so far.
+  size_t RecoveryWarnings() {
+    const std::string want = "Warning handle 10: " + Utf8(dm()->GetPopupMessage(u"matchRecovery"));
+    return static_cast<size_t>(std::ranges::count(Popups(), want));
   }
 
   KVTLiveManager* live() { return KVTLiveManager::inst(); }
@@ -470,6 +492,139 @@ TEST_F(LiveResult, TheLiveScreenHandsAFinishedMatchToTheResultPopup) {
   }
   EXPECT_EQ(goals, 1);
   EXPECT_EQ(assists, 1);
+}
+
+// The scorer list of a scripted match: model 5 scores twice (the second once the first banner
+// has gone), model 7 assists both; the rows
+// follow the log in order, each with the count as of its event, and a second opening shows the
+// same rows.
+TEST_F(LiveResult, TheScorerListShowsTheMatchLogInOrder) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3},   {1.0f, 1, 0, 1, -1, -1, 3},  {3.0f, 2, 12, 0, 5, 7, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {9.0f, 2, 40, 0, 5, 7, 3},   {10.0f, 1, 40, 30, -1, -1, 3},
+      {12.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 7);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult); }));
+  KVTLivePlayer* scorer = live()->m_cLiveInfo.allPlayerModel[5].Get();
+  KVTLivePlayer* assister = live()->m_cLiveInfo.allPlayerModel[7].Get();
+  ASSERT_EQ(KVTLiveState::m_State.iScore[1], 2);
+  ASSERT_EQ(scorer->m_iGoals, 2);
+  ASSERT_EQ(assister->m_iAssists, 2);
+
+  auto* list = cm()->GetCtrl<KVTCtrlPopupScorer>(eCtrl::PopupScorer);
+  ASSERT_NE(list, nullptr);
+  struct Row {
+    std::string kind;
+    std::u16string name, minute;
+  };
+  const Row want[] = {{"goal", scorer->m_szName, u"'12"},
+                      {"assist", assister->m_szName, u"'12"},
+                      {"goal", scorer->m_szName, u"'40"},
+                      {"assist", assister->m_szName, u"'40"}};
+  for (int opening = 0; opening < 2; ++opening) {
+    SCOPED_TRACE(opening);
+    popup()->OnClickScorer();
+    EXPECT_TRUE(cm()->IsShown(eCtrl::PopupScorer));
+    tw.RunFrame();
+    KVTCtrlList* view = list->m_ctrlView.Get();
+    ASSERT_EQ(view->GetVisibleChildCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+      engine::SceneObject* row = view->GetVisibleChild(i);
+      auto* item = row->GetComponent<KVTCtrlGoalPlayer>();
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(row->name(), want[i].kind);
+      EXPECT_EQ(item->m_lblName->text, want[i].name);
+      EXPECT_EQ(item->m_lblTime->text, want[i].minute);
+    }
+    // Rows stay: no banner timing in the list.
+    tw.RunSeconds(4.0f);
+    EXPECT_TRUE(view->GetVisibleChild(3)->IsActive());
+    list->OnClickExit();
+    EXPECT_FALSE(cm()->IsShown(eCtrl::PopupScorer));
+  }
+  // The counters end as the match left them.
+  EXPECT_EQ(scorer->m_iGoals, 2);
+  EXPECT_EQ(assister->m_iAssists, 2);
+}
+
+// A match interrupted after GameOver: the file was written, the client closed. On the next run
+// the home screen warns on every update until OK; OK reports the match once, and the file is
+// emptied only when that report has finished.
+TEST_F(LiveResult, TheHomeScreenOffersAMatchInterruptedAfterGameOver) {
+  Ready();
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                           Club(555, u"Rivals", 60), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+  const TalvoquornKeyframe script[] = {
+      {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3}, {3.0f, 2, 12, 0, 5, 7, 3},
+      {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 3, 90, 0, -1, -1, 3},
+  };
+  TalvoquornTest_SetScript(script, 5);
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+  ASSERT_NE(previous, nullptr);
+  previous->OnClickStart();
+  ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult) && !FileText().empty(); }));
+  const std::string line = FileText();
+  ASSERT_NE(line.find(",2,555,Rivals,"), std::string::npos) << line;
+  const int32_t matchResultID = KVTWebServer::m_nMatchResultID;
+  EXPECT_EQ(RecoveryWarnings(), 0u);  // no warning while the result is being reported
+  const size_t reportsBefore = server.Count("MatchResult");
+
+  Restart();
+  EXPECT_EQ(FileText(), line);
+  Ready();
+  EXPECT_EQ(RecoveryWarnings(), 1u);
+  EXPECT_TRUE(cm()->IsActivePopup());
+  pm()->ReserveUpdatePanel();
+  tw.RunFrames(2);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  EXPECT_EQ(server.Count("MatchResult"), reportsBefore);
+
+  ASSERT_TRUE(tw.Tap("ScreenRoot/KVTCtrlManager/PopupMsg/btnOK"));
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupLiveResult));
+  EXPECT_EQ(popup()->m_iType, 1);
+  EXPECT_EQ(FileText(), line);  // kept until the report has finished
+  // A home update while the resumed result is open (a club change) offers nothing more.
+  pm()->ReserveUpdatePanel();
+  tw.RunFrames(2);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  ASSERT_TRUE(RunChain());
+  ASSERT_TRUE(NextShown());
+  ASSERT_EQ(server.Count("MatchResult"), reportsBefore + 1);
+  const json sent = Data("MatchResult", reportsBefore);
+  EXPECT_EQ(sent["MatchResultID"], matchResultID);
+  EXPECT_EQ(sent["HomeScore"], 1);
+  EXPECT_EQ(sent["AwayScore"], 0);
+  EXPECT_EQ(sent["RecordCount"], 11);
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
+  EXPECT_EQ(FileText(), "");
+  EXPECT_EQ(RecoveryWarnings(), 2u);  // none while the resumed report ran
+  pm()->SetCurPanel(eKVTPanel::Home);
+  tw.RunFrames(3);
+  EXPECT_EQ(RecoveryWarnings(), 2u);
+  EXPECT_EQ(server.Count("MatchResult"), reportsBefore + 1);
 }
 
 }  // namespace

@@ -48,7 +48,9 @@ class ServerFixture : public ::testing::Test {
   TestWorld tw;
   std::vector<std::string> trace;  // toasts and popups, in order
 
-  ServerFixture() {
+  ServerFixture() { StartClient(); }
+  // The client's start: its managers, the game scene's shell and the server client in `tw`.
+  void StartClient() {
     KVTDataManager::ResetClassSettings();
     KVTReplyRoutes::Reset();
     kvt::catalogue::RegisterRoutes();

@@ -29,10 +29,16 @@ void RegisterSubsystems(Subsystems which) {
   if (which == Subsystems::All) kvt::app::RegisterSubsystems();
 }
 
-TestWorld::TestWorld(std::filesystem::path assets, Subsystems subsystems) : dataDir_(MakeTempDir()) {
+TestWorld::TestWorld(std::filesystem::path assets, Subsystems subsystems)
+    : dataDir_(MakeTempDir()), assets_(std::move(assets)) {
   RegisterSubsystems(subsystems);
+  Restart();
+}
+
+void TestWorld::Restart() {
+  world_.reset();
   world_ = std::make_unique<engine::World>();
-  world_->assets().SetRoot(std::move(assets));
+  world_->assets().SetRoot(assets_);
   // On this platform the data folder is the parent of the application's data folder.
   world_->app().appDataDir = dataDir_ / "app";
   world_->app().persistentDataDir = dataDir_ / "app";

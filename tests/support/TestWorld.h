@@ -31,6 +31,9 @@ class TestWorld {
   explicit TestWorld(std::filesystem::path assets = KVT_TEST_ASSETS, Subsystems subsystems = Subsystems::All);
   ~TestWorld();
 
+  // The client closed and started again: a fresh world on the same data folder.
+  void Restart();
+
   engine::World& world() { return *world_; }
   engine::World* operator->() { return world_.get(); }
   const std::filesystem::path& dataDir() const { return dataDir_; }
@@ -57,6 +60,7 @@ class TestWorld {
 
  private:
   std::filesystem::path dataDir_;
+  std::filesystem::path assets_;
   std::unique_ptr<engine::World> world_;
 };
 
