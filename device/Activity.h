@@ -25,6 +25,8 @@ class Activity : public Providable<Activity> {
  public:
   virtual ~Activity() = default;
   virtual void Call(const std::string& method, const std::vector<std::u16string>& args) = 0;
+  // Vibrates the device once.
+  virtual void Vibrate() = 0;
 
   // Queues an answer for the next delivery.
   void Post(std::string object, std::string callback, std::u16string text);

@@ -26,6 +26,7 @@ class DesktopActivity : public Activity {
 
   DesktopActivity(std::filesystem::path dataFolder, ActivityReceivers receivers);
   void Call(const std::string& method, const std::vector<std::u16string>& args) override;
+  void Vibrate() override {}  // a desktop has no vibration motor
 
   // The device UUID (8-4-4-4-12, lower-case): read from the data folder, else made and stored.
   const std::string& Uuid();

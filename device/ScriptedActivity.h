@@ -1,5 +1,5 @@
 #pragma once
-// An activity for tests: every call is recorded; answers are posted by the test (Post), in any
+// An activity for tests: every call and vibration is recorded; answers are posted by the test (Post), in any
 // order and as often as it likes, or by rules that answer a method each time it is called.
 #include <string>
 #include <utility>
@@ -22,6 +22,7 @@ class ScriptedActivity : public Activity {
     for (const Rule& r : rules_)
       if (r.method == method) Post(r.answer.object, r.answer.callback, r.answer.text);
   }
+  void Vibrate() override { ++vibrations; }
   // Each later call of `method` is answered with `callback(text)` on `object`.
   void OnCall(std::string method, std::string object, std::string callback, std::u16string text) {
     rules_.push_back({std::move(method), {std::move(object), std::move(callback), std::move(text)}});
@@ -38,6 +39,7 @@ class ScriptedActivity : public Activity {
   }
 
   std::vector<ActivityCall> calls;
+  int vibrations = 0;
 
  private:
   struct Rule {

@@ -569,6 +569,7 @@ void World::RunFrame(float dt) {
     dt = 0;
   }
   ++time_.frameCount;
+  debugLines_.Begin();
   time_.unscaledDeltaTime = dt;
   time_.deltaTime = dt * time_.timeScale;
   time_.unscaledTime += dt;

@@ -18,6 +18,7 @@
 #include "engine/Assets.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
+#include "engine/DebugLines.h"
 #include "engine/Http.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
@@ -50,6 +51,7 @@ class World {
   AudioLibrary& audio() { return audio_; }
   MoviePlayer& movie() { return movie_; }  // advanced in phase 1, after the input
   Overlay& overlay() { return overlay_; }  // the labels of the last overlay pass
+  DebugLines& debugLines() { return debugLines_; }  // drawn since this frame began
 
   // ---- objects ----
   SceneObject* CreateObject(std::string name, SceneObject* parent = nullptr, bool active = true);
@@ -214,6 +216,7 @@ class World {
   AudioLibrary audio_{*this};
   MoviePlayer movie_{assets_};
   Overlay overlay_;
+  DebugLines debugLines_;
 
   std::vector<std::unique_ptr<SceneObject>> roots_;
   std::vector<Ref<Component>> registry_;  // creation order

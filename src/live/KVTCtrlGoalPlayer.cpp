@@ -1,9 +1,12 @@
 #include "live/KVTCtrlGoalPlayer.h"
 
+#include "club/KVTCardManager.h"
+#include "club/KVTCardTemplates.h"
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "live/KVTCtrlScore.h"
 #include "live/KVTLivePlayer.h"
 #include "live/KVTLiveTeam.h"
 
@@ -12,7 +15,21 @@ void KVTCtrlGoalPlayer::SetGoalPlayer(bool isGoaler, KVTLivePlayer* player, int 
   if (m_lblName) m_lblName->text = player->m_szName;
   if (m_lblTime) m_lblTime->text = engine::text::Format(u"'{0}", min);
   if (m_lblDesc1) m_lblDesc1->sceneObject()->SetActive(false);
-  m_szPicture = engine::text::Format(u"{0}", player->m_custumeId);
+  if (engine::ui::SheetImage* picture = m_sprPicture.Get()) {
+    picture->spriteName = engine::text::ToUtf8(engine::text::Format(u"{0}", player->m_custumeId));
+    const bool held = picture->isValid();
+    if (m_objPictureRoot) m_objPictureRoot->SetActive(held);
+    if (held && KVTCardManager::HasInstance()) {
+      const engine::Color color = KVTCardManager::ColorAt(KVTCardManager::inst()->m_PositionColor, static_cast<int>(player->m_ePosition));
+      for (engine::ui::SheetImage* uniform : {m_sprUniform.Get(), m_sprUniformCover.Get()})
+        if (uniform) uniform->color = color;
+    }
+  }
+  if (player->m_iTeam != 0) {
+    if (m_ctrlEmblem) KVTCtrlScore::SetOpponentEmblem(*m_ctrlEmblem);
+  } else if (KVTClubManager* club = KVTClubManager::inst(); club && m_ctrlEmblem) {
+    m_ctrlEmblem->SetEmblem(club->GetTeamEmblem());
+  }
   if (player->m_iTeam == 0 && m_lblDesc1) {
     const eKVTMatchType type = KVTLiveTeam::Opponent().eMatchType;
     const bool ranking = type == eKVTMatchType::WorldRanking, league = type == eKVTMatchType::TalvoLeague;
@@ -45,6 +62,17 @@ KVTCtrlGoalPlayer* KVTCtrlGoalPlayer::Build(engine::World& world, engine::SceneO
   banner->m_lblName = label("lblName");
   banner->m_lblTime = label("lblTime");
   banner->m_lblDesc1 = label("lblDesc1");
-  banner->m_objPictureRoot = world.CreateObject("Picture", obj);
+  banner->m_ctrlEmblem = KVTCtrlEmblem::Build(obj, "ctrlEmblem", 64);
+  engine::SceneObject* root = world.CreateObject("Picture", obj);
+  banner->m_objPictureRoot = root;
+  auto sprite = [&](const char* n, engine::ui::SpriteSheet* atlas, const char* spriteName) {
+    auto* image = world.CreateObject(n, root)->AddComponent<engine::ui::SheetImage>();
+    image->atlas = atlas;
+    image->spriteName = spriteName;
+    return image;
+  };
+  banner->m_sprUniform = sprite("sprUniform", kvt::club::CardAtlas(), "uniform");
+  banner->m_sprUniformCover = sprite("sprUniformCover", kvt::club::CardAtlas(), "uniform_cover");
+  banner->m_sprPicture = sprite("sprPicture", kvt::club::PortraitAtlas(), "10000");
   return banner;
 }

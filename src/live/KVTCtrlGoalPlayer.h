@@ -1,7 +1,9 @@
 #pragma once
 // KVTCtrlGoalPlayer: the goal or assist banner of the live screen (timed, 3.8 s) and a fixed row
 // of the scorer popup.
+#include "club/KVTCtrlEmblem.h"
 #include "engine/Ref.h"
+#include "engine/ui/SheetImage.h"
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 
@@ -11,9 +13,10 @@ class KVTCtrlGoalPlayer : public KVTCtrl {
  public:
   static constexpr float kBannerSeconds = 3.8f;
 
+  engine::Ref<KVTCtrlEmblem> m_ctrlEmblem;
+  engine::Ref<engine::ui::SheetImage> m_sprPicture, m_sprUniform, m_sprUniformCover;
   engine::Ref<engine::ui::TextLabel> m_lblName, m_lblTime, m_lblDesc1;
   engine::Ref<engine::SceneObject> m_objPictureRoot;
-  std::u16string m_szPicture;  // the picture's sprite name
   bool m_isStataic = false;
   float m_displayTime = 0;
 

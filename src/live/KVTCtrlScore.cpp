@@ -12,14 +12,21 @@ void Set(const engine::Ref<engine::ui::TextLabel>& label, std::u16string text) {
 }
 }  // namespace
 
+void KVTCtrlScore::SetOpponentEmblem(KVTCtrlEmblem& emblem) {
+  const auto& opponent = KVTLiveTeam::Opponent();
+  if (opponent.eMatchType == eKVTMatchType::AMatch)
+    emblem.SetEmblemOther(eEmblemPart::BG, engine::text::ToUtf8(engine::text::Format(u"{0}", opponent.iClubID)), true);
+  else
+    emblem.SetEmblem(opponent.cClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem));
+}
+
 void KVTCtrlScore::SetData(const sGameState& state) {
   const auto& opponent = KVTLiveTeam::Opponent();
   if (KVTClubManager* club = KVTClubManager::inst()) {
-    m_emblems[0] = club->GetTeamEmblem();
+    if (m_ctrlEmblem[0]) m_ctrlEmblem[0]->SetEmblem(club->GetTeamEmblem());
     Set(m_lblName[0], club->GetClubName());
   }
-  m_emblems[1] = opponent.eMatchType == eKVTMatchType::AMatch ? opponent.iClubID
-                                                               : opponent.cClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem);
+  if (m_ctrlEmblem[1]) SetOpponentEmblem(*m_ctrlEmblem[1]);
   Set(m_lblName[1], opponent.cClubInfo.GetText(eKVTMSGClubInfo::Name));
   Set(m_lblScore[0], engine::text::Format(u"{0}", state.iScore[1]));
   Set(m_lblScore[1], engine::text::Format(u"{0}", state.iScore[0]));
@@ -33,6 +40,7 @@ KVTCtrlScore* KVTCtrlScore::Build(engine::World& world, engine::SceneObject* par
   engine::SceneObject* obj = world.CreateObject("Score", parent);
   auto* score = obj->AddComponent<KVTCtrlScore>();
   auto label = [&](const char* name) { return world.CreateObject(name, obj)->AddComponent<engine::ui::TextLabel>(); };
+  score->m_ctrlEmblem = {KVTCtrlEmblem::Build(obj, "ctrlEmblem0", 64), KVTCtrlEmblem::Build(obj, "ctrlEmblem1", 64)};
   score->m_lblName = {label("lblName0"), label("lblName1")};
   score->m_lblScore = {label("lblScore0"), label("lblScore1")};
   score->m_lblTime1 = label("lblTime1");

@@ -1,6 +1,5 @@
 #include "live/KVTLiveBall.h"
 
-#include "KVTBuildInfo.h"
 #include "engine/World.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
@@ -19,7 +18,7 @@ KVTLiveBall* KVTLiveBall::Build(engine::World& world, engine::SceneObject* obj) 
 }
 
 void KVTLiveBall::Start() {
-  if (m_kModel_Debug && !kvt::BuildIsDevelopMode()) m_kModel_Debug->SetActive(false);
+  if (m_kModel_Debug && !IsDevelopBuild()) m_kModel_Debug->SetActive(false);
   m_pData = {};
 }
 
@@ -56,5 +55,5 @@ void KVTLiveBall::UpdateBall() {
     const float s2 = (raw.y + 1) * 0.25f + 1;
     m_kModel->transform().localScale = {s2, s2, s2};
   }
-  if (m_kModel_Debug && kvt::BuildIsDevelopMode()) m_kModel_Debug->transform().localPosition = raw;
+  if (m_kModel_Debug && IsDevelopBuild()) m_kModel_Debug->transform().localPosition = raw;
 }

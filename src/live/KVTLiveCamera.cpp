@@ -53,6 +53,12 @@ void KVTLiveCamera::UpdateCamera() {
     const float yaw = ContAngle(m_rotation.Forward(), b - sceneObject()->Position(), 0);
     m_rotation = m_rotation * engine::Quaternion::AngleAxis(yaw, {0, 1, 0});
     m_rotation = m_rotation * engine::Quaternion::AngleAxis(DynamicPitch(b), {1, 0, 0});
+    if (IsDevelopBuild()) {
+      const Vector3 eye = sceneObject()->Position();
+      engine::DebugLines& lines = world().debugLines();
+      lines.Ray(eye, b - eye, engine::Color{1, 0, 0, 1});                   // towards the ball
+      lines.Line(eye, m_trmCamPos->Position(), engine::Color{0, 0, 1, 1});  // to the chase point
+    }
   }
   ProcessMountingCams(m_eMode);
 }

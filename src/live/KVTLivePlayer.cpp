@@ -273,6 +273,11 @@ void KVTLivePlayer::FixedTick() {
     nameCard->color = m_iTeam == 0 ? (kicker ? HomeNameKickerColor : HomeNameColor) : (kicker ? AwayNameKickerColor : AwayNameColor);
   }
   m_bIsPlayed = true;
+  if (IsDevelopBuild()) {
+    const bool onBall = m_iIndex == KVTLiveState::m_State.iBallPlayer;
+    world().debugLines().Line(sceneObject()->Position(), V(m_pData.kTargetPos),
+                              onBall ? engine::Color{1, 1, 0, 1} : engine::Color{0, 1, 1, 1});
+  }
 }
 
 KVTLivePlayer* KVTLivePlayer::Build(engine::World& world, engine::SceneObject* obj) {

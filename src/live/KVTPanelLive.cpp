@@ -16,6 +16,7 @@
 #include "live/KVTLiveState.h"
 #include "live/KVTLiveTeam.h"
 #include "live/KVTLiveTrace.h"
+#include "platform/KVTAndroidManager.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
@@ -373,5 +374,7 @@ void KVTPanelLive::LiveExit(bool bIsGiveup) {
     result->sceneObject()->SetActive(true);
     result->sceneObject()->Send("SetPopup", engine::CallArg(0), false);
   }
+  if (KVTLiveManager::m_bVibrationAlram)
+    if (KVTAndroidManager* android = KVTAndroidManager::inst()) android->Vibrate();
   m_bHandedOver = true;
 }

@@ -74,6 +74,9 @@ class KVTAndroidManager : public KVTSingleton<KVTAndroidManager> {
   }
   void RegisterReview(const std::u16string& url) { CallActivity("TQVRUpdate", {url}); }
   void KeepScreenOn() { CallActivity("KeepScreenOn"); }
+  void Vibrate() {
+    if (activity) activity->Vibrate();
+  }
 
  private:
   void ReadFile();

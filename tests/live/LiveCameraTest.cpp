@@ -87,6 +87,30 @@ TEST_F(LiveCam, DynamicCameraChaseOnTheWorkedExamples) {
   EXPECT_NEAR(cam->transform().localPosition.z, want.z, 1e-4f);
 }
 
+TEST_F(LiveCam, OnlyADevelopmentBuildDrawsTheDynamicChaseLines) {
+  State(ePlayState::PlayIng);
+  Ball({0, 0, 100});
+  const auto& lines = tw.world().debugLines().Lines();
+  KVTLiveCamera* cam = Use(eLiveCamMode::Dynamic1);
+  cam->UpdateCamera();
+  EXPECT_TRUE(lines.empty());
+  KVTDataManager::inst()->Build_IsDevelopMode = true;
+  Use(eLiveCamMode::Static1)->UpdateCamera();
+  EXPECT_TRUE(lines.empty());  // the static chase has none
+  cam = Use(eLiveCamMode::Dynamic1);
+  cam->UpdateCamera();
+  ASSERT_EQ(lines.size(), 2u);
+  auto near = [](Vector3 a, Vector3 b) { return (a - b).Magnitude() < 1e-3f; };
+  const Vector3 eye = cam->sceneObject()->Position();
+  EXPECT_TRUE(near(lines[0].from, eye));
+  EXPECT_TRUE(near(lines[0].to, root->m_Ball->sceneObject()->Position()));  // towards the ball
+  EXPECT_TRUE(near(lines[1].from, eye));
+  EXPECT_TRUE(near(lines[1].to, cam->m_trmCamPos->Position()));
+  const Vector3 place = cam->transform().localPosition;
+  EXPECT_NEAR(place.y, 7, 1e-4f);  // the chase itself is the same
+  EXPECT_NEAR(place.z, 39, 1e-4f);
+}
+
 TEST(LiveCamAngles, YawAndPitchStayWithinTheirLimits) {
   struct Yaw {
     Vector3 dir;

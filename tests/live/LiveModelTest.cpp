@@ -212,5 +212,53 @@ TEST_F(LiveModel, KeeperHoldingTheBallCarriesItInHand) {
   EXPECT_EQ(ball->transform().localPosition.x, 30);
 }
 
+// The lines of the last frame that ran a fixed step, towards `to`.
+std::vector<engine::DebugLine> LinesTo(TestWorld& tw, engine::Vector3 to) {
+  for (int f = 0; f < 3; ++f) {
+    tw.RunFrame();
+    std::vector<engine::DebugLine> out;
+    for (const engine::DebugLine& l : tw.world().debugLines().Lines())
+      if (l.to == to) out.push_back(l);
+    if (!out.empty() || f == 2) return out;
+  }
+  return {};
+}
+
+TEST_F(LiveModel, ADevelopmentBuildDrawsEachStartersTargetLineAndMarksTheRawBall) {
+  KVTDataManager::inst()->Build_IsDevelopMode = true;
+  const engine::Vector3 target{7, 0, -3};
+  FakeEngine::record.kTargetPos[0] = target.x;
+  FakeEngine::record.kTargetPos[2] = target.z;
+  FakeEngine::ball.kPos[0] = 4;
+  FakeEngine::ball.kPos[1] = 0.5f;
+  Play();
+  tw.RunSeconds(0.3f);
+  const auto lines = LinesTo(tw, target);
+  ASSERT_EQ(lines.size(), 22u);  // the starters; parked substitutes draw none
+  const engine::Color yellow{1, 1, 0, 1}, cyan{0, 1, 1, 1};
+  int onBall = 0;
+  for (const auto& l : lines) {
+    EXPECT_TRUE(l.color == yellow || l.color == cyan);
+    if (l.color == yellow) {
+      ++onBall;
+      EXPECT_EQ(l.from, Model(0)->sceneObject()->Position());  // the engine's player on the ball
+    }
+  }
+  EXPECT_EQ(onBall, 1);
+  KVTLiveBall* ball = root->m_Ball.Get();
+  EXPECT_TRUE(ball->m_kModel_Debug->IsActive());
+  EXPECT_EQ(ball->m_kModel_Debug->transform().localPosition, (engine::Vector3{4, 0.5f, 0}));
+}
+
+TEST_F(LiveModel, AReleaseBuildDrawsNoLinesAndHidesTheBallMarker) {
+  const engine::Vector3 target{7, 0, -3};
+  FakeEngine::record.kTargetPos[0] = target.x;
+  FakeEngine::record.kTargetPos[2] = target.z;
+  Play();
+  tw.RunSeconds(0.3f);
+  EXPECT_TRUE(LinesTo(tw, target).empty());
+  EXPECT_FALSE(root->m_Ball->m_kModel_Debug->IsActive());
+}
+
 }  // namespace
 }  // namespace kvt::test

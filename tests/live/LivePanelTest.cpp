@@ -6,12 +6,16 @@
 #include <filesystem>
 
 #include "TalvoquornTest.h"
+#include "device/ScriptedActivity.h"
+#include "club/KVTCardManager.h"
+#include "engine/ui/SpriteSheet.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTPanelLive.h"
 #include "live/LiveFixture.h"
+#include "platform/KVTAndroidManager.h"
 #include "server/ServerFixture.h"
 #include "shell/KVTShellTrace.h"
 
@@ -61,6 +65,20 @@ class LivePanel : public ServerFixture {
     pm()->SetCurPanel(eKVTPanel::Live);
     tw.RunFrames(2);
     return dynamic_cast<KVTPanelLive*>(pm()->GetEnablePanel(eKVTPanel::Live));
+  }
+
+  // The device's vibrations over a short match and a second after its end (-1: no end).
+  int VibrationsOfAMatch(bool alarm) {
+    auto act = std::make_shared<device::ScriptedActivity>();
+    device::Activity::Provide(act);
+    tw.world().Build([&] { tw->CreateObject(KVTAndroidManager::kTypeName)->AddComponent<KVTAndroidManager>(); });
+    const TalvoquornKeyframe script[] = {{0.0f, 1, 0, 1, -1, -1, 3}, {1.0f, 3, 90, 0, -1, -1, 3}};
+    if (!Start(script, 2)) return -1;
+    KVTLiveManager::m_bVibrationAlram = alarm;
+    for (int f = 0; f < 3000 && !KVTLiveState::m_bEndMatch; ++f) tw.RunFrame();
+    if (!KVTLiveState::m_bEndMatch) return -1;
+    tw.RunFrames(60);
+    return act->vibrations;
   }
 };
 
@@ -142,6 +160,77 @@ TEST_F(LivePanel, LongGoalStateAtLowSpeedCountsOnce) {
   EXPECT_EQ(Model(9)->m_iGoals, 1);
   EXPECT_EQ(panel->m_listScorer.size(), 1u);
 }
+
+using Sprites = std::vector<std::string>;
+
+Sprites Shown(const KVTCtrlEmblem* emblem) {
+  Sprites out;
+  if (emblem)
+    for (const auto& layer : emblem->m_sprPart) out.push_back(layer ? layer->spriteName : "?");
+  return out;
+}
+
+TEST_F(LivePanel, ScoreBoardAndBannersShowTheClubsEmblems) {
+  const TalvoquornKeyframe script[] = {{0.0f, 1, 0, 1, -1, -1, 3}};
+  KVTPanelLive* panel = Start(script, 1);
+  ASSERT_NE(panel, nullptr);
+  club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::TeamEmblem, 12141618);
+  KVTLiveTeam::Opponent().cClubInfo.SetInt(eKVTMSGClubInfo::TeamEmblem, 10111213);
+  tw.RunFrame();
+  // Background, symbol, front and back decoration, two digits each.
+  const Sprites mine{"Emblem_Shape_12", "Emblem_Symbol_14", "Emblem_Ribbon_16", "Emblem_Frame_18"};
+  const Sprites theirs{"Emblem_Shape_10", "Emblem_Symbol_11", "Emblem_Ribbon_12", "Emblem_Frame_13"};
+  KVTCtrlScore* board = panel->m_ctrlScore.Get();
+  EXPECT_EQ(Shown(board->m_ctrlEmblem[0].Get()), mine);
+  EXPECT_EQ(Shown(board->m_ctrlEmblem[1].Get()), theirs);
+  KVTCtrlGoalPlayer* banner = panel->m_ctrlGaolPlayer.Get();
+  banner->SetGoalPlayer(true, Model(17), 10);  // the user's side
+  EXPECT_EQ(Shown(banner->m_ctrlEmblem.Get()), mine);
+  banner->SetGoalPlayer(true, Model(18), 11);  // the opponent's
+  EXPECT_EQ(Shown(banner->m_ctrlEmblem.Get()), theirs);
+
+  // A national team shows its club id as the background alone.
+  KVTLiveTeam::Opponent().eMatchType = eKVTMatchType::AMatch;
+  KVTLiveTeam::Opponent().iClubID = 82;
+  tw.RunFrame();
+  EXPECT_EQ(Shown(board->m_ctrlEmblem[1].Get()), (Sprites{"82", "", "", ""}));
+  EXPECT_EQ(Shown(board->m_ctrlEmblem[0].Get()), mine);
+  banner->SetGoalPlayer(false, Model(18), 12);
+  EXPECT_EQ(Shown(banner->m_ctrlEmblem.Get()), (Sprites{"82", "", "", ""}));
+  banner->SetGoalPlayer(true, Model(3), 13);
+  EXPECT_EQ(Shown(banner->m_ctrlEmblem.Get()), mine);
+}
+
+TEST_F(LivePanel, BannerPictureIsShownOnlyWhenItsAtlasHoldsTheCostume) {
+  const TalvoquornKeyframe script[] = {{0.0f, 1, 0, 1, -1, -1, 3}};
+  KVTPanelLive* panel = Start(script, 1);
+  ASSERT_NE(panel, nullptr);
+  const engine::Color gk{1, 0, 0, 1}, df{0, 1, 0, 1}, mf{0, 0, 1, 1}, st{1, 1, 0, 1};
+  KVTCardManager::inst()->m_PositionColor = {gk, df, mf, st};
+  KVTLivePlayer* scorer = Model(17);
+  scorer->m_custumeId = 3456;
+  scorer->m_ePosition = eKVTPosition::MF;
+  KVTCtrlGoalPlayer* banner = panel->m_ctrlGaolPlayer.Get();
+
+  banner->SetGoalPlayer(true, scorer, 10);
+  EXPECT_EQ(banner->m_sprPicture->spriteName, "3456");
+  EXPECT_FALSE(banner->m_objPictureRoot->IsActive());  // the portraits hold only the stand-in
+
+  banner->m_sprPicture->atlas = engine::ui::SpriteSheet::Register("LiveBannerTestPortraits", {"3456", "10000"});
+  banner->SetGoalPlayer(true, scorer, 10);
+  EXPECT_TRUE(banner->m_objPictureRoot->IsActive());
+  EXPECT_EQ(banner->m_sprUniform->color, mf);
+  EXPECT_EQ(banner->m_sprUniformCover->color, mf);
+
+  scorer->m_custumeId = 77;
+  banner->SetGoalPlayer(true, scorer, 10);
+  EXPECT_EQ(banner->m_sprPicture->spriteName, "77");
+  EXPECT_FALSE(banner->m_objPictureRoot->IsActive());
+}
+
+TEST_F(LivePanel, TheEndOfAMatchVibratesOnceWhenTheAlarmIsOn) { EXPECT_EQ(VibrationsOfAMatch(true), 1); }
+
+TEST_F(LivePanel, TheEndOfAMatchDoesNotVibrateWhenTheAlarmIsOff) { EXPECT_EQ(VibrationsOfAMatch(false), 0); }
 
 TEST_F(LivePanel, EachPlayStateStartsItsEffectAndFlash) {
   struct Case {
