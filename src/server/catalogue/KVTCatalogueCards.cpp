@@ -264,7 +264,8 @@ constexpr KVTCatalogueRoute kRoutes[] = {
     {M::Exchange, H::Standard, &OnExchange},
     {M::ExchangeConfirmation, H::Standard, &OnExchangeConfirmation},
     {M::ExchangePlayerShuffle, H::Standard, &OnExchangePlayerShuffle},
-    {M::LockPlayerCard, H::Standard, &OnClubDataOnly},
+    // A refused lock or unlock reads the club too, so that the card shows the server's lock.
+    {M::LockPlayerCard, H::BeforeResult, &OnClubDataOnly},
     {M::ExpTransfer, H::Standard, &OnGrowth<KVTCtrlPopupExpAddReceiver, &KVTCtrlPopupExpAddReceiver::OnSuccessExpAdd>},
     {M::ChangePrivateTactics, H::Standard, &OnChangePrivateTactics},
     {M::Decomposition, H::Standard, &OnClubDataOnly},
