@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "club/KVTCardDetailView.h"
 #include "club/KVTCardManager.h"
 #include "club/KVTCardTemplates.h"
 #include "club/KVTClubManager.h"
@@ -38,6 +39,7 @@ constexpr int kFirstBenchSlot = 26;
 constexpr int kLastSquadSlot = 998;
 constexpr int kTrainingCamp = 999;
 constexpr int kSquadSize = 18;
+constexpr int kDetailPanelKind = 1;  // the detail popup as the squad screen opens it
 constexpr int kMainRoles = 3;  // captain, striker, playmaker follow a swap
 
 KVTDataManager* Data() { return KVTDataManager::inst(); }
@@ -654,7 +656,12 @@ void KVTPanelSquad::ShowDetail(bool shown) {
 }
 
 void KVTPanelSquad::OnClickDetailView() {
-  if (m_srcPlayer) ShowDetail(true);
+  const KVTCtrlCard* source = m_srcPlayer.Get();
+  if (!source) return;
+  if (auto* view = dynamic_cast<KVTCardDetailView*>(m_ctrlPopupDetail.Get()))
+    view->SetDetailData(source, kDetailPanelKind);
+  else
+    ShowDetail(true);
 }
 
 void KVTPanelSquad::OnSellCurrentPlayer() {
