@@ -96,6 +96,7 @@ KVTCtrlPopupDetail::KVTCtrlPopupDetail() {
   Handle("OnPopupOK", &KVTCtrlPopupDetail::OnPopupOK);
   Handle("OnClickEquipDetach", &KVTCtrlPopupDetail::OnClickEquipDetach);
   Handle("OnClickCard", &KVTCtrlPopupDetail::OnClickCard);
+  Handle("OnClickTrade", &KVTCtrlPopupDetail::OnClickTrade);
   Handle("OnClickSkillField", &KVTCtrlPopupDetail::OnClickSkillField);
   Handle("OnClickSkillItem", &KVTCtrlPopupDetail::OnClickSkillItem);
   Handle("OnClickEquipField", &KVTCtrlPopupDetail::OnClickEquipField);
@@ -118,20 +119,20 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   const CPlayer& record = *players[static_cast<size_t>(idx)];
   const bool subLineup = card->m_bSubLineup;
 
-  // 1. Leave the tactics page as the last opening left it, show the popup, hide the history.
+  // Leave the tactics page as the last opening left it, show the popup, hide the history.
   sceneObject()->Send("OnClickPrivateTacticsClose", {}, false);
   m_panelKind = panelKind;
   sceneObject()->SetActive(true);
   SetShown(m_objHistory, false);
 
-  // 2. The popup's own card, its buttons aimed at the popup.
+  // The popup's own card, its buttons aimed at the popup.
   KVTCtrlCard* detail = EnsureDetailCard(m_fpCardDetail, sceneObject(), "Card");
   if (detail) {
     detail->CopyPlayerData(eDisplayCardType::Detail, idx);
     detail->SetButtonTarget(sceneObject());
   }
 
-  // 3. History: season / total.
+  // History: season / total.
   using P = eKVTMSGPlayer;
   static constexpr std::array<std::array<P, 2>, 6> kHistory = {{
       {P::TalvoLeagueSeasonGoal, P::TalvoLeagueTotalGoal},
@@ -145,7 +146,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
     for (size_t i = 0; i < kHistory.size(); ++i)
       SetText(m_lblHistory[i], text::Format(u"{0}/{1}", record.GetInt(kHistory[i][0]), record.GetInt(kHistory[i][1])));
 
-  // 4. The page by kind.
+  // The page by kind.
   const bool isGK = detail && detail->GetPosition() == eKVTPosition::GK;
   m_IsLivePanel = panelKind == 2;
   SetShown(m_ctrlDetail, !m_IsLivePanel);
@@ -163,18 +164,18 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   }
   SetShown(m_btnApply, false);
 
-  // 5. Name and position.
+  // Name and position.
   const int license = record.GetInt(P::License);
   if (engine::ui::TextField* name = m_inpName.Get())
     name->SetValue(KVTGlobal::GetRealPlayerCardName(record.GetText(P::Name), license));
   if (detail && detail->m_lblPosition) SetText(m_lblPosition, detail->m_lblPosition->text);
 
-  // 6. Lock.
+  // Lock.
   m_iLock = record.GetInt(P::Locking) != 0 ? 1 : 0;
   m_iInterLock = subLineup ? 1 : 0;
   for (int i = 0; i < 2; ++i) SetShown(m_btnLock[static_cast<size_t>(i)], i == m_iLock);
 
-  // 7. Grade.
+  // Grade.
   const int grade = std::clamp(record.GetInt(P::Grade), 0, 6);
   const int gradeExp = record.GetInt(P::GradeExp);
   const KVTCardManager* cards = KVTCardManager::HasInstance() ? KVTCardManager::inst() : nullptr;
@@ -185,7 +186,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   if (engine::ui::ProgressBar* bar = m_ctrlSliderGrade.Get())
     bar->SetValue(need == 0 ? 1.0f : static_cast<float>(gradeExp) / (static_cast<float>(need) + 0.0001f));
 
-  // 8. Level.
+  // Level.
   const int cardType = record.GetInt(P::CardType);
   const int level = record.GetInt(P::Level);
   const int maxLevel = record.GetInt(P::MaxLevel);
@@ -196,7 +197,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   if (engine::ui::ProgressBar* bar = m_ctrlSliderLevel.Get())
     bar->SetValue(next == 0 ? 1.0f : (static_cast<float>(levelExp) + 0.0001f) / static_cast<float>(next));
 
-  // 9. Profile from the player table.
+  // Profile from the player table.
   const sDataPlayer profile = Data() ? Data()->GetPlayer(license) : sDataPlayer{};
   SetText(m_lblNation, Data() ? Data()->GetString(u"nation", profile.iNation) : std::u16string{});
   SetText(m_lblHeight, text::Format(u"{0} cm", profile.iHeight));
@@ -204,7 +205,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   SetText(m_lblNo, text::Format(u"No.{0}", profile.iNo));
   SetText(m_lblAge, text::Format(u"{0}", profile.iAge));
 
-  // 10-13. The slots and the bonus vector they add up to.
+  // The slots and the bonus vector they add up to.
   KVTGlobal::Ability bonus{};
   for (int t = 0; t < kSlots; ++t) {
     const int camp = Col(record, P::TrainingCamp1, 4 * t);
@@ -237,7 +238,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
     KVTGlobal::CalcItemAbility(bonus, type, w, posType, itemGrade, itemLevel, socket, cardType, position);
   }
 
-  // 14-15. The gauges; defense for field players, goalkeeping for goalkeepers.
+  // The gauges; defense for field players, goalkeeping for goalkeepers.
   std::array<float, kAbilities> base{};
   for (int k = 0; k < kAbilities; ++k) base[static_cast<size_t>(k)] = record.GetFloat(static_cast<int32_t>(P::Attack) + k);
   const int maximum = AbilityMaximum(base, bonus);
@@ -260,7 +261,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   showRow(static_cast<size_t>(KVTGlobal::eAbility::Defense), !isGK);
   showRow(static_cast<size_t>(KVTGlobal::eAbility::GoalKeeper), isGK);
 
-  // 16. Training.
+  // Training.
   const int slot = Slot(detail);
   if (engine::ui::TextLabel* state = m_lblTrainingState.Get()) {
     state->sceneObject()->SetActive(slot != kTrainingCamp);
@@ -269,7 +270,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   SetShown(m_btnTrainingCancel, slot == kTrainingCamp);
   SetShown(m_btnTrainingComplete, false);
 
-  // 17. Trade, tactics, exit.
+  // Trade, tactics, exit.
   if (engine::ui::ImageSwapButton* trade = m_btnTrade.Get()) {
     trade->sceneObject()->SetActive(panelKind == 0);
     trade->SetIsEnabled(slot == kReserve && m_iLock == 0 && m_iInterLock == 0);
@@ -277,7 +278,7 @@ void KVTCtrlPopupDetail::SetDetailData(const KVTCtrlCard* card, int panelKind) {
   if (engine::ui::ImageSwapButton* tactics = m_btnTactics.Get()) tactics->SetIsEnabled(detail && !isGK);
   SetShown(m_btnExit, !CurrentIsCardScreen());
 
-  // 18-19.
+  // The countdown of a card in a camp; the opening releases the refreshes waiting for it.
   StopRoutine("CalcTraining");
   if (slot == kTrainingCamp) StartRoutine(CalcTraining(), "CalcTraining");
   Server()->RequestWebServerMissionTutorialClear(kOpenedMission);
@@ -389,19 +390,26 @@ bool IsShownCtrl(eCtrl slot) {
 
 }  // namespace
 
+KVTDetailSlotDialog::Opening KVTCtrlPopupDetail::SlotOpening(int index) const {
+  const KVTCtrlCard* card = m_fpCardDetail.Get();
+  return {sceneObject(), PlayerID(), index, Slot(card), card};
+}
+
+void KVTCtrlPopupDetail::OnClickTrade() { OpenSlotDialog(eCtrl::PopupTrade, SlotOpening(0)); }
+
 void KVTCtrlPopupDetail::OnClickSkillField(int idx) { Debug::Log(text::Format(u"OnClickSkillField {0}", idx)); }
 
 void KVTCtrlPopupDetail::OnClickSkillItem(int idx) {
-  OpenSlotDialog(eCtrl::PopupSkillDesc, {sceneObject(), PlayerID(), idx, Slot(m_fpCardDetail.Get())});
+  OpenSlotDialog(eCtrl::PopupSkillDesc, SlotOpening(idx));
   m_iSelectedSocketIndex = idx;
 }
 
 void KVTCtrlPopupDetail::OnClickEquipField(int idx) {
-  OpenSlotDialog(eCtrl::PopupCabinet, {sceneObject(), PlayerID(), idx, Slot(m_fpCardDetail.Get())});
+  OpenSlotDialog(eCtrl::PopupCabinet, SlotOpening(idx));
 }
 
 void KVTCtrlPopupDetail::OnClickEquipItem(int idx) {
-  OpenSlotDialog(eCtrl::PopupItemDesc, {sceneObject(), PlayerID(), idx, Slot(m_fpCardDetail.Get())});
+  OpenSlotDialog(eCtrl::PopupItemDesc, SlotOpening(idx));
   m_iSelectedSocketIndex = idx;
 }
 
@@ -416,11 +424,11 @@ void KVTCtrlPopupDetail::OnClickTrainingField(int idx) {
     KVTToast::Show(ClientMessage(u"onlyReserve"));
     return;
   }
-  OpenSlotDialog(eCtrl::PopupTraining, {sceneObject(), PlayerID(), idx, slot});
+  OpenSlotDialog(eCtrl::PopupTraining, SlotOpening(idx));
 }
 
 void KVTCtrlPopupDetail::OnClickTrainingItem(int type) {
-  OpenSlotDialog(eCtrl::PopupTrainingDesc, {sceneObject(), PlayerID(), type, Slot(m_fpCardDetail.Get())});
+  OpenSlotDialog(eCtrl::PopupTrainingDesc, SlotOpening(type));
   m_iSelectedSocketIndex = type;
 }
 

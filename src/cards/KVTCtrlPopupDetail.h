@@ -75,6 +75,8 @@ class KVTCtrlPopupDetail : public KVTCtrl, public KVTCtrlPopupDetailReceiver, pu
   void OnPopupOK(int handle);
   void OnClickEquipDetach(int idx);
 
+  // Opens the trade chooser (control PopupTrade) for the shown card.
+  void OnClickTrade();
   // ---- slot taps: the slot background calls ...Field, the slot's row widget ...Item ----
   void OnClickSkillField(int idx);
   void OnClickSkillItem(int idx);
@@ -98,4 +100,8 @@ class KVTCtrlPopupDetail : public KVTCtrl, public KVTCtrlPopupDetailReceiver, pu
   static std::u16string CountdownText(int seconds);
 
   static KVTCtrl* Build(engine::SceneObject* root);
+
+ private:
+  // What a slot dialog is opened with: this popup, the shown card and that index.
+  KVTDetailSlotDialog::Opening SlotOpening(int index) const;
 };

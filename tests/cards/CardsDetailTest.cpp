@@ -120,6 +120,8 @@ TEST_F(CardsDetailTest, AbilityGaugesWithTheSlotBonuses) {
   EXPECT_EQ(pips(detail()->m_ctrlTrainingSokectIcon[2].Get()), "2/0") << "socket 0";
   EXPECT_EQ(pips(detail()->m_ctrlItemSokectIcon[0].Get()), "hidden");
   EXPECT_EQ(pips(detail()->m_ctrlItemSokectIcon[1].Get()), "2/0");
+  // String row ("item", 0): the upper wear slot's name.
+  ASSERT_FALSE(dm()->GetString(u"item", 0).empty());
   EXPECT_EQ(Text(detail()->m_lblItemSlotName[0]), "[929292]" + Utf8(dm()->GetString(u"item", 0)) + "[-]");
 }
 
@@ -173,6 +175,11 @@ TEST_F(CardsDetailTest, SlotTapsOpenTheSlotDialogs) {
   EXPECT_EQ(skill->openings[0].opener, detail()->sceneObject());
   EXPECT_EQ(detail()->m_iSelectedSocketIndex, 1);
 
+  FakeSlotDialog* trade = PutDialog(eCtrl::PopupTrade);
+  TapDetail("Detail/btnTrade");
+  ASSERT_EQ(trade->openings.size(), 1u);
+  EXPECT_EQ(trade->openings[0].card, detail()->m_fpCardDetail.Get());
+
   TapDetail("Detail/FieldTraining/Grid/2");
   ASSERT_EQ(camps->openings.size(), 1u) << "a reserve card chooses a camp";
   EXPECT_EQ(camps->openings[0].index, 2);
@@ -182,6 +189,7 @@ TEST_F(CardsDetailTest, SlotTapsOpenTheSlotDialogs) {
   trace.clear();
   TapDetail("Detail/FieldTraining/Grid/0");
   KVTCardManager::m_bChangedLineup = false;
+  ASSERT_FALSE(dm()->GetClientMessage(80).empty()) << "string row (clientMsg, 80)";
   EXPECT_TRUE(Toasted(Msg(80))) << "an unsaved lineup";
   detail()->SetDetailData(CardOf(2802), 0);
   trace.clear();
