@@ -423,6 +423,7 @@ struct Route {
   Calls followUps;
   std::optional<Calls> refused = std::nullopt;  // none: the result's toast only
   std::string refusedMembers = {};              // the records of the refused reply
+  Calls refusedFollowUps = {};                  // what a refused reply still requests
 };
 
 constexpr P kNeutral = P::Option;
@@ -606,7 +607,7 @@ class ReplyRouteTable : public CatalogueReplyFixture {
         }
         const auto [calls, sent] = Run(r, eRun::Refused);
         EXPECT_EQ(calls, expected);
-        EXPECT_TRUE(sent.empty()) << sent.front();
+        EXPECT_EQ(sent, r.refusedFollowUps);
       }
     }
   }
@@ -746,7 +747,9 @@ TEST_F(ReplyRouteTable, CardEquipmentAndTrainingReplies) {
        {"Exchange.OnReciveExchange 600"}, Calls{}, {"ExchangeInfo"}},
       {"ExchangePlayerShuffle", [](W& w) { w.RequestWebServerExchangePlayerShuffle(4321); }, P::Player,
        Then({"Exchange.OnReciveExchange 600"}, kClubInfo), kClubInfo, {"MyClubInfo"}},
-      {"LockPlayerCard", [](W& w) { w.RequestWebServerLockPlayerCard(718, 1); }, kNeutral, kClubData, {}, {"MyClubData"}},
+      // A refused lock reads the club too, so that the card shows the server's lock.
+      {"LockPlayerCard", [](W& w) { w.RequestWebServerLockPlayerCard(718, 1); }, kNeutral, kClubData, {}, {"MyClubData"},
+       Then({kResultToast}, kClubData), {}, {"MyClubData"}},
       {"ExpTransfer", [](W& w) { w.RequestWebServerExpTransfer(700, 1, {701}); }, P::Player,
        Then({"ExpAdd.OnSuccessExpAdd 700"}, kClubData), kClubData, {"MyClubData"}},
       {"ChangePrivateTactics", [](W& w) { w.RequestWebServerChangePrivateTactics(723, u"1200"); }, kNeutral,
