@@ -381,3 +381,28 @@ TEST_F(CardsDetailTest, RefreshWaitsForTheNextOpening) {
 
 }  // namespace
 }  // namespace kvt::test
+
+namespace kvt::test {
+namespace {
+
+// Kind 2 (the in-match squad popup) shows the tactics page alone; a goalkeeper closes the popup.
+TEST_F(CardsDetailTest, LiveKindShowsTacticsOnlyAndClosesForAGoalkeeper) {
+  Login({{3301, 1000, 3, 0, 10, 30, 1, 0, 0, 1}, {3302, 1000, 3, 0, 10, 30, 1, 0, 0, 0}});
+  OpenSquad();
+  detail()->SetDetailData(ListCard(3301), 2);
+  ASSERT_TRUE(detail()->IsShown());
+  EXPECT_TRUE(detail()->m_IsLivePanel);
+  EXPECT_TRUE(detail()->m_ctrlTactics->IsActive());
+  EXPECT_FALSE(detail()->m_ctrlDetail->IsActive());
+  EXPECT_TRUE(detail()->m_btnApply->IsActive());
+  EXPECT_TRUE(Part("collider")->IsActive());
+  detail()->SetDetailData(ListCard(3302), 2);
+  EXPECT_FALSE(detail()->IsShown()) << "no private tactics for a goalkeeper";
+  detail()->SetDetailData(ListCard(3301), 1);
+  EXPECT_TRUE(detail()->m_ctrlDetail->IsActive());
+  EXPECT_FALSE(detail()->m_btnApply->IsActive());
+  EXPECT_FALSE(Part("collider")->IsActive());
+}
+
+}  // namespace
+}  // namespace kvt::test
