@@ -406,3 +406,25 @@ TEST_F(CardsDetailTest, LiveKindShowsTacticsOnlyAndClosesForAGoalkeeper) {
 
 }  // namespace
 }  // namespace kvt::test
+
+namespace kvt::test {
+namespace {
+
+// An unbound card, or one whose index is outside the club list, leaves the popup as it was.
+TEST_F(CardsDetailTest, OpeningWithoutARecordChangesNothing) {
+  Login({{3401, 1000, 4}, {3402}});
+  OpenCards();
+  ASSERT_EQ(detail()->PlayerID(), 3401) << "the first card, of grade A";
+  const std::string grade = Text(detail()->m_lblGrade);
+  detail()->SetDetailData(nullptr, 0);
+  KVTCtrlCard* other = CardOf(3402);
+  ASSERT_GE(other->GetIndex(), 0);
+  club()->m_cMyPlayerList.cPlayer.resize(static_cast<size_t>(other->GetIndex()));
+  detail()->SetDetailData(other, 0);
+  EXPECT_EQ(detail()->PlayerID(), 3401);
+  EXPECT_EQ(Text(detail()->m_lblGrade), grade);
+  EXPECT_TRUE(detail()->IsShown());
+}
+
+}  // namespace
+}  // namespace kvt::test
