@@ -1,6 +1,9 @@
 #include "modes/KVTModesRegistry.h"
 
 #include "modes/KVTCtrlPopupCheckMacro.h"
+#include "modes/KVTCtrlPopupTourReward.h"
+#include "modes/KVTCtrlPopupTourVS.h"
+#include "modes/KVTCtrlPopupWorldRankingResult.h"
 #include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
@@ -24,7 +27,8 @@ void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchAMatch::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM,
+                              &KVTPanelMatchTournament::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
   KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
@@ -32,6 +36,9 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupFindOpponent, &KVTPopupFindOpponent::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLeagueResult, &KVTCtrlPopupWorldRankingResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourReward, &KVTCtrlPopupTourReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourVS, &KVTCtrlPopupTourVS::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }
