@@ -8,6 +8,7 @@
 #include "engine/Log.h"
 #include "engine/text/Text.h"
 #include "modes/KVTModesScene.h"
+#include "modes/KVTRewardTiers.h"
 
 namespace {
 
@@ -21,11 +22,7 @@ std::u16string Text(std::u16string_view category, int number) {
 }
 // The tier of a final rank: the first whose lowest rank is at most the rank.
 std::optional<size_t> WorldRankingTier(int rank) {
-  const auto& bounds = KVTGlobal::m_worldrankingReward;
-  if (rank < 1) return std::nullopt;
-  for (size_t i = 0; i < bounds.size(); ++i)
-    if (bounds[i] <= rank) return i;
-  return std::nullopt;
+  return kvt::modes::RewardTier(rank, KVTGlobal::m_worldrankingReward, kvt::modes::eTierBound::Lower);
 }
 std::u16string Reward(const std::u16string& amount, std::u16string_view unit) {
   return amount == u"0" ? u"-" : amount + u" " + Text(u"item", unit);
