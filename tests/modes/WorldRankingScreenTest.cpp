@@ -8,6 +8,7 @@
 #include "modes/KVTCtrlLeagueInfo.h"
 #include "modes/KVTCtrlLeaugeHistory.h"
 #include "modes/KVTCtrlPopupLeaugeReward.h"
+#include "modes/KVTCtrlPopupPlayerRank.h"
 #include "modes/KVTPanelMatchRanking.h"
 #include "modes/KVTRankingRows.h"
 #include "modes/WorldFixture.h"
@@ -300,6 +301,14 @@ TEST_F(WorldRankingScreen, RoadFromTheHubThroughAJoinToAMatch) {
   EXPECT_EQ(match->m_lblTargetName->text, u"Rovers");
   EXPECT_EQ(match->m_lblStartTime->text, u"12.27 20:15");
   EXPECT_EQ(screen()->m_ctrlLeague->m_lblDay->text, u"Day 2");
+  // The player ranking of the world ranking, goals first.
+  TapObj(screen()->sceneObject()->Find("btnPlayerRank"));
+  ASSERT_TRUE(RunUntilReceived("LeaguePlayerRecordList", 1));
+  EXPECT_EQ(Sent("LeaguePlayerRecordList", "RecordType"), "0");
+  EXPECT_TRUE(server.Received("TQLeaguePlayerRecordList").empty());
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(2);
+  cm()->GetCtrl<KVTCtrlPopupPlayerRank>(eCtrl::PopupPlayerRank)->OnClickExit();
 
   // The join: "register2" as a toast, then the information again, now joined.
   Answer(eKVTMessage::LeagueInfo,
