@@ -1,6 +1,13 @@
 #include "modes/KVTModesRegistry.h"
 
+#include "club/KVTPanelClub.h"
+#include "modes/KVTCtrlHistory.h"
 #include "modes/KVTCtrlPopupCheckMacro.h"
+#include "modes/KVTCtrlPopupLeaugeReward.h"
+#include "modes/KVTCtrlPopupPlayerRank.h"
+#include "modes/KVTCtrlPopupTourReward.h"
+#include "modes/KVTCtrlPopupTourVS.h"
+#include "modes/KVTCtrlPopupWorldRankingResult.h"
 #include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
@@ -17,21 +24,52 @@
 
 namespace kvt::modes {
 
+namespace {
+
+// The club screen's season-history tab is this subsystem's control.
+void AddHistoryToClubScreen() {
+  const KVTSceneRegistry::ScreenEntry* club = KVTSceneRegistry::Screen(eKVTPanel::ClubManage);
+  if (!club) return;
+  KVTSceneRegistry::ScreenPrefab prefab = club->prefab;
+  KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, club->objectName, club->music,
+                              [prefab](engine::SceneObject* root) -> KVTPanel* {
+                                KVTPanel* screen = prefab(root);
+                                engine::SceneObject* tab = root->FindChild("ctrlHistory");
+                                auto* panel = dynamic_cast<KVTPanelClub*>(screen);
+                                if (tab && panel && !tab->GetComponent<KVTCtrlHistory>())
+                                  panel->m_ctrlHistory = KVTCtrlHistory::Build(tab);
+                                return screen;
+                              });
+}
+
+}  // namespace
+
 void Register() {
+  AddHistoryToClubScreen();
   KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatch::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM,
+                              &KVTPanelMatchRanking::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchAMatch::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM,
+                              &KVTPanelMatchTournament::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM,
+                              &KVTPanelMatchTQLeague::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
   KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCheckMacro, &KVTCtrlPopupCheckMacro::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupFindOpponent, &KVTPopupFindOpponent::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupPlayerRank, &KVTCtrlPopupPlayerRank::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTQLeagueResult, &KVTCtrlPopupTQLeagueResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTQLeagueReward, &KVTCtrlPopupTQLeaugeReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLeagueReward, &KVTCtrlPopupLeaugeReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLeagueResult, &KVTCtrlPopupWorldRankingResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourReward, &KVTCtrlPopupTourReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourVS, &KVTCtrlPopupTourVS::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }

@@ -9,7 +9,7 @@
 #include "engine/text/Text.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveTeam.h"
-#include "modes/KVTInfinityRewards.h"
+#include "modes/KVTRewardTiers.h"
 #include "modes/KVTMatchStartFlow.h"
 #include "modes/KVTModesAIClub.h"
 #include "modes/KVTModesScene.h"
@@ -392,19 +392,21 @@ void KVTCtrlPopupInfinityResult::SetPopup(const CNewInfinitySeason& s, int nPara
   const sDataInfinityReward* overallRow = rewardRow(5);
   const auto& gb = KVTGlobal::m_infinityGroupReward;
   const auto& ob = KVTGlobal::m_infinityOverallReward;
-  using kvt::modes::InfinityRewardTier;
+  auto upperTier = [](int rank, std::span<const int> bounds) {
+    return kvt::modes::RewardTier(rank, bounds, kvt::modes::eTierBound::Upper);
+  };
   if (auto* l = m_lblContent1.Get())
     l->text = Format(u"{0} / {1}",
                      reward(groupRow, groupRow ? groupRow->szKeyReward1 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonMaxCountRank), gb), gb.size()),
+                            upperTier(s.GetInt(S::SeasonMaxCountRank), gb), gb.size()),
                      reward(groupRow, groupRow ? groupRow->szKeyReward2 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonWinRank), gb), gb.size()));
+                            upperTier(s.GetInt(S::SeasonWinRank), gb), gb.size()));
   if (auto* l = m_lblContent2.Get())
     l->text = Format(u"{0} / {1}",
                      reward(overallRow, overallRow ? overallRow->szKeyReward1 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonMaxCountTotalRank), ob), 7),
+                            upperTier(s.GetInt(S::SeasonMaxCountTotalRank), ob), 7),
                      reward(overallRow, overallRow ? overallRow->szKeyReward2 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonWinTotalRank), ob), 7));
+                            upperTier(s.GetInt(S::SeasonWinTotalRank), ob), 7));
 }
 
 void KVTCtrlPopupInfinityResult::OnClickExit() { sceneObject()->SetActive(false); }

@@ -73,6 +73,7 @@ std::string Opponent(const CMatchAddStatsList& stats, const CClubInfo& club, con
 class RankingRecorder : public KVTPanelMatchRanking {
  public:
   std::vector<std::string> calls;
+  void OnShow() override { KVTPanel::OnShow(); }  // the routes only: none of the screen's own requests
   void SetList(const std::any& list) override {
     if (const auto* rankers = std::any_cast<CLeagueRankerList>(&list)) calls.push_back("rankers " + std::to_string(rankers->nCount));
   }
@@ -433,7 +434,7 @@ TEST_F(MatchReplies, RepliesThatAskAgainSendTheirFollowUps) {
        {"UsingAutoMatch", "InventoryItemList"}, u"", u""},
       {"InfinityAreaJoin", [](KVTWebServer& w) { w.RequestWebServerInfinityAreaJoin(204); },
        {"InfinityAreaJoin", "InfinityInfo"}, u"", u""},
-      {"LeagueJoin", [](KVTWebServer& w) { w.RequestWebServerLeagueJoin(); }, {"LeagueJoin", "LeagueInfo"}, u"tour",
+      {"LeagueJoin", [](KVTWebServer& w) { w.RequestWebServerLeagueJoin(); }, {"LeagueJoin", "LeagueInfo", "LeagueRankerList"}, u"tour",
        u"register2"},
   };
   for (const Case& c : cases) {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/KVTGlobal.h"
-#include "modes/KVTInfinityRewards.h"
+#include "modes/KVTRewardTiers.h"
 #include "modes/KVTPanelMatchInfinity.h"
 #include "modes/KVTPopupFindOpponent.h"
 #include "modes/ModesFixture.h"
@@ -11,7 +11,8 @@
 namespace kvt::test {
 namespace {
 
-using kvt::modes::InfinityRewardTier;
+using kvt::modes::eTierBound;
+using kvt::modes::RewardTier;
 
 class Infinity : public ModesFixture {
  protected:
@@ -37,8 +38,8 @@ TEST_F(Infinity, RewardTiers) {
       {1000001, std::nullopt, std::nullopt},  // past the last bound
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InfinityRewardTier(c.rank, group), c.groupTier) << c.rank;
-    EXPECT_EQ(InfinityRewardTier(c.rank, overall), c.overallTier) << c.rank;
+    EXPECT_EQ(RewardTier(c.rank, group, eTierBound::Upper), c.groupTier) << c.rank;
+    EXPECT_EQ(RewardTier(c.rank, overall, eTierBound::Upper), c.overallTier) << c.rank;
   }
 }
 
