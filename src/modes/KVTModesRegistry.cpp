@@ -60,6 +60,7 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTQLeagueReward, &KVTCtrlPopupTQLeaugeReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityReward, &KVTCtrlPopupInfinityReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }
