@@ -6,6 +6,7 @@
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "data/KVTLocalLabel.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "live/KVTLiveManager.h"
@@ -107,7 +108,16 @@ void KVTCtrlItemMatchArcadeMission::SetMissionData(int curTab, int missionID, bo
     }
     m_iClaimIndex = mission.iID;
   }
-  if (auto* l = m_lblTitle.Get()) l->text = title;
+  if (auto* l = m_lblTitle.Get()) {
+    // Left-aligned; the right-to-left language aligns right and keeps each wrapped line in
+    // its reading order.
+    l->text = title;
+    l->pivot = engine::ui::Pivot::Left;
+    if (KVTDataStrings::IsAlignRight()) {
+      l->pivot = engine::ui::Pivot::Right;
+      l->text = KVTLocalLabel::WrapRightToLeft(l->text, 0, [l] { l->UpdateTextSettings(); });
+    }
+  }
   Enable(m_btnReward.Get(), bEnable);
   if (auto* l = m_lblReward.Get())
     l->text = mission.iRewardCount > 1 ? Format(u"{0} {1}", mission.iRewardCount, rewardName) : rewardName;
@@ -417,6 +427,7 @@ KVTPanel* KVTPanelMatchArcade::Build(engine::SceneObject* root) {
     engine::SceneObject* o = Node(missions, std::to_string(n), {0, static_cast<float>(200 - 70 * n), 0});
     auto* item = o->AddComponent<KVTCtrlItemMatchArcadeMission>();
     item->m_lblTitle = Label(o, "lblTitle");
+    item->m_lblTitle->width = 360;
     item->m_lblReward = Label(o, "lblReward");
     engine::SceneObject* claim = Node(o, "btnReward", {150, 0, 0});
     claim->AddComponent<engine::ui::HitBox>()->size = {80, 60, 0};

@@ -165,6 +165,26 @@ TEST_F(Arcade, MissionRowsAndTheAutoButton) {
   EXPECT_EQ(arcade()->m_missionRows[1]->m_lblReward->text, u"2000 " + item);
 }
 
+TEST_F(Arcade, MissionTitlesAlignByTheLanguagesDirection) {
+  Ready(50, 50);
+  Deliver(300, 50, 0);
+  arcade()->OnClickArcadeItem(4);
+  const eDataString before = KVTDataManager::GetCurrentLang();
+  struct Case {
+    eDataString language;
+    engine::ui::Pivot pivot;
+  } cases[] = {{eDataString::ENG, engine::ui::Pivot::Left}, {eDataString::IRI, engine::ui::Pivot::Right},
+               {eDataString::KOR, engine::ui::Pivot::Left}};
+  for (const Case& c : cases) {
+    KVTDataManager::SetCurrentLang(c.language);
+    arcade()->SetArcadeMission(Missions({1, 0, 1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(arcade()->m_missionRows[5]->m_lblTitle->pivot, c.pivot) << static_cast<int>(c.language);
+    // A title that fits on one line reads as it came.
+    EXPECT_EQ(arcade()->m_missionRows[5]->m_lblTitle->text, engine::text::Format(T(u"arcademission", 5), 5));
+  }
+  KVTDataManager::SetCurrentLang(before);
+}
+
 TEST_F(Arcade, ClaimToasts) {
   Ready(50, 50);
   Deliver(300, 50, 0);
