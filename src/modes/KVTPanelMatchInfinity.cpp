@@ -22,6 +22,7 @@
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
+#include "shell/KVTPanelManager.h"
 
 namespace {
 
@@ -136,6 +137,8 @@ void KVTPanelMatchInfinity::OnSetAreaInfo(const CInfinityInfo& info, const CInfi
     if (auto* b = m_btnStart.Get()) b->SetIsEnabled(true);
     m_iJoinArea = joined;
     OnClickSelectArea(joined);
+    if (engine::SceneObject* node = AreaNode(joined))
+      if (auto* toggle = node->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
     for (const auto& group : m_arrayArea)
       for (const auto& node : group)
         if (node) modes_scene::SetShown(node->FindChild("sprMyZone"), node.Get() == AreaNode(joined));
@@ -152,7 +155,7 @@ void KVTPanelMatchInfinity::OnSetAreaInfo(const CInfinityInfo& info, const CInfi
     modes_scene::SetShown(m_objMyInfo.Get(), false);
     if (auto* b = m_btnStart.Get()) b->SetIsEnabled(false);
     m_iJoinArea = 0;
-    InitToggle(4);
+    InitToggle(kAreaToggleGroup);
   }
   if (m_oldCount == -1) m_oldCount = curCount;
   if (curCount > 0 && curCount != m_oldCount) {
@@ -304,6 +307,7 @@ KVTPanel* KVTPanelMatchInfinity::Build(engine::SceneObject* root) {
       const int area = 10 * g + c;
       engine::SceneObject* node = ParamButton(group, root, "SelectArea" + std::to_string(area), "OnClickSelectArea", area,
                                               {static_cast<float>(-300 + 100 * c), static_cast<float>(300 - 100 * g), 0});
+      node->AddComponent<engine::ui::ToggleSwitch>()->group = kAreaToggleGroup;
       for (const char* label : {"sprIcon", "lblAreaName", "lblCount", "lblOwner"}) Label(node, label);
       Node(node, "sprMyZone")->SetActive(false);
     }
@@ -356,6 +360,8 @@ void KVTCtrlPopupInfinityRank::OnSetList(const CInfinityRankerList& list) {
 }
 
 void KVTCtrlPopupInfinityRank::OnClickExit() {
+  if (KVTPanelManager* pm = KVTPanelManager::inst())
+    if (KVTPanel* screen = pm->GetPanel(pm->GetCurPanel())) screen->InitToggle(kTabGroup);
   sceneObject()->SetActive(false);
   if (KVTCtrlManager* controls = KVTCtrlManager::inst()) controls->ReleaseCollider(sceneObject());
 }
@@ -364,7 +370,10 @@ KVTCtrl* KVTCtrlPopupInfinityRank::Build(engine::SceneObject* root) {
   auto* popup = root->AddComponent<KVTCtrlPopupInfinityRank>();
   popup->m_ctrlView = kvt::shell::BuildList(root, "RankList", {{500, 400}, {500, 80}});
   popup->m_template = RankRowTemplate();
-  for (int t = 1; t <= 2; ++t) modes_scene::ParamButton(root, root, "btnTab" + std::to_string(t), "OnClickTab", t);
+  for (int t = 1; t <= 2; ++t)
+    modes_scene::ParamButton(root, root, "btnTab" + std::to_string(t), "OnClickTab", t)
+        ->AddComponent<engine::ui::ToggleSwitch>()
+        ->group = KVTCtrlPopupInfinityRank::kTabGroup;
   modes_scene::Button(root, root, "btnExit", "OnClickExit");
   return popup;
 }
@@ -547,4 +556,17 @@ void KVTCtrlDisplayInfinityInfo::SetData(const CHomeInfinityInfo& info) {
   modes_scene::SetShown(m_newSeason.Get(), off);
   modes_scene::SetShown(m_btnShotcut.Get(), !off);
   if (KVTClubManager* club = KVTClubManager::inst()) club->SetInfinityLock(off);
+}
+
+KVTCtrlDisplayInfinityInfo* KVTCtrlDisplayInfinityInfo::Build(engine::SceneObject* parent, const std::string& name) {
+  engine::SceneObject* obj = modes_scene::Node(parent, name);
+  auto* ctrl = obj->AddComponent<KVTCtrlDisplayInfinityInfo>();
+  ctrl->m_lblRank = modes_scene::Label(obj, "lblRank", {-60, 0, 0});
+  ctrl->m_lblRecord = modes_scene::Label(obj, "lblRecord", {60, 0, 0});
+  ctrl->m_lblRanking = modes_scene::Label(obj, "lblRanking", {0, 40, 0});
+  engine::SceneObject* mark = modes_scene::Node(obj, "newSeason", {0, -40, 0});
+  mark->SetActive(false);
+  ctrl->m_newSeason = mark;
+  ctrl->m_btnShotcut = modes_scene::Node(obj, "btnShotcut", {0, -40, 0});
+  return ctrl;
 }

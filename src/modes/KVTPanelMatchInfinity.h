@@ -7,6 +7,7 @@
 // the home summary.
 #include <array>
 #include <optional>
+#include <string>
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
@@ -20,6 +21,8 @@
 
 class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityReceiver {
  public:
+  static constexpr int kAreaToggleGroup = 4;
+
   // ---- scene parts ----
   engine::Ref<engine::SceneObject> m_rootGroup;
   std::array<std::array<engine::Ref<engine::SceneObject>, 4>, 4> m_arrayArea;  // [group - 1][column - 1]
@@ -75,6 +78,8 @@ class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityRecei
 // The overall ranking popup (slot PopupInfinityRank).
 class KVTCtrlPopupInfinityRank : public KVTCtrl {
  public:
+  static constexpr int kTabGroup = 88;
+
   engine::Ref<KVTCtrlList> m_ctrlView;
   KVTRowTemplate m_template;  // KVTCtrlItemRankFriend rows, named by their range id
   int m_iCurrentMainTab = 1;
@@ -124,4 +129,8 @@ class KVTCtrlDisplayInfinityInfo : public KVTCtrl {
   engine::Ref<engine::SceneObject> m_newSeason, m_btnShotcut;
 
   void SetData(const CHomeInfinityInfo& info);
+
+  // A summary `name` under `parent`: labels "lblRank", "lblRecord", "lblRanking", the mark
+  // "newSeason" and the node "btnShotcut" (a button the home screen aims).
+  static KVTCtrlDisplayInfinityInfo* Build(engine::SceneObject* parent, const std::string& name);
 };
