@@ -70,6 +70,7 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupLeagueResult, &KVTCtrlPopupWorldRankingResult::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTourReward, &KVTCtrlPopupTourReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTourVS, &KVTCtrlPopupTourVS::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityReward, &KVTCtrlPopupInfinityReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
                             [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
 }

@@ -12,6 +12,10 @@
 #include "modes/KVTModesAIClub.h"
 #include "modes/KVTModesScene.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTCheckbox.h"
+#include "shell/KVTCheckboxOption.h"
+#include "shell/KVTGridController.h"
+#include "shell/KVTListBuilder.h"
 
 namespace {
 
@@ -69,9 +73,19 @@ void KVTPanelMatchAMatch::SetAMatchList(const CATeamInfoList& teams, const CATea
     OnClickSelectNation(0);
     KVTLiveTeam::Opponent().isAMatchEvent = false;
   }
+  const bool rebuilt = list && list->children().empty();
   OnSetList(iEventTimer, true);
   OnSetList(iEventTimer, false);
-  if (list && list->FindChild(std::to_string(m_iSelectedItem))) OnClickSelectNation(m_iSelectedItem);
+  if (engine::SceneObject* selected = list ? list->FindChild(std::to_string(m_iSelectedItem)) : nullptr) {
+    if (auto* option = selected->GetComponent<KVTCheckboxOption>()) {
+      if (KVTCheckbox* group = list->GetComponent<KVTCheckbox>()) group->kSelected(selected);
+      option->OnActivateCheckMark();
+    }
+    OnClickSelectNation(m_iSelectedItem);
+  }
+  // The first list, and one made again, from the top; later ones keep the scroll position.
+  if (auto* grid = list ? list->GetComponent<engine::ui::CellGrid>() : nullptr)
+    Kavetor::KVTGridController::ArrangeGrid(grid, m_bInitPos || rebuilt);
   m_bInitPos = false;
 
   if (engine::SceneObject* view = m_ctrlView.Get()) {
@@ -92,6 +106,7 @@ void KVTPanelMatchAMatch::SetAMatchList(const CATeamInfoList& teams, const CATea
     }
     if (!rows.empty())
       if (auto* l = m_lblMyLevel.Get()) l->text = Format(u"{0} Win", rows.back().GetInt(eKVTMSGATeamRanker::TotalLevel));
+    if (auto* grid = view->GetComponent<engine::ui::CellGrid>()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
   }
 }
 
@@ -107,6 +122,9 @@ void KVTPanelMatchAMatch::OnSetList(int iEventTimer, bool bEvent) {
     engine::SceneObject* row = list->FindChild(name);
     if (!row) {
       row = modes_scene::ParamButton(list, sceneObject(), name, "OnClickSelectNation", static_cast<int>(i));
+      auto* option = row->AddComponent<KVTCheckboxOption>();
+      option->m_iID = static_cast<int>(i);
+      option->m_listRoot = list->GetComponent<KVTCheckbox>();
       modes_scene::Label(row, "sprFlag")->text = isEvent ? u"vellmor" : Format(u"{0}", nation);
       modes_scene::Label(row, "lblNation")->text = isEvent ? Text(u"label", u"event") : Text(u"nation", nation);
       std::u16string stars;
@@ -176,8 +194,12 @@ void KVTPanelMatchAMatch::SetOpponentTeam(const CMatchAddStatsList& stats) {
 KVTPanel* KVTPanelMatchAMatch::Build(engine::SceneObject* root) {
   auto* screen = root->AddComponent<KVTPanelMatchAMatch>();
   screen->trmMapRoot = modes_scene::Node(root, "Map");
-  screen->m_listNation = modes_scene::Node(root, "NationList", {-300, 0, 0});
-  screen->m_ctrlView = modes_scene::Node(root, "RankList", {300, 0, 0});
+  KVTCtrlList* nations = kvt::shell::BuildList(root, "NationList", {{400, 500}, {400, 80}});
+  nations->transform().localPosition = {-300, 0, 0};
+  screen->m_listNation = nations->GetGridRoot();
+  KVTCtrlList* ranking = kvt::shell::BuildList(root, "RankList", {{400, 500}, {400, 60}});
+  ranking->transform().localPosition = {300, 0, 0};
+  screen->m_ctrlView = ranking->GetGridRoot();
   screen->m_lblMyLevel = modes_scene::Label(root, "lblMyLevel");
   screen->m_lblRewardGP = modes_scene::Label(root, "lblRewardGP");
   modes_scene::Button(root, root, "btnStart", "OnClickStart", {400, -300, 0});

@@ -18,8 +18,8 @@ class KVTPanelMatchAMatch : public KVTPanel, public KVTPanelMatchAMatchReceiver 
 
   // ---- scene parts ----
   engine::Ref<engine::SceneObject> trmMapRoot;  // one child per nation entry; the event one named "99"
-  engine::Ref<engine::SceneObject> m_listNation;  // nation rows named by their entry index
-  engine::Ref<engine::SceneObject> m_ctrlView;    // ranking rows named by club id
+  engine::Ref<engine::SceneObject> m_listNation;  // the nation grid: rows named by their entry index
+  engine::Ref<engine::SceneObject> m_ctrlView;    // the ranking grid: rows named by club id
   engine::Ref<engine::ui::TextLabel> m_lblMyLevel, m_lblRewardGP;
 
   // ---- state ----

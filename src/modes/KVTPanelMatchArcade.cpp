@@ -6,7 +6,10 @@
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "data/KVTLocalLabel.h"
 #include "engine/World.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/ToggleSwitch.h"
 #include "engine/text/Text.h"
 #include "live/KVTLiveManager.h"
 #include "modes/KVTMatchStartFlow.h"
@@ -14,6 +17,8 @@
 #include "modes/KVTModesScene.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTGridController.h"
+#include "shell/KVTListBuilder.h"
 
 namespace {
 
@@ -107,7 +112,16 @@ void KVTCtrlItemMatchArcadeMission::SetMissionData(int curTab, int missionID, bo
     }
     m_iClaimIndex = mission.iID;
   }
-  if (auto* l = m_lblTitle.Get()) l->text = title;
+  if (auto* l = m_lblTitle.Get()) {
+    // Left-aligned; the right-to-left language aligns right and keeps each wrapped line in
+    // its reading order.
+    l->text = title;
+    l->pivot = engine::ui::Pivot::Left;
+    if (KVTDataStrings::IsAlignRight()) {
+      l->pivot = engine::ui::Pivot::Right;
+      l->text = KVTLocalLabel::WrapRightToLeft(l->text, 0, [l] { l->UpdateTextSettings(); });
+    }
+  }
   Enable(m_btnReward.Get(), bEnable);
   if (auto* l = m_lblReward.Get())
     l->text = mission.iRewardCount > 1 ? Format(u"{0} {1}", mission.iRewardCount, rewardName) : rewardName;
@@ -142,13 +156,25 @@ void KVTPanelMatchArcade::OnCreate() {
       m_rows[row]->m_iParam = static_cast<int>(row);
       m_rows[row]->sceneObject()->SetActive(false);
     }
+  ArrangeMissions();
+  if (KVTCtrlList* stages = m_ctrlStages.Get())
+    if (engine::ui::CellGrid* grid = stages->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
   Enable(m_btnStart.Get(), false);
   Enable(m_btnAutoStart.Get(), false);
+}
+
+void KVTPanelMatchArcade::ShowTabLook(eTab tab) {
+  const auto t = static_cast<size_t>(tab);
+  KVTCtrlTabButton* button = t < m_btnTabs.size() ? m_btnTabs[t].Get() : nullptr;
+  if (!button) return;
+  if (auto* toggle = button->sceneObject()->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
+  button->SetButton();
 }
 
 void KVTPanelMatchArcade::OnShow() {
   KVTPanel::OnShow();
   m_ePreTab = eTab::Num;
+  ShowTabLook(m_eCurTab);
   if (KVTWebServer* ws = KVTWebServer::inst()) {
     ws->RequestWebServerArcadeInfo();
     ws->RequestWebServerInventoryItemList(0);
@@ -175,10 +201,11 @@ void KVTPanelMatchArcade::SetArcadeList(const CArcadeList& list) {
   m_list = list;
   const KVTDataManager* data = Data();
   m_iReachedTab = ReachedTab(list, data ? data->m_mapArcade.Count() : 0);
-  for (int t = 0; t < kTabs; ++t) Enable(m_btnTabs[static_cast<size_t>(t)].Get(), t <= m_iReachedTab);
+  for (int t = 0; t < kTabs; ++t)
+    if (KVTCtrlTabButton* tab = m_btnTabs[static_cast<size_t>(t)].Get()) tab->SetEnable(t <= m_iReachedTab);
   if (auto* event = m_btnTabs[static_cast<size_t>(Tab::Event)].Get()) {
     event->sceneObject()->SetActive(m_eventCoolTime > 0);
-    event->SetIsEnabled(m_eventCoolTime > 0);
+    event->SetEnable(m_eventCoolTime > 0);
   }
   bInitPos = false;
   OnClickTab(static_cast<int>(m_eCurTab));
@@ -202,6 +229,9 @@ bool KVTPanelMatchArcade::OnClickTab(int tab) {
   if (bInitPos) m_curSelected = 0;
   bInitPos = true;
   OnClickArcadeItem(m_curSelected);
+  if (m_curSelected >= 0 && static_cast<size_t>(m_curSelected) < m_rows.size() && m_rows[static_cast<size_t>(m_curSelected)])
+    if (auto* toggle = m_rows[static_cast<size_t>(m_curSelected)]->sceneObject()->GetComponent<engine::ui::ToggleSwitch>())
+      toggle->SetValue(true);
   const int base = BasePosition(tab);
   const int count = static_cast<int>(m_list->cArcade.size());
   const bool isEvent = m_eCurTab == eTab::Event;
@@ -231,6 +261,8 @@ bool KVTPanelMatchArcade::OnClickTab(int tab) {
         item->SetArcadeData(stage, 0, isEvent);
       }
     }
+  if (KVTCtrlList* stages = m_ctrlStages.Get())
+    if (engine::ui::CellGrid* grid = stages->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, !m_bJustPropertyChanged);
   m_bJustPropertyChanged = false;
   return true;
 }
@@ -244,8 +276,16 @@ void KVTPanelMatchArcade::OnClickArcadeItem(int itemIndex) {
   Enable(m_btnAutoStart.Get(), false);
 }
 
+void KVTPanelMatchArcade::ArrangeMissions() {
+  if (KVTCtrlList* missions = m_ctrlMissions.Get())
+    if (engine::ui::CellGrid* grid = missions->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
+}
+
 void KVTPanelMatchArcade::SetArcadeMission(const CArcadeMissionList& list) {
-  if (list.cArcadeMission.empty()) return;
+  if (list.cArcadeMission.empty()) {
+    ArrangeMissions();
+    return;
+  }
   const CArcadeMission& flags = list.cArcadeMission.front();
   const int tab = static_cast<int>(m_eCurTab);
   auto row = [&](int n) { return m_missionRows[static_cast<size_t>(n)].Get(); };
@@ -268,6 +308,7 @@ void KVTPanelMatchArcade::SetArcadeMission(const CArcadeMissionList& list) {
   }
   if (auto* r = row(6)) r->SetMissionData(tab, kDifficultyMission, false, uncompleted < 1 || m_curSelected != 49);
   if (uncompleted == 0) Enable(m_btnAutoStart.Get(), true);
+  ArrangeMissions();
 }
 
 void KVTPanelMatchArcade::OnClickGetReward(int missionIndex) {
@@ -380,10 +421,11 @@ engine::Routine KVTPanelMatchArcade::StartCoolTime() {
     co_await engine::WaitFrame{};
   }
   if (auto* event = m_btnTabs[static_cast<size_t>(eTab::Event)].Get()) {
-    event->SetIsEnabled(false);
+    event->SetEnable(false);
     event->sceneObject()->SetActive(false);
   }
   if (m_eCurTab == eTab::Event) {
+    ShowTabLook(eTab::Beginner);
     bInitPos = true;
     OnClickTab(static_cast<int>(eTab::Beginner));
   }
@@ -396,12 +438,22 @@ KVTPanel* KVTPanelMatchArcade::Build(engine::SceneObject* root) {
   for (int t = 0; t < kTabs; ++t) {
     engine::SceneObject* b = ParamButton(tabs, root, "btnTab" + std::to_string(t + 1), "OnClickTab", t,
                                          {static_cast<float>(-500 + 200 * t), 0, 0});
-    screen->m_btnTabs[static_cast<size_t>(t)] = b->AddComponent<engine::ui::ImageSwapButton>();
+    b->AddComponent<engine::ui::ToggleSwitch>()->group = kTabGroup;
+    auto* look = b->AddComponent<KVTCtrlTabButton>();
+    look->m_lblTitle = Label(b, "lblTitle");
+    engine::SceneObject* lock = Node(b, "sprLock");
+    lock->SetActive(false);
+    look->m_sprLock = lock->AddComponent<engine::ui::SheetImage>();
+    screen->m_btnTabs[static_cast<size_t>(t)] = look;
   }
   screen->m_lblCool = Label(screen->m_btnTabs[static_cast<size_t>(eTab::Event)]->sceneObject(), "lblCool");
-  engine::SceneObject* list = Node(root, "StageList", {-300, 0, 0});
+  KVTCtrlList* stageList = kvt::shell::BuildList(root, "StageList", {{400, 500}, {400, 60}});
+  stageList->transform().localPosition = {-300, 0, 0};
+  screen->m_ctrlStages = stageList;
+  engine::SceneObject* list = stageList->GetGridRoot();
   for (int r = 0; r < kStagesPerTab; ++r) {
-    engine::SceneObject* o = ParamButton(list, root, std::to_string(r), "OnClickArcadeItem", r, {0, static_cast<float>(200 - 60 * r), 0});
+    engine::SceneObject* o = ParamButton(list, root, std::to_string(r), "OnClickArcadeItem", r);
+    o->AddComponent<engine::ui::ToggleSwitch>()->group = kStageGroup;
     auto* item = o->AddComponent<KVTCtrlItemMatchArcade>();
     item->m_lblNumber = Label(o, "lblNumber");
     item->m_lblGrade = Label(o, "lblGrade");
@@ -412,11 +464,17 @@ KVTPanel* KVTPanelMatchArcade::Build(engine::SceneObject* root) {
     for (int i = 0; i < 5; ++i) item->m_sprProgress[static_cast<size_t>(i)] = Node(o, "sprProgress" + std::to_string(i));
     screen->m_rows.emplace_back(item);
   }
-  engine::SceneObject* missions = Node(root, "MissionList", {300, 0, 0});
+  kvt::shell::ListLayout missionLayout{{400, 500}, {400, 70}};
+  missionLayout.scrollBar = false;
+  KVTCtrlList* missionList = kvt::shell::BuildList(root, "MissionList", missionLayout);
+  missionList->transform().localPosition = {300, 0, 0};
+  screen->m_ctrlMissions = missionList;
+  engine::SceneObject* missions = missionList->GetGridRoot();
   for (int n = 0; n < kMissionRows; ++n) {
-    engine::SceneObject* o = Node(missions, std::to_string(n), {0, static_cast<float>(200 - 70 * n), 0});
+    engine::SceneObject* o = Node(missions, std::to_string(n));
     auto* item = o->AddComponent<KVTCtrlItemMatchArcadeMission>();
     item->m_lblTitle = Label(o, "lblTitle");
+    item->m_lblTitle->width = 360;
     item->m_lblReward = Label(o, "lblReward");
     engine::SceneObject* claim = Node(o, "btnReward", {150, 0, 0});
     claim->AddComponent<engine::ui::HitBox>()->size = {80, 60, 0};

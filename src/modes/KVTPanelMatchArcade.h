@@ -15,6 +15,8 @@
 #include "engine/ui/TextLabel.h"
 #include "server/receivers/KVTPanelMatchArcadeReceiver.h"
 #include "shell/KVTCtrl.h"
+#include "shell/KVTCtrlList.h"
+#include "shell/KVTCtrlTabButton.h"
 #include "shell/KVTPanel.h"
 
 // One stage row.
@@ -43,14 +45,18 @@ class KVTPanelMatchArcade : public KVTPanel, public KVTPanelMatchArcadeReceiver 
  public:
   enum class eTab { Beginner = 0, Amateur = 1, Expert = 2, Master = 3, PRO = 4, Event = 5, Num = 6 };
   static constexpr int kTabs = static_cast<int>(eTab::Num);
+  static constexpr int kTabGroup = 2;    // the tab buttons
+  static constexpr int kStageGroup = 3;  // the stage rows
   static constexpr int kStagesPerTab = 50;
   static constexpr int kMissionRows = 7;
   static constexpr int kAutoTicket = 102;  // the auto-match ticket of the inventory
 
   // ---- scene parts ----
+  engine::Ref<KVTCtrlList> m_ctrlStages;    // the stage grid
+  engine::Ref<KVTCtrlList> m_ctrlMissions;  // the mission grid
   std::vector<engine::Ref<KVTCtrlItemMatchArcade>> m_rows;               // by row index 0 to 49
   std::array<engine::Ref<KVTCtrlItemMatchArcadeMission>, kMissionRows> m_missionRows;
-  std::array<engine::Ref<engine::ui::ImageSwapButton>, kTabs> m_btnTabs;
+  std::array<engine::Ref<KVTCtrlTabButton>, kTabs> m_btnTabs;  // toggle group kTabGroup
   engine::Ref<engine::ui::ImageSwapButton> m_btnStart, m_btnAutoStart;
   engine::Ref<engine::ui::TextLabel> m_lblCool;  // under the Event tab button
 
@@ -99,4 +105,6 @@ class KVTPanelMatchArcade : public KVTPanel, public KVTPanelMatchArcadeReceiver 
   void RequestOpponent();
   void OpenStartConfirm();
   int BasePosition(int tab) const;
+  void ShowTabLook(eTab tab);
+  void ArrangeMissions();  // the mission grid laid out from the top  // the tab's toggle on and its look applied
 };

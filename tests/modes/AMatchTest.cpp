@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "modes/KVTPanelMatchAMatch.h"
+#include "shell/KVTCheckbox.h"
 #include "modes/ModesFixture.h"
 
 namespace kvt::test {
@@ -103,6 +104,24 @@ TEST_F(AMatch, RoadFromTheHubToTheLiveMatch) {
   EXPECT_LE(c.GetInt(eKVTMSGClubInfo::Captain), 8);
   EXPECT_GE(c.GetInt(eKVTMSGClubInfo::Striker), 9);
   EXPECT_LE(c.GetInt(eKVTMSGClubInfo::Striker), 10);
+}
+
+TEST_F(AMatch, NationGridFromTheTopWithTheSelectedNationChecked) {
+  Ready(50, 50);
+  KVTPanelMatchAMatch::m_iSelectedItem = 1;
+  Deliver({{1, 3}, {2, 7}, {3, 1}}, 0, {1, 2, 50});
+  engine::SceneObject* list = screen()->m_listNation.Get();
+  const float y0 = list->FindChild("0")->transform().localPosition.y;
+  const float y1 = list->FindChild("1")->transform().localPosition.y;
+  const float y2 = list->FindChild("2")->transform().localPosition.y;
+  EXPECT_GT(y0, y1);
+  EXPECT_GT(y1, y2);
+  EXPECT_EQ(list->GetComponent<KVTCheckbox>()->kSelected(), list->FindChild("1"));
+  EXPECT_EQ(list->GetComponent<KVTCheckbox>()->iSelected(), 1);
+  // Ranking rows stand top-down too, first rank first.
+  engine::SceneObject* ranks = screen()->m_ctrlView.Get();
+  EXPECT_GT(ranks->FindChild("901")->transform().localPosition.y, ranks->FindChild("902")->transform().localPosition.y);
+  KVTPanelMatchAMatch::m_iSelectedItem = 0;
 }
 
 TEST_F(AMatch, ShortPoints) {

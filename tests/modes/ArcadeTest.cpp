@@ -3,6 +3,7 @@
 // loop replaying a stage until the tickets run out.
 #include <gtest/gtest.h>
 
+#include "engine/ui/ToggleSwitch.h"
 #include "modes/KVTPanelMatchArcade.h"
 #include "modes/ModesFixture.h"
 
@@ -100,7 +101,7 @@ TEST_F(Arcade, ReachedTab) {
 TEST_F(Arcade, TabsOpenInOrderAndShowTheNextStage) {
   Ready(50, 50);
   Deliver(73, 227, 0);
-  for (int t = 0; t < 5; ++t) EXPECT_EQ(arcade()->m_btnTabs[static_cast<size_t>(t)]->isEnabled(), t <= 1) << t;
+  for (int t = 0; t < 5; ++t) EXPECT_EQ(arcade()->m_btnTabs[static_cast<size_t>(t)]->enable, t <= 1) << t;
   EXPECT_FALSE(arcade()->m_btnTabs[5]->sceneObject()->IsShown());
   // Beginner: all 50 cleared.
   EXPECT_EQ(ShownRows().size(), 50u);
@@ -163,6 +164,46 @@ TEST_F(Arcade, MissionRowsAndTheAutoButton) {
   EXPECT_EQ(arcade()->m_missionRows[1]->m_iClaimIndex, 1);
   const std::u16string item = dm()->GetString(u"item", dm()->GetItem(2).szKeyName);
   EXPECT_EQ(arcade()->m_missionRows[1]->m_lblReward->text, u"2000 " + item);
+}
+
+TEST_F(Arcade, MissionTitlesAlignByTheLanguagesDirection) {
+  Ready(50, 50);
+  Deliver(300, 50, 0);
+  arcade()->OnClickArcadeItem(4);
+  const eDataString before = KVTDataManager::GetCurrentLang();
+  struct Case {
+    eDataString language;
+    engine::ui::Pivot pivot;
+  } cases[] = {{eDataString::ENG, engine::ui::Pivot::Left}, {eDataString::IRI, engine::ui::Pivot::Right},
+               {eDataString::KOR, engine::ui::Pivot::Left}};
+  for (const Case& c : cases) {
+    KVTDataManager::SetCurrentLang(c.language);
+    arcade()->SetArcadeMission(Missions({1, 0, 1, 1, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(arcade()->m_missionRows[5]->m_lblTitle->pivot, c.pivot) << static_cast<int>(c.language);
+    // A title that fits on one line reads as it came.
+    EXPECT_EQ(arcade()->m_missionRows[5]->m_lblTitle->text, engine::text::Format(T(u"arcademission", 5), 5));
+  }
+  KVTDataManager::SetCurrentLang(before);
+}
+
+TEST_F(Arcade, TabLooksLocksAndTheSelectedStage) {
+  Ready(50, 50);
+  Deliver(60, 1, 0);  // tabs 0 and 1 reached
+  for (int t = 0; t < 5; ++t) {
+    KVTCtrlTabButton* tab = arcade()->m_btnTabs[static_cast<size_t>(t)].Get();
+    EXPECT_EQ(tab->m_sprLock->sceneObject()->IsShown(), t > 1) << t;
+  }
+  auto toggleOn = [](engine::SceneObject* o) { return o->GetComponent<engine::ui::ToggleSwitch>()->value(); };
+  EXPECT_TRUE(toggleOn(arcade()->m_btnTabs[0]->sceneObject()));
+  EXPECT_EQ(arcade()->m_btnTabs[0]->m_lblTitle->color, arcade()->m_btnTabs[0]->m_clrSelected);
+  EXPECT_TRUE(toggleOn(arcade()->m_rows[0]->sceneObject()));
+  TapObj(arcade()->m_btnTabs[1]->sceneObject());
+  EXPECT_TRUE(toggleOn(arcade()->m_btnTabs[1]->sceneObject()));
+  EXPECT_FALSE(toggleOn(arcade()->m_btnTabs[0]->sceneObject()));
+  EXPECT_EQ(arcade()->m_btnTabs[0]->m_lblTitle->color, arcade()->m_btnTabs[0]->m_clrNormal);
+  EXPECT_TRUE(toggleOn(arcade()->m_rows[0]->sceneObject()));
+  // A locked tab takes no tap.
+  EXPECT_FALSE(engine::ui::InputRouter::Tap(arcade()->m_btnTabs[3]->sceneObject()));
 }
 
 TEST_F(Arcade, ClaimToasts) {
