@@ -102,8 +102,9 @@ class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultRece
 
   // The popup's objects under `root`: "sprWinner", "lblScore", "lblTeamName0/1",
   // "ctrlEmblem0/1", the pages "Page1" (bars "Bar0".."Bar9" with "lblHome"/"lblAway") and
-  // "Page2" ("lblClubLevel", "lblClubExp", "SliderClub", the card field "ctrlField"), the buttons "btnPrev", "btnNext" and "btnConfirm", and the
-  // button rows "Buttons0" (with "btnScorer") and "Buttons1".
+  // "Page2" ("lblClubLevel", "lblClubExp", "SliderClub", the card field "ctrlField"), the
+  // buttons "btnPrev", "btnNext" and "btnConfirm", and the button rows "Buttons0" (with
+  // "btnScorer") and "Buttons1".
   static KVTCtrl* Build(engine::SceneObject* root);
 
  private:

@@ -137,6 +137,26 @@ TEST_F(LivePrevious, AKitSwapStopsTheCountdownAndTwoSwapsBringTheFirstKitsBack) 
   EXPECT_EQ(Creates(), 1);
 }
 
+// An opponent with five cards, two of them on the bench listed first: the pitch cards fill
+// positions 0 to 2, the bench cards 3 and 4, and the other positions stay empty.
+TEST_F(LivePrevious, AShortListFillsTheFirstPositionsWithTheBenchLast) {
+  Login(18);
+  tw.RunSeconds(3.1f);
+  const KVTLiveTeam::PlayerList side = Side(500, All(50));
+  CPlayerList players;
+  players.cPlayer = {side[15], side[0], side[16], side[1], side[2]};  // 515, 516 on the bench
+  BeginFriendly(players);
+  tw.RunFrame();
+  const int32_t want[] = {500, 501, 502, 515, 516};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const KVTCtrlCard* card = kvt::live::CardOn(*screen()->m_ctrlField[1], k);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetID(), want[k]);
+  }
+  for (int k = 5; k < 18; ++k) EXPECT_EQ(kvt::live::CardOn(*screen()->m_ctrlField[1], k), nullptr) << k;
+}
+
 TEST_F(LivePrevious, ConditionModifierTexts) {
   EXPECT_EQ(KVTPanelLivePrevious::ConditionText(-5), u"-5%");
   EXPECT_EQ(KVTPanelLivePrevious::ConditionText(0), u"0%");

@@ -341,6 +341,17 @@ TEST_F(LiveResult, AFailedStepStopsTheChainAndKeepsTheFile) {
       {"result answered with 500", "MatchResult", ServerReply::Fail(),
        {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
       {"player experience never answered", "MatchResultPlayerExp", ServerReply::Silent(), {"MatchResultRewardList"}},
+      {"refused result", "MatchResult",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResult), 3)),
+       {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"club experience answered with 500", "MatchResultClubExp", ServerReply::Fail(),
+       {"MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"player experience answered with 500", "MatchResultPlayerExp", ServerReply::Fail(), {"MatchResultRewardList"}},
+      {"refused reward list", "MatchResultRewardList",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultRewardList), 2)),
+       {}},
+      {"result never answered", "MatchResult", ServerReply::Silent(),
+       {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
   };
   Ready();
   tw->http().transferTimeoutSeconds = 2.0;

@@ -283,6 +283,23 @@ TEST_F(LiveSquad, TheDetailButtonShowsTheSelectedCardAndHidesApply) {
   for (const auto& b : popup->m_btnApplys) EXPECT_TRUE(b->IsActive());
 }
 
+// A private-tactics change from the detail popup re-sends both teams' tactics at once with
+// message 81, the popup staying open; Apply without changes re-sends them with message 82.
+TEST_F(LiveSquad, APrivateTacticsChangeAndABareApplyReSendTheTactics) {
+  KVTCtrlPopupLiveSquad* popup = Open();
+  auto& record = *live()->m_cLiveInfo.listMyPlayer[0];
+  record.SetText(eKVTMSGPlayer::PrivateTactics, u"111111111111111111");
+  popup->sceneObject()->Send("OnUpdatePersonalTactics");
+  EXPECT_EQ(Changes(), 2);
+  EXPECT_TRUE(popup->sceneObject()->IsActive());
+  ASSERT_FALSE(Toasts().empty());
+  EXPECT_EQ(Toasts().back(), Utf8(dm()->GetClientMessage(81)));
+  popup->OnClickApply();
+  EXPECT_EQ(Changes(), 4);
+  EXPECT_EQ(Toasts().back(), Utf8(dm()->GetClientMessage(82)));
+  EXPECT_FALSE(popup->sceneObject()->IsActive());
+}
+
 TEST_F(LiveSquad, ClosingWithoutApplyDropsTheEdits) {
   KVTCtrlPopupLiveSquad* popup = Open();
   const auto before = KVTCardManager::m_listFMT;
