@@ -5,19 +5,26 @@
 #include "club/KVTClubManager.h"
 #include "club/KVTClubWidgets.h"
 #include "club/KVTCtrlAbiltySlider.h"
+#include "club/KVTCardTemplates.h"
+#include "club/KVTCtrlCard.h"
+#include "club/KVTCtrlEmblem.h"
+#include "club/KVTCtrlField.h"
 #include "club/KVTCtrlPopupLevelup.h"
 #include "data/KVTDataManager.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "engine/ui/ProgressBar.h"
 #include "live/KVTCtrlPopupScorer.h"
 #include "live/KVTCurrentMatchFile.h"
+#include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTLiveTeam.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTAudioManager.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTPanelManager.h"
@@ -30,6 +37,8 @@ namespace {
 
 constexpr int kPrev = 0, kNext = 1, kConfirm = 2;
 constexpr float kAutoWait = 3.0f;
+constexpr int kClubExpBuff = 1, kPlayerExpBuff = 2;  // event buffs on match experience
+constexpr int kExpBuff = 10002;                      // association buff: the training centre's bonus
 
 void Show(engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.Get()) o->SetActive(shown);
@@ -58,6 +67,25 @@ std::u16string ExpText(int32_t oldExp, int32_t newExp, int32_t max, int32_t gain
 
 void SetMusic(Kavetor::eKVTBGM music) {
   if (Kavetor::KVTAudioManager* audio = Kavetor::KVTAudioManager::inst()) audio->UpdateBGM(music);
+}
+
+constexpr int kSquadPositions = 18;
+
+// A slot item of the page-2 field with its experience gauge "Ctrl_SliderExp": base and change
+// bars, the labels rating, experience and level-up mark.
+engine::SceneObject* GaugedFieldItem(engine::SceneObject* parent) {
+  engine::SceneObject* item = kvt::club::BuildFieldItem(parent);
+  engine::World& world = item->world();
+  engine::SceneObject* obj = world.CreateObject("Ctrl_SliderExp", item);
+  obj->transform().localPosition = {0, -90, 0};
+  auto* gauge = obj->AddComponent<KVTCtrlAbiltySlider>();
+  gauge->m_sliderBase = world.CreateObject("sliderBase", obj)->AddComponent<engine::ui::ProgressBar>();
+  gauge->m_sliderChange = world.CreateObject("sliderChange", obj)->AddComponent<engine::ui::ProgressBar>();
+  gauge->m_lblContent1 = kvt::club::MakeLabel(obj, "lblContent1", 0, 24);
+  gauge->m_lblContent2 = kvt::club::MakeLabel(obj, "lblContent2", 0, -12);
+  gauge->m_lblContent3 = kvt::club::MakeLabel(obj, "lblContent3", 0, 48);
+  gauge->m_lblContent3->text = u"LEVEL UP";
+  return item;
 }
 
 }  // namespace
@@ -102,7 +130,6 @@ void KVTCtrlPopupLiveResult::SetPopup(int type) {
   m_newClubInfo = CClubInfo{};
   m_newPlayerList = CPlayerList{};
   m_cMatchExp = CMatchExp{};
-  m_playerRows.clear();
   StartRoutine(SendResult(type), "SendResult");
   SetPage1();
 }
@@ -208,7 +235,13 @@ void KVTCtrlPopupLiveResult::SetPage1() {
   m_bSetPage[0] = true;
   const KVTClubManager* club = KVTClubManager::inst();
   const KVTLiveTeam::OpponentTeam& opp = KVTLiveTeam::Opponent();
-  m_emblemParam = {club ? club->GetTeamEmblem() : 0, opp.eMatchType == eKVTMatchType::AMatch ? opp.iClubID : opp.iEmblem};
+  if (KVTCtrlEmblem* emblem = m_ctrlEmblem[0].Get(); emblem && club) emblem->SetEmblem(club->GetTeamEmblem());
+  if (KVTCtrlEmblem* emblem = m_ctrlEmblem[1].Get()) {
+    if (opp.eMatchType == eKVTMatchType::AMatch)
+      emblem->SetEmblemOther(eEmblemPart::BG, std::to_string(opp.iClubID), true);
+    else
+      emblem->SetEmblem(opp.iEmblem);
+  }
   SetLabel(m_lblTeamName[0], club ? club->GetClubName() : std::u16string{});
   SetLabel(m_lblTeamName[1], opp.szName);
   const sGameState& s = KVTLiveState::m_State;
@@ -271,12 +304,13 @@ void KVTCtrlPopupLiveResult::SetPage2() {
   SetLabel(m_lblClubLevel, text::Format(u"[030303]Lv.[-]{0}", newLevel));
   SetLabel(m_lblClubExp, ExpText(oldExp, newExp, need, gained));
 
-  // The squad players who are on the field card positions.
-  m_playerRows.clear();
+  // The squad players, each on the card position of its squad position.
+  KVTCtrlField* field = m_ctrlField.Get();
+  if (field) field->DeleteAllItem();
   const KVTLiveManager* live = KVTLiveManager::inst();
   const KVTDataManager* dm = KVTDataManager::inst();
   const std::u16string point = dm ? dm->GetString(u"match", u"point") : std::u16string{};
-  if (live) {
+  if (live && field) {
     const auto& squad = live->m_cLiveInfo.listMyPlayer;
     for (size_t i = 0; i < squad.size(); ++i) {
       if (!squad[i]) continue;
@@ -289,37 +323,47 @@ void KVTCtrlPopupLiveResult::SetPage2() {
           newCard = c.get();
           break;
         }
-      PlayerRow row;
-      row.id = id;
-      row.cardPos = static_cast<int32_t>(i);
-      row.role = club ? club->GetMyPlayerRollPos(id) : eKVTRollPos{};
+      const eKVTRollPos role = club ? club->GetMyPlayerRollPos(id) : eKVTRollPos::None;
+      if (!kvt::live::AddSlotCard(*field, static_cast<int>(i), role, oldCard)) continue;
+      KVTCtrlAbiltySlider* gauge = GetPlayerGauge(static_cast<int>(i));
+      if (!gauge) continue;
       const int32_t oldLv = oldCard.GetInt(P::Level), newLv = newCard->GetInt(P::Level);
-      row.levelUp = oldLv < newLv;
+      if (auto* mark = gauge->m_lblContent3.Get()) mark->sceneObject()->SetActive(oldLv < newLv);
       sPlayerData data{};
       // Squad position i is engine player i of the user's side.
       if (i < static_cast<size_t>(KVTLiveEngine::kTeamPlayers) && KVTLiveManager::m_bEnableMatch)
         KVTLiveMarshalling::Interface_GetPRDataFinal(static_cast<int32_t>(i), data);
-      row.rating = text::Format(point, data.playerPoint);
+      if (auto* rating = gauge->m_lblContent1.Get()) rating->text = text::Format(point, data.playerPoint);
       const int32_t oldPExp = oldCard.GetInt(P::LevelExp), newPExp = newCard->GetInt(P::LevelExp);
       const int32_t pGained = oldPExp == newPExp ? 0 : m_cMatchExp.GetInt(eKVTMSGMatchExp::PlayerExp);
       const int32_t cardType = oldCard.GetInt(P::CardType);
-      if (row.levelUp) {
-        row.base = 0;
-        row.change = oldPExp + pGained - NextExp(oldLv, cardType);
-        row.max = NextExp(newLv, cardType);
+      int32_t max = 0;
+      if (oldLv < newLv) {
+        max = NextExp(newLv, cardType);
+        gauge->SetValue(0, oldPExp + pGained - NextExp(oldLv, cardType), max, true);
       } else {
-        row.base = oldPExp;
-        row.change = pGained;
-        row.max = NextExp(oldLv, cardType);
+        max = NextExp(oldLv, cardType);
+        gauge->SetValue(oldPExp, pGained, max, true);
       }
-      row.exp = ExpText(oldPExp, newPExp, row.max, pGained);
-      m_playerRows.push_back(std::move(row));
+      if (auto* exp = gauge->m_lblContent2.Get()) exp->text = ExpText(oldPExp, newPExp, max, pGained);
     }
   }
   if (club) {
     club->ReplaceMyClub(m_newClubInfo);
     club->UpdateMyPlayerList(m_newPlayerList);
+    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kClubExpBuff))) kvt::shell::ShowEventBuff(kClubExpBuff, 0.0f);
+    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kPlayerExpBuff))) kvt::shell::ShowEventBuff(kPlayerExpBuff, 0.1f);
+    if (const int level = club->IsEnableAssosiationBuff_EXP(); level > 0) kvt::shell::ShowAssosiationBuff(kExpBuff, level, 0.3f);
   }
+}
+
+KVTCtrlAbiltySlider* KVTCtrlPopupLiveResult::GetPlayerGauge(int cardPos) const {
+  const KVTCtrlField* field = m_ctrlField.Get();
+  const KVTCtrlCard* card = field ? kvt::live::CardOn(*field, cardPos) : nullptr;
+  engine::SceneObject* anchor = card ? card->sceneObject()->parent() : nullptr;
+  engine::SceneObject* item = anchor ? anchor->parent() : nullptr;
+  engine::SceneObject* gauge = item ? item->Find("Ctrl_SliderExp") : nullptr;
+  return gauge ? gauge->GetComponent<KVTCtrlAbiltySlider>() : nullptr;
 }
 
 void KVTCtrlPopupLiveResult::OnClickNext() {
@@ -453,6 +497,10 @@ KVTCtrl* KVTCtrlPopupLiveResult::Build(engine::SceneObject* root) {
   popup->m_lblClubLevel = MakeLabel(page2, "lblClubLevel", -200, 150);
   popup->m_lblClubExp = MakeLabel(page2, "lblClubExp", 0, 150);
   popup->m_ctrlSliderClub = world.CreateObject("SliderClub", page2)->AddComponent<KVTCtrlAbiltySlider>();
+  popup->m_ctrlField = kvt::live::BuildCardField(page2, "ctrlField", kSquadPositions, GaugedFieldItem);
+  for (int s = 0; s < 2; ++s)
+    popup->m_ctrlEmblem[static_cast<size_t>(s)] =
+        KVTCtrlEmblem::Build(root, "ctrlEmblem" + std::to_string(s), 96);
   popup->m_btnButtons[kPrev] = MakeButton(root, root, "btnPrev", "OnClickPrev", -250, -250);
   popup->m_btnButtons[kNext] = MakeButton(root, root, "btnNext", "OnClickNext", 250, -250);
   popup->m_btnButtons[kConfirm] = MakeButton(root, root, "btnConfirm", "OnClickConfirm", 0, -250);

@@ -27,6 +27,8 @@
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlAbiltySlider;
+class KVTCtrlEmblem;
+class KVTCtrlField;
 
 class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultReceiver {
  public:
@@ -38,24 +40,14 @@ class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultRece
     int32_t home = 0, away = 0;
     void SetReaultStatistic(int32_t nHome, int32_t nAway, bool bPercent);
   };
-  // One squad player of page 2.
-  struct PlayerRow {
-    int32_t id = 0;
-    int32_t cardPos = 0;  // position in the squad list
-    eKVTRollPos role{};
-    bool levelUp = false;
-    std::u16string rating;  // first gauge label
-    std::u16string exp;     // second gauge label
-    int32_t base = 0, change = 0, max = 0;  // the gauge
-  };
-
   // ---- scene parts ----
   engine::Ref<engine::SceneObject> m_sprWinner;
   engine::Ref<engine::ui::TextLabel> m_lblScore;
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblTeamName;  // 0 the user, 1 the opponent
-  std::array<int32_t, 2> m_emblemParam{};                           // the emblems shown
+  std::array<engine::Ref<KVTCtrlEmblem>, 2> m_ctrlEmblem;
   std::array<ResultBar, kBars> m_resulBar;
   std::array<engine::Ref<engine::SceneObject>, 2> m_trmPage;
+  engine::Ref<KVTCtrlField> m_ctrlField;  // page 2: squad position i on card position i
   engine::Ref<engine::ui::TextLabel> m_lblClubLevel, m_lblClubExp;
   engine::Ref<KVTCtrlAbiltySlider> m_ctrlSliderClub;
   std::vector<bool> m_bSetPage;
@@ -75,7 +67,6 @@ class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultRece
   int32_t nMatchResultTime = 0;
   int32_t nRecordCount = 0;
   std::vector<int32_t> listRecordPlayerID, listRecordGoal, listRecordAssist;
-  std::vector<PlayerRow> m_playerRows;  // page 2
   int m_iType = 0;
 
   KVTCtrlPopupLiveResult();
@@ -105,10 +96,15 @@ class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultRece
   // The user won: fewer goals for the opponent.
   static bool IsWin();
 
-  // The popup's objects under `root`: "sprWinner", "lblScore", "lblTeamName0/1", the pages
-  // "Page1" (bars "Bar0".."Bar9" with "lblHome"/"lblAway") and "Page2" ("lblClubLevel",
-  // "lblClubExp", "SliderClub"), the buttons "btnPrev", "btnNext" and "btnConfirm", and the
-  // button rows "Buttons0" (with "btnScorer") and "Buttons1".
+  // The experience gauge of the card standing on a page-2 card position: "Ctrl_SliderExp" of
+  // its slot item (labels: rating, experience, level-up mark); null for an empty position.
+  KVTCtrlAbiltySlider* GetPlayerGauge(int cardPos) const;
+
+  // The popup's objects under `root`: "sprWinner", "lblScore", "lblTeamName0/1",
+  // "ctrlEmblem0/1", the pages "Page1" (bars "Bar0".."Bar9" with "lblHome"/"lblAway") and
+  // "Page2" ("lblClubLevel", "lblClubExp", "SliderClub", the card field "ctrlField"), the
+  // buttons "btnPrev", "btnNext" and "btnConfirm", and the button rows "Buttons0" (with
+  // "btnScorer") and "Buttons1".
   static KVTCtrl* Build(engine::SceneObject* root);
 
  private:

@@ -5,11 +5,15 @@
 
 #include "club/KVTClubManager.h"
 #include "club/KVTClubWidgets.h"
+#include "club/KVTCtrlEmblem.h"
+#include "club/KVTCtrlField.h"
+#include "club/KVTCtrlUniform.h"
 #include "club/KVTUniformManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveTeam.h"
 #include "shell/KVTPanelManager.h"
@@ -22,6 +26,7 @@ using AS = eKVTMSGMatchAddStats;
 namespace {
 
 constexpr int kPitchSlots = 26;  // Formation below this: on the pitch
+constexpr int kCardPositions = 18;
 constexpr int kFriendlyCondition = 45;
 
 void Show(const engine::Ref<engine::SceneObject>& obj, bool shown) {
@@ -80,20 +85,28 @@ void KVTPanelLivePrevious::OnUpdateCard() {
   static const CClubInfo kNoClub;
   const CClubInfo* clubs[2] = {club ? &club->m_cMyClubInfo : &kNoClub, &opp.cClubInfo};
   const std::vector<std::shared_ptr<CPlayer>>* lists[2] = {&mine, &opp.listPlayer};
+  for (size_t side = 0; side < 2; ++side)
+    if (KVTCtrlField* field = m_ctrlField[side].Get()) field->DeleteAllItem();
   for (size_t side = 0; side < 2; ++side) {
-    m_ctrlField[side].clear();
+    KVTCtrlField* field = m_ctrlField[side].Get();
+    if (!field) continue;
+    int n = 0;
     for (int pass = 0; pass < 2; ++pass)
       for (const auto& card : *lists[side]) {
         if (!card || (card->GetInt(P::Formation) < kPitchSlots) != (pass == 0)) continue;
-        const int32_t id = card->GetInt(P::ID);
-        m_ctrlField[side].push_back({id, KVTClubManager::GetPlayerRollPos(*clubs[side], id)});
+        const eKVTRollPos role = KVTClubManager::GetPlayerRollPos(*clubs[side], card->GetInt(P::ID));
+        if (kvt::live::AddSlotCard(*field, n, role, *card)) ++n;
       }
   }
 
   const bool amatch = opp.eMatchType == eKVTMatchType::AMatch;
-  m_emblem[0] = club ? club->GetTeamEmblem() : 0;
-  m_emblem[1] = amatch ? opp.iClubID : opp.cClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem);
-  m_bNationEmblem = amatch;
+  if (KVTCtrlEmblem* emblem = m_ctrlEmblem[0].Get(); emblem && club) emblem->SetEmblem(club->GetTeamEmblem());
+  if (KVTCtrlEmblem* emblem = m_ctrlEmblem[1].Get()) {
+    if (amatch)
+      emblem->SetEmblemOther(eEmblemPart::BG, std::to_string(opp.iClubID), true);
+    else
+      emblem->SetEmblem(opp.cClubInfo.GetInt(eKVTMSGClubInfo::TeamEmblem));
+  }
   Show(m_trmNoramlType, !amatch);
   Show(m_trmAMatchType, amatch);
 
@@ -204,8 +217,10 @@ void KVTPanelLivePrevious::SetUniformSelected() {
   sets[1] = KVTUniformManager::GetUniformSet(static_cast<eUniformSets>(1 - curUniform), theirs);
   sets[2] = KVTUniformManager::GetUniformSet(eUniformSets::GK, mine);
   sets[3] = KVTUniformManager::GetUniformSet(eUniformSets::GK, theirs);
-  m_ctrlUniform = {sets[0], sets[1]};
-  m_ctrlUniformGK = {sets[2], sets[3]};
+  for (size_t i = 0; i < 2; ++i) {
+    if (KVTCtrlUniform* kit = m_ctrlUniform[i].Get()) kit->SetUniform(sets[i]);
+    if (KVTCtrlUniform* kit = m_ctrlUniformGK[i].Get()) kit->SetUniform(sets[i + 2]);
+  }
 }
 
 KVTPanel* KVTPanelLivePrevious::Build(engine::SceneObject* root) {
@@ -215,6 +230,12 @@ KVTPanel* KVTPanelLivePrevious::Build(engine::SceneObject* root) {
   auto* screen = root->AddComponent<KVTPanelLivePrevious>();
   for (int s = 0; s < 2; ++s) {
     const float x = s == 0 ? -300.0f : 300.0f;
+    const auto i = static_cast<size_t>(s);
+    const std::string n = std::to_string(s);
+    screen->m_ctrlEmblem[i] = KVTCtrlEmblem::Build(root, "ctrlEmblem" + n, 96);
+    screen->m_ctrlUniform[i] = KVTCtrlUniform::Build(root, "ctrlUniform" + n);
+    screen->m_ctrlUniformGK[i] = KVTCtrlUniform::Build(root, "ctrlUniformGK" + n);
+    screen->m_ctrlField[i] = kvt::live::BuildCardField(root, "ctrlField" + n, kCardPositions);
     screen->m_lblTeame[static_cast<size_t>(s)] = MakeLabel(root, "lblTeame" + std::to_string(s), x, 250);
     screen->m_lblCondition[static_cast<size_t>(s)] = MakeLabel(root, "lblCondition" + std::to_string(s), x, 210);
   }

@@ -21,6 +21,10 @@
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTPanel.h"
 
+class KVTCtrlEmblem;
+class KVTCtrlField;
+class KVTCtrlUniform;
+
 class KVTPanelLivePrevious : public KVTPanel {
  public:
   static constexpr int kAbilities = 8;
@@ -35,20 +39,12 @@ class KVTPanelLivePrevious : public KVTPanel {
       awayBonus = ab;
     }
   };
-  // One card placed on a side's field.
-  struct FieldCard {
-    int32_t id = 0;
-    eKVTRollPos role{};
-    bool operator==(const FieldCard&) const = default;
-  };
-
-  std::array<int32_t, 2> m_emblem{};           // the emblem parameter; for a nation, its number
-  bool m_bNationEmblem = false;                // the opponent's emblem is its nation's sprite
-  std::array<int32_t, 2> m_ctrlUniform{};      // outfield kits shown
-  std::array<int32_t, 2> m_ctrlUniformGK{};    // goalkeeper kits shown
+  std::array<engine::Ref<KVTCtrlEmblem>, 2> m_ctrlEmblem;
+  std::array<engine::Ref<KVTCtrlUniform>, 2> m_ctrlUniform;    // outfield kits
+  std::array<engine::Ref<KVTCtrlUniform>, 2> m_ctrlUniformGK;  // goalkeeper kits
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblTeame;
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblCondition;
-  std::array<std::vector<FieldCard>, 2> m_ctrlField;  // by card position
+  std::array<engine::Ref<KVTCtrlField>, 2> m_ctrlField;  // card positions 0 to 17
   std::array<StatisticBar, kAbilities> m_ctrlStatistic;
   engine::Ref<engine::ui::TextLabel> m_lblCoach, m_lblFormation;
   engine::Ref<engine::SceneObject> m_trmNoramlType, m_trmAMatchType;
@@ -73,7 +69,8 @@ class KVTPanelLivePrevious : public KVTPanel {
   // The condition modifier as the label shows it: "{0}%" below 1, else "+{0}%".
   static std::u16string ConditionText(int modifier);
 
-  // The screen's objects under `root`: "lblTeame0/1", "lblCondition0/1", "NormalType",
+  // The screen's objects under `root`: "ctrlEmblem0/1", "ctrlUniform0/1", "ctrlUniformGK0/1",
+  // the card fields "ctrlField0/1", "lblTeame0/1", "lblCondition0/1", "NormalType",
   // "AMatchType" (with "lblCoach", "lblFormation"), "lblTimer", the buttons "btnStart",
   // "btnAutoStop" and "btnUniformChange" (with "lblLeft", "lblRight").
   static KVTPanel* Build(engine::SceneObject* root);

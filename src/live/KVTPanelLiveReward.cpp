@@ -1,5 +1,6 @@
 #include "live/KVTPanelLiveReward.h"
 
+#include "club/KVTClubManager.h"
 #include "club/KVTClubWidgets.h"
 #include "data/KVTDataManager.h"
 #include "engine/Log.h"
@@ -10,6 +11,7 @@
 #include "live/KVTLiveTeam.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTAudioManager.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlBackButton.h"
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
@@ -18,6 +20,9 @@ namespace text = engine::text;
 using MR = eKVTMSGMatchResult;
 
 namespace {
+
+constexpr int kMatchResultSPBuff = 3;  // event buff: more SP from match results
+constexpr int kSPBuff = 10001;         // association buff: the stadium's SP bonus
 
 void Show(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.Get()) o->SetActive(shown);
@@ -62,6 +67,11 @@ void KVTPanelLiveReward::OnShow() {
     Show(m_pfRewardItem[i].obj, false);
     Show(m_btnRewardBack[i], false);
     Show(m_trmSelectAssistPanel[i], false);
+  }
+  kvt::shell::HideAllBuffs();
+  if (const KVTClubManager* club = KVTClubManager::inst()) {
+    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kMatchResultSPBuff))) kvt::shell::ShowEventBuff(kMatchResultSPBuff, 0.0f);
+    if (const int level = club->IsEnableAssosiationBuff_SP(); level > 0) kvt::shell::ShowAssosiationBuff(kSPBuff, level, 0.3f);
   }
   StartRoutine(BeginReward(), "BeginReward");
 }

@@ -1,26 +1,41 @@
 // The first start of the client as the application builds it, over the local game server: a new
 // data folder, the opening (when there is one), the language and terms popups, the guest login,
 // club creation with a taken and a free name, the starter deck, the home screen; then a restart
-// on the same data folder that logs straight back in as the same guest.
+// on the same data folder that logs straight back in as the same guest. The match road follows
+// from there: a match from home through the live-match manager, played by the engine, reported
+// and rewarded; and a match interrupted after GameOver, resumed on the next start.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <fstream>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "Scenes.h"
+#include "TalvoquornTest.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTPanelCreateClub.h"
 #include "data/KVTDataManager.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/InputRouter.h"
+#include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTCurrentMatchFile.h"
+#include "live/KVTLiveManager.h"
+#include "live/KVTLiveMarshalling.h"
+#include "live/KVTLiveState.h"
+#include "live/KVTLiveTeam.h"
+#include "live/KVTPanelLiveReward.h"
+#include "live/LiveFixture.h"
+#include "localserver/CatalogueReplies.h"
 #include "server/KVTCtrlPopupSignup.h"
 #include "server/KVTPanelLogin.h"
 #include "server/KVTReplyRoutes.h"
@@ -201,6 +216,180 @@ TEST(FirstStartRoad, ANewGuestCreatesAClubAndComesBackAsTheSameGuest) {
     EXPECT_TRUE(run.TraceHasInOrder({"request GuestLogin", "request MyClubTotalData", "screen Login -> Home"}))
         << run.Trace();
   }
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+// The client's last log lines, for a failed wait.
+std::string LogTail() {
+  std::string out;
+  const auto& entries = engine::Log::Entries();
+  for (size_t i = entries.size() > 15 ? entries.size() - 15 : 0; i < entries.size(); ++i) out += entries[i].text + "\n";
+  return out;
+}
+
+// A new guest on a fresh client: language, terms, guest login, a club named `name` with the
+// first starter deck; on the home screen when it returns.
+void NewGuestToHome(ClientRun& run, const std::string& name) {
+  ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupLanguage)) << run.Trace();
+  auto* language = run.cm()->GetCtrl<KVTCtrlPopupLanguage>(eCtrl::PopupLanguage);
+  language->OnClickLanguage(static_cast<int>(eDataString::KOR));
+  language->OnClickApply();
+  ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupSignup)) << run.Trace();
+  auto* signup = run.cm()->GetCtrl<KVTCtrlPopupSignup>(eCtrl::PopupSignup);
+  for (const char* path : {"chkTerms0", "chkTerms1", "btnAgree"}) ASSERT_TRUE(run.Tap(signup->sceneObject(), path));
+  auto* login = run.pm()->GetPanel<KVTPanelLogin>(eKVTPanel::Login);
+  ASSERT_TRUE(run.RunUntil([&] { return login->IsLoginDialogShown(); })) << run.Trace();
+  ASSERT_TRUE(run.Tap(login->sceneObject(), "trmLogin2/btnGuestLogin"));
+  ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::CreateClub)) << run.Trace();
+  run.world->RunFrame(1.0f / 60.0f);
+  auto* create = run.pm()->GetPanel<KVTPanelCreateClub>(eKVTPanel::CreateClub);
+  engine::SceneObject* screen = create->sceneObject();
+  create->m_inpClubName->SetValue(engine::text::FromUtf8(name));
+  ASSERT_TRUE(run.Tap(screen, "trmPage0/btnComfirmName"));
+  ASSERT_TRUE(run.RunUntil([&] { return create->m_btnNext->isEnabled() && run.Idle(); }));
+  ASSERT_TRUE(run.Tap(screen, "btnNext"));
+  ASSERT_TRUE(run.Tap(screen, "btnNext"));
+  ASSERT_TRUE(run.Tap(screen, "trmPage2/btnPageNext"));
+  ASSERT_TRUE(run.Tap(screen, "trmPage3/btnCheckNO"));
+  ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+}
+
+// The match state a fresh process starts with; a short match with the engine playing.
+void FreshMatchState() {
+  TalvoquornTest_Reset();
+  KVTLiveManager::ResetClassSettings();
+  KVTLiveState::ResetClassSettings();
+  KVTLiveTeam::m_OpponentTeam.reset();
+  KVTWebServer::m_nMatchResultID = -1;
+  KVTLiveMarshalling::UseTable(nullptr);
+  KVTLiveMarshalling::SetLibraryFolder(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "app");
+  TalvoquornTest_SetSeed(11);
+  TalvoquornTest_SetMatchLength(6.0f);
+  TalvoquornTest_SetStepLength(0.05f);
+}
+
+// The local server answers the match requests as its catalogue does (match-result id 4501,
+// result time 321).
+void AnswerMatches(TestGameServer& server) {
+  for (const CatalogueReply& r : MatchReplies())
+    if (r.kind.rfind("Match", 0) == 0)
+      server.AnswerJson(r.kind, TestGameServer::Envelope(*TestGameServer::CodeOf(r.kind), r.result, r.param, r.members));
+}
+
+// From home: a friendly against club 555 through the live-match manager, the pre-match
+// countdown, the whole match by the engine; the result popup open when it returns.
+void PlayFriendly(ClientRun& run) {
+  for (int i = 0; i < 200; ++i) run.world->RunFrame(1.0f / 60.0f);  // a match start waits 3 s after the last
+  KVTPanel* home = run.pm()->GetEnablePanel(eKVTPanel::Home);
+  ASSERT_NE(home, nullptr);
+  const int games = TalvoquornTest_GetCallCount(static_cast<int32_t>(eTalvoquornCall::CreateFootballGame));
+  CPlayerList players;
+  players.cPlayer = Side(500, All(40));
+  home->StartRoutine(KVTLiveManager::inst()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
+                                                           Club(555, u"Road Rivals", 60), players));
+  ASSERT_TRUE(run.RunUntil([&] { return run.pm()->GetCurPanel() == eKVTPanel::LivePrevious; })) << run.Trace() << LogTail();
+  ASSERT_TRUE(run.RunUntil([&] { return run.pm()->GetCurPanel() == eKVTPanel::Live; })) << run.Trace();  // 8 s
+  EXPECT_EQ(TalvoquornTest_GetCallCount(static_cast<int32_t>(eTalvoquornCall::CreateFootballGame)), games + 1);
+  ASSERT_TRUE(run.RunUntil([&] { return run.cm()->IsShown(eCtrl::PopupLiveResult); }, 90)) << run.Trace();
+}
+
+std::string ResumeFile(const std::filesystem::path& dataDir) {
+  std::ifstream in(dataDir / "currentMatch.inl");
+  std::string line;
+  std::getline(in, line);
+  return line;
+}
+
+nlohmann::json Sent(const TestGameServer& server, const std::string& kind, size_t n) {
+  const auto got = server.Received(kind);
+  return got.size() > n && got[n].data ? nlohmann::json::parse(*got[n].data) : nlohmann::json();
+}
+
+TEST(MatchRoad, AMatchFromHomeIsPlayedReportedAndRewardedThenAnInterruptedOneIsResumedOnce) {
+  TestGameServer server;
+  AnswerMatches(server);
+  const std::filesystem::path dataDir = FreshDataDir();
+  int reported = 0;  // MatchResult requests so far
+  {
+    ClientRun run(dataDir, server);
+    FreshMatchState();
+    NewGuestToHome(run, "Match Road FC");
+    PlayFriendly(run);
+    auto* popup = run.cm()->GetCtrl<KVTCtrlPopupLiveResult>(eCtrl::PopupLiveResult);
+    const int mine = KVTLiveState::m_State.iScore[1], theirs = KVTLiveState::m_State.iScore[0];
+    ASSERT_TRUE(run.RunUntil([&] { return popup->m_btnButtons[1]->IsActive() && run.Idle(); })) << run.Trace();
+    // Every step at the server, in order, each carrying the match-result id of the start.
+    const nlohmann::json result = Sent(server, "MatchResult", 0);
+    EXPECT_EQ(result["MatchResultID"], 4501);
+    EXPECT_EQ(result["MatchType"], 2);
+    EXPECT_EQ(result["MatchClubID"], 555);
+    EXPECT_EQ(result["HomeScore"], mine);
+    EXPECT_EQ(result["AwayScore"], theirs);
+    EXPECT_EQ(result["RecordCount"], popup->nRecordCount);
+    const nlohmann::json step = {{"MatchResultID", 4501}, {"MatchType", 2},        {"MatchClubID", 555},
+                                 {"HomeScore", mine},     {"AwayScore", theirs}, {"MatchResultTime", 321}};
+    for (const char* kind : {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"})
+      EXPECT_EQ(Sent(server, kind, 0), step) << kind;
+    EXPECT_TRUE(run.TraceHasInOrder({"request MatchStart", "request MatchResult", "request MatchResultClubExp",
+                                     "request MatchResultPlayerExp", "request MatchResultRewardList"}))
+        << run.Trace();
+    ++reported;
+    popup->OnClickNext();
+    popup->OnClickConfirm();
+    if (mine > theirs) {
+      ASSERT_TRUE(run.RunUntil([&] { return run.pm()->GetEnablePanel(eKVTPanel::LiveReward) != nullptr; }));
+      auto* reward = run.pm()->GetPanel<KVTPanelLiveReward>(eKVTPanel::LiveReward);
+      run.world->RunFrame(1.0f / 60.0f);
+      reward->OnClickReward(1);
+      ASSERT_TRUE(run.RunUntil([&] { return reward->bSuccessResult; }));
+      EXPECT_EQ(Sent(server, "MatchReward", 0)["SelectNum"], 1);
+      reward->OnClickExit();
+    }
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    EXPECT_EQ(TalvoquornTest_HasInstance(), 0);
+    EXPECT_EQ(ResumeFile(dataDir), "");
+
+    // A second match whose result never reaches the server: the client is closed after GameOver.
+    server.Answer("MatchResult", ServerReply::Silent());
+    PlayFriendly(run);
+    ASSERT_TRUE(run.RunUntil([&] { return !ResumeFile(dataDir).empty() && server.Count("MatchResult") == 2u; }));
+    ++reported;
+  }
+  const std::string pending = ResumeFile(dataDir);
+  ASSERT_EQ(pending.rfind("4501,2,555,Road Rivals,", 0), 0u) << pending;
+  AnswerMatches(server);
+  {
+    ClientRun run(dataDir, server);
+    FreshMatchState();
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    ASSERT_TRUE(run.RunUntil([&] { return run.cm()->IsActivePopup(); })) << run.Trace();  // the warning
+    ASSERT_TRUE(run.Tap(run.cm()->sceneObject(), "PopupMsg/btnOK"));
+    auto* popup = run.cm()->GetCtrl<KVTCtrlPopupLiveResult>(eCtrl::PopupLiveResult);
+    ASSERT_TRUE(run.cm()->IsShown(eCtrl::PopupLiveResult));
+    EXPECT_EQ(popup->m_iType, 1);
+    ASSERT_TRUE(run.RunUntil([&] { return popup->m_btnButtons[1]->IsActive() && run.Idle(); })) << run.Trace();
+    ASSERT_EQ(server.Count("MatchResult"), static_cast<size_t>(reported) + 1);
+    EXPECT_EQ(Sent(server, "MatchResult", static_cast<size_t>(reported)), Sent(server, "MatchResult", 1));
+    popup->OnClickNext();
+    popup->OnClickConfirm();
+    ASSERT_TRUE(run.RunUntil([&] {
+      const eKVTPanel cur = run.pm()->GetCurPanel();
+      return !run.cm()->IsShown(eCtrl::PopupLiveResult) && (cur == eKVTPanel::Home || cur == eKVTPanel::LiveReward);
+    }));
+    EXPECT_EQ(ResumeFile(dataDir), "");
+  }
+  {
+    // Reported once: the next start offers nothing.
+    ClientRun run(dataDir, server);
+    FreshMatchState();
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    for (int i = 0; i < 30; ++i) run.world->RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(run.cm()->IsActivePopup());
+    EXPECT_EQ(server.Count("MatchResult"), static_cast<size_t>(reported) + 1);
+  }
+  TalvoquornTest_Reset();
+  KVTLiveMarshalling::SetLibraryFolder({});
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

@@ -4,45 +4,27 @@
 #include <filesystem>
 
 #include "TalvoquornTest.h"
+#include "club/KVTCtrlCard.h"
+#include "club/KVTCtrlField.h"
+#include "club/KVTCtrlUniform.h"
+#include "club/KVTUniformManager.h"
+#include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
 #include "live/KVTPanelLivePrevious.h"
 #include "live/LiveFixture.h"
-#include "server/ServerFixture.h"
+#include "live/LiveServerFixture.h"
 
 namespace kvt::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LivePrevious : public ServerFixture {
+class LivePrevious : public LiveServerFixture {
  protected:
-  LivePrevious() {
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    KVTLiveTeam::m_OpponentTeam.reset();
-    KVTPanelLivePrevious::curUniform = 0;
-    TalvoquornTest_Reset();
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveMarshalling::SetLibraryFolder(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app");
-    kvt::live::BuildLive(tw.world());
-    server.AnswerCatalogue();
-    tw.RunFrame();
-  }
-  ~LivePrevious() override {
-    TalvoquornTest_Reset();
-    KVTLiveMarshalling::SetLibraryFolder({});
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    KVTLiveTeam::m_OpponentTeam.reset();
-    KVTPanelLivePrevious::curUniform = 0;
-  }
-  KVTLiveManager* live() { return KVTLiveManager::inst(); }
-  KVTPanelLivePrevious* screen() {
-    return dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
-  }
+  KVTPanelLivePrevious* screen() { return previous(); }
   // The countdown as shown: the label's text formats the seconds left.
   std::u16string Timer(int n) {
     EXPECT_EQ(screen()->m_iRemain, n);
@@ -60,11 +42,8 @@ class LivePrevious : public ServerFixture {
     CPlayerList players;
     players.cPlayer.assign(side.begin() + 11, side.end());
     players.cPlayer.insert(players.cPlayer.end(), side.begin(), side.begin() + 11);
-    KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
-    ASSERT_NE(host, nullptr);
-    host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, stats, Club(555, u"Rivals", 60), players));
-    ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
-    tw.RunFrames(2);
+    BeginFriendly(players, u"Rivals", stats);
+    tw.RunFrame();
   }
 };
 
@@ -79,12 +58,16 @@ TEST_F(LivePrevious, AFriendlyShowsBothSidesAndStartsAfterEightSeconds) {
     EXPECT_EQ(bar.awayBonus, 0.0f);
   }
   // The opponent's pitch cards 500..510 come first, then its bench 511..517.
-  std::vector<int32_t> ids;
-  for (const auto& card : screen()->m_ctrlField[1]) ids.push_back(card.id);
-  std::vector<int32_t> expected;
-  for (int k = 0; k < 18; ++k) expected.push_back(500 + k);
-  EXPECT_EQ(ids, expected);
-  EXPECT_EQ(screen()->m_ctrlField[0].size(), 18u);
+  for (int k = 0; k < 18; ++k) {
+    SCOPED_TRACE(k);
+    const KVTCtrlCard* theirs = kvt::live::CardOn(*screen()->m_ctrlField[1], k);
+    ASSERT_NE(theirs, nullptr);
+    EXPECT_EQ(theirs->GetID(), 500 + k);
+    EXPECT_EQ(theirs->GetDisCardType(), eDisplayCardType::Slot);
+    EXPECT_EQ(theirs->m_lblName->text, u"Card " + std::u16string(1, static_cast<char16_t>(u'A' + (500 + k) % 26)));
+    EXPECT_NE(kvt::live::CardOn(*screen()->m_ctrlField[0], k), nullptr);
+  }
+  EXPECT_EQ(kvt::live::CardOn(*screen()->m_ctrlField[0], 18), nullptr);
 
   EXPECT_TRUE(TimerShown());
   EXPECT_EQ(screen()->m_lblTimer->text, Timer(8));
@@ -117,7 +100,27 @@ TEST_F(LivePrevious, AKitSwapStopsTheCountdownAndTwoSwapsBringTheFirstKitsBack) 
   Begin();
   const auto sets = KVTLiveManager::m_iUniformSets;
   const std::u16string left = screen()->m_lblLeft->text, right = screen()->m_lblRight->text;
+  // What a kit preview shows for a set.
+  auto look = [&](int set) {
+    KVTCtrlUniform* probe = nullptr;
+    tw.world().Build([&] { probe = KVTCtrlUniform::Build(tw->CreateObject("Probe"), "probe"); });
+    probe->SetUniform(set);
+    std::vector<std::string> names;
+    for (const auto& part : probe->m_sprPart) names.push_back(part->sceneObject()->IsActive() ? part->spriteName : "-");
+    return names;
+  };
+  auto shown = [](const KVTCtrlUniform* kit) {
+    std::vector<std::string> names;
+    for (const auto& part : kit->m_sprPart) names.push_back(part->sceneObject()->IsActive() ? part->spriteName : "-");
+    return names;
+  };
+  const int mine = club()->GetTeamUniform();
+  const int theirs = KVTLiveTeam::Opponent().cClubInfo.GetInt(eKVTMSGClubInfo::TeamUniform);
+  EXPECT_EQ(shown(screen()->m_ctrlUniform[0].Get()), look(KVTUniformManager::GetUniformSet(eUniformSets::Home, mine)));
+  EXPECT_EQ(shown(screen()->m_ctrlUniformGK[0].Get()), look(KVTUniformManager::GetUniformSet(eUniformSets::GK, mine)));
   screen()->OnClickUniformChange();
+  EXPECT_EQ(shown(screen()->m_ctrlUniform[0].Get()), look(KVTUniformManager::GetUniformSet(eUniformSets::Away, mine)));
+  EXPECT_EQ(shown(screen()->m_ctrlUniform[1].Get()), look(KVTUniformManager::GetUniformSet(eUniformSets::Home, theirs)));
   EXPECT_EQ(KVTPanelLivePrevious::curUniform, 1);
   EXPECT_EQ(screen()->m_lblLeft->text, right);
   EXPECT_FALSE(TimerShown());
@@ -132,6 +135,26 @@ TEST_F(LivePrevious, AKitSwapStopsTheCountdownAndTwoSwapsBringTheFirstKitsBack) 
   screen()->OnClickStart();
   ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
   EXPECT_EQ(Creates(), 1);
+}
+
+// An opponent with five cards, two of them on the bench listed first: the pitch cards fill
+// positions 0 to 2, the bench cards 3 and 4, and the other positions stay empty.
+TEST_F(LivePrevious, AShortListFillsTheFirstPositionsWithTheBenchLast) {
+  Login(18);
+  tw.RunSeconds(3.1f);
+  const KVTLiveTeam::PlayerList side = Side(500, All(50));
+  CPlayerList players;
+  players.cPlayer = {side[15], side[0], side[16], side[1], side[2]};  // 515, 516 on the bench
+  BeginFriendly(players);
+  tw.RunFrame();
+  const int32_t want[] = {500, 501, 502, 515, 516};
+  for (int k = 0; k < 5; ++k) {
+    SCOPED_TRACE(k);
+    const KVTCtrlCard* card = kvt::live::CardOn(*screen()->m_ctrlField[1], k);
+    ASSERT_NE(card, nullptr);
+    EXPECT_EQ(card->GetID(), want[k]);
+  }
+  for (int k = 5; k < 18; ++k) EXPECT_EQ(kvt::live::CardOn(*screen()->m_ctrlField[1], k), nullptr) << k;
 }
 
 TEST_F(LivePrevious, ConditionModifierTexts) {

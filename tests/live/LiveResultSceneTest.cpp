@@ -9,7 +9,14 @@
 
 #include "TalvoquornTest.h"
 #include "data/KVTFile.h"
+#include "club/KVTCtrlAbiltySlider.h"
+#include "club/KVTCtrlCard.h"
+#include "club/KVTCtrlEmblem.h"
+#include "club/KVTCtrlField.h"
+#include "engine/ui/ProgressBar.h"
+#include "live/BuffRecorder.h"
 #include "live/KVTCtrlPopupLiveResult.h"
+#include "live/KVTLiveFields.h"
 #include "live/KVTCtrlGoalPlayer.h"
 #include "live/KVTCtrlPopupScorer.h"
 #include "live/KVTLivePlayer.h"
@@ -21,7 +28,7 @@
 #include "live/KVTPanelLivePrevious.h"
 #include "live/KVTPanelLiveReward.h"
 #include "live/LiveFixture.h"
-#include "server/ServerFixture.h"
+#include "live/LiveServerFixture.h"
 #include "support/CatalogueRecordRows.h"
 
 namespace kvt::test {
@@ -30,27 +37,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-class LiveResult : public ServerFixture {
+class LiveResult : public LiveServerFixture {
  protected:
-  LiveResult() {
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    KVTLiveTeam::m_OpponentTeam.reset();
-    TalvoquornTest_Reset();
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveMarshalling::SetLibraryFolder(fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "app");
-    kvt::live::BuildLive(tw.world());
-    server.AnswerCatalogue();
-    tw.RunFrame();
-  }
-  ~LiveResult() override {
-    TalvoquornTest_Reset();
-    KVTLiveMarshalling::SetLibraryFolder({});
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    KVTLiveTeam::m_OpponentTeam.reset();
-  }
-
   // The client closed and started again on the same data folder, against the same server.
   void Restart() {
     TalvoquornTest_Reset();
@@ -69,7 +57,6 @@ class LiveResult : public ServerFixture {
     return static_cast<size_t>(std::ranges::count(Popups(), want));
   }
 
-  KVTLiveManager* live() { return KVTLiveManager::inst(); }
   KVTCtrlPopupLiveResult* popup() { return cm()->GetCtrl<KVTCtrlPopupLiveResult>(eCtrl::PopupLiveResult); }
   bool Shown(const engine::Ref<engine::SceneObject>& o) { return o && o->IsActive(); }
   bool NextShown() { return Shown(popup()->m_btnButtons[1]); }
@@ -86,11 +73,6 @@ class LiveResult : public ServerFixture {
     return json::parse(*got[n].data);
   }
 
-  void Ready() {
-    Login(18);
-    tw.RunSeconds(3.1f);
-    ASSERT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
-  }
   // A match that ended in this run without the engine: a friendly against club 555 with the
   // given score (user first) and match-result id 4501.
   void Ended(int mine, int theirs) {
@@ -315,23 +297,29 @@ TEST_F(LiveResult, PageTwoShowsTheClubAndTheSquadPlayers) {
   const int need3 = dm()->GetClubLevel(3).iEXP;
   EXPECT_EQ(popup()->m_lblClubExp->text, engine::text::Format(u"[00ff00]15[-]/{0} [00ff00]120EXP[-]", need3));
   EXPECT_EQ(club()->GetClubLevel(), 3);  // stored after the popup was filled
-  ASSERT_EQ(popup()->m_playerRows.size(), 2u);
-  const auto& up = popup()->m_playerRows[0];
-  EXPECT_EQ(up.id, 6001);
-  EXPECT_TRUE(up.levelUp);
-  EXPECT_EQ(up.base, 0);
-  EXPECT_EQ(up.max, 0);  // level 150
-  EXPECT_EQ(up.exp, u"[00ff00]70[-]/0 [00ff00]45EXP[-]");
-  const auto& same = popup()->m_playerRows[1];
-  EXPECT_EQ(same.id, 6002);
-  EXPECT_FALSE(same.levelUp);
-  EXPECT_EQ(same.base, 33);
-  EXPECT_EQ(same.change, 0);
-  EXPECT_EQ(same.exp, u"MAX");
+  // Card position i holds squad position i.
+  const KVTCtrlField& field = *popup()->m_ctrlField;
+  ASSERT_NE(kvt::live::CardOn(field, 0), nullptr);
+  EXPECT_EQ(kvt::live::CardOn(field, 0)->GetID(), 6001);
+  KVTCtrlAbiltySlider* up = popup()->GetPlayerGauge(0);
+  ASSERT_NE(up, nullptr);
+  EXPECT_TRUE(up->m_lblContent3->sceneObject()->IsActive());  // level-up mark
+  EXPECT_EQ(up->m_lblContent2->text, u"[00ff00]70[-]/0 [00ff00]45EXP[-]");  // level 150: maximum 0
+  EXPECT_EQ(up->m_lblContent1->text, engine::text::Format(dm()->GetString(u"match", u"point"), 0));
+  ASSERT_NE(kvt::live::CardOn(field, 1), nullptr);
+  EXPECT_EQ(kvt::live::CardOn(field, 1)->GetID(), 6002);
+  KVTCtrlAbiltySlider* same = popup()->GetPlayerGauge(1);
+  ASSERT_NE(same, nullptr);
+  EXPECT_FALSE(same->m_lblContent3->sceneObject()->IsActive());
+  EXPECT_EQ(same->m_lblContent2->text, u"MAX");
+  EXPECT_FALSE(same->m_sliderChange->sceneObject()->IsActive());  // no gain
+  EXPECT_FLOAT_EQ(same->m_sliderBase->value(), 33.0f / static_cast<float>(dm()->GetPlayerLevel(8).iNeedExp));
+  EXPECT_EQ(kvt::live::CardOn(field, 2), nullptr);  // off the squad
   // Turning back and forth fills nothing again.
   popup()->OnClickPrev();
   popup()->OnClickNext();
-  EXPECT_EQ(popup()->m_playerRows.size(), 2u);
+  EXPECT_EQ(popup()->GetPlayerGauge(0), up);
+  EXPECT_EQ(popup()->GetPlayerGauge(1), same);
 }
 
 // A step answered without success stops the chain with the way out offered; the way out goes
@@ -353,6 +341,17 @@ TEST_F(LiveResult, AFailedStepStopsTheChainAndKeepsTheFile) {
       {"result answered with 500", "MatchResult", ServerReply::Fail(),
        {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
       {"player experience never answered", "MatchResultPlayerExp", ServerReply::Silent(), {"MatchResultRewardList"}},
+      {"refused result", "MatchResult",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResult), 3)),
+       {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"club experience answered with 500", "MatchResultClubExp", ServerReply::Fail(),
+       {"MatchResultPlayerExp", "MatchResultRewardList"}},
+      {"player experience answered with 500", "MatchResultPlayerExp", ServerReply::Fail(), {"MatchResultRewardList"}},
+      {"refused reward list", "MatchResultRewardList",
+       ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchResultRewardList), 2)),
+       {}},
+      {"result never answered", "MatchResult", ServerReply::Silent(),
+       {"MatchResultClubExp", "MatchResultPlayerExp", "MatchResultRewardList"}},
   };
   Ready();
   tw->http().transferTimeoutSeconds = 2.0;
@@ -431,7 +430,7 @@ TEST_F(LiveResult, AnInterruptedMatchIsResumedFromTheFileAndReportedOnce) {
   ASSERT_TRUE(NextShown());
   EXPECT_EQ(Data("MatchResultRewardList"), Steps(2, 1, 321));
   popup()->OnClickNext();
-  EXPECT_TRUE(popup()->m_playerRows.empty());  // no squad in a resumed report
+  EXPECT_EQ(kvt::live::CardOn(*popup()->m_ctrlField, 0), nullptr);  // no squad in a resumed report
   popup()->OnClickConfirm();
   ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
   EXPECT_EQ(FileText(), "");
@@ -439,6 +438,70 @@ TEST_F(LiveResult, AnInterruptedMatchIsResumedFromTheFileAndReportedOnce) {
   EXPECT_FALSE(KVTCurrentMatchFile::LoadCurrentMatchFile());
   EXPECT_EQ(server.Count("MatchResult"), 2u);
   EXPECT_EQ(server.Count("MatchResultRewardList"), 1u);
+}
+
+// Page 2 raises the running experience buffs: the club's event buff at once, the players' after
+// 0.1 s, the training centre's bonus with its level after 0.3 s; none that does not run.
+TEST_F(LiveResult, PageTwoRaisesTheRunningExperienceBuffs) {
+  struct Case {
+    const char* what;
+    std::vector<int> events;
+    int centre;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"all run", {1, 2, 3}, 4, {"event 1 0.0", "event 2 0.1", "association 10002 4 0.3"}},
+      {"players' only", {2}, 0, {"event 2 0.1"}},
+      {"none", {3}, 0, {}},
+  };
+  Ready();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuffRecorder* buffs = BuffRecorder::Install(tw.world());
+    BuffRecorder::SetClubBuffs(c.events, 3, c.centre);
+    Ended(0, 0);
+    popup()->SetPopup(0);
+    ASSERT_TRUE(RunChain());
+    EXPECT_TRUE(buffs->calls.empty());  // page 1 raises none
+    popup()->OnClickNext();
+    EXPECT_EQ(buffs->calls, c.calls);
+    popup()->OnClickConfirm();
+    tw.RunFrames(2);
+  }
+}
+
+// Page 1's emblems: the club's own and the opponent's by its emblem parameter, or for a
+// national-team match the nation's sprite alone on the background layer.
+TEST_F(LiveResult, PageOneShowsTheEmblems) {
+  Ready();
+  auto names = [](const KVTCtrlEmblem* emblem) {
+    std::vector<std::string> out;
+    for (const auto& part : emblem->m_sprPart) out.push_back(part->spriteName);
+    return out;
+  };
+  auto look = [&](int param) {
+    KVTCtrlEmblem* probe = nullptr;
+    tw.world().Build([&] { probe = KVTCtrlEmblem::Build(tw->CreateObject("Probe"), "probe"); });
+    probe->SetEmblem(param);
+    return names(probe);
+  };
+  Ended(1, 0);
+  popup()->SetPopup(0);
+  EXPECT_EQ(names(popup()->m_ctrlEmblem[0].Get()), look(club()->GetTeamEmblem()));
+  EXPECT_EQ(names(popup()->m_ctrlEmblem[1].Get()), look(1203));
+  ASSERT_TRUE(RunChain());
+  popup()->OnClickNext();
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return !cm()->IsShown(eCtrl::PopupLiveResult); }));
+
+  pm()->SetCurPanel(eKVTPanel::Home);
+  tw.RunFrames(2);
+  Ended(0, 2);
+  KVTLiveTeam::Opponent().eMatchType = eKVTMatchType::AMatch;
+  KVTLiveTeam::Opponent().iClubID = 12;
+  popup()->SetPopup(0);
+  EXPECT_EQ(names(popup()->m_ctrlEmblem[1].Get()), (std::vector<std::string>{"12", "", "", ""}));
+  ASSERT_TRUE(RunChain());
 }
 
 TEST_F(LiveResult, ABadFileOpensNothing) {

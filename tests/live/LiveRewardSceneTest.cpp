@@ -2,8 +2,10 @@
 // pick, the refusals and lost replies, and auto-match mode.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
+#include "live/BuffRecorder.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveScene.h"
 #include "live/KVTLiveState.h"
@@ -50,9 +52,10 @@ class LiveReward : public ServerFixture {
   }
 
   // After a won friendly against club 555: the three rewards 31, 32, 33 of types 1, 2, 3.
-  void Won(bool autoMode = false) {
+  void Won(bool autoMode = false, const std::function<void()>& beforeShown = {}) {
     Login(18);
     tw.RunSeconds(3.1f);
+    if (beforeShown) beforeShown();
     CMatchResult row;
     for (int k = 0; k < 3; ++k) {
       row.SetInt(static_cast<int32_t>(MR::RewardItem0) + 4 * k, 31 + k);
@@ -214,6 +217,29 @@ TEST_F(LiveReward, AutoModePicksAtOnceAndLeavesAfterTheReplyAndThreeSeconds) {
   EXPECT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
   EXPECT_GE(tw->time().time - start, 2.9);
   EXPECT_EQ(server.Count("MatchReward"), 1u);
+}
+
+// Showing the screen hides every buff notice, then raises the match SP event buff at once and
+// the stadium's SP bonus with its level after 0.3 s, each only while it runs.
+TEST_F(LiveReward, TheScreenRaisesTheRunningSPBuffs) {
+  struct Case {
+    const char* what;
+    std::vector<int> events;
+    int stadium;
+    std::vector<std::string> calls;
+  };
+  const Case cases[] = {
+      {"both run", {1, 3}, 2, {"hide all", "event 3 0.0", "association 10001 2 0.3"}},
+      {"other buffs only", {1, 2}, 0, {"hide all"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    BuffRecorder* buffs = BuffRecorder::Install(tw.world());
+    Won(false, [&] { BuffRecorder::SetClubBuffs(c.events, c.stadium, 5); });
+    EXPECT_EQ(buffs->calls, c.calls);
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(2);
+  }
 }
 
 }  // namespace
