@@ -187,3 +187,34 @@ TEST_F(EquipRevealTest, BackKeyNeverClosesTheReveals) {
 
 }  // namespace
 }  // namespace kvt::test
+
+namespace kvt::test {
+namespace {
+
+// The equipment screens reach the reveals by their named calls.
+TEST_F(EquipRevealTest, NamedCallsFromTheEquipmentScreens) {
+  Login({});
+  sEquipCombineReveal combine;
+  combine.list = Cabinets({{7801, 3, 0, 1, 2}});
+  combine.targetType = 2;
+  EXPECT_TRUE(kvt::economy::CallCtrl(eCtrl::PopupEquipGet, "SetPopupByCombine", std::any(combine)));
+  EXPECT_EQ(reveal()->m_srcItemType, 2);
+  EXPECT_EQ(reveal()->m_cabinet.GetInt(eKVTMSGCabinet::ID), 7801);
+  SecondsUntilShown(reveal()->m_trmSkipText);
+  reveal()->OnClickExit();
+  EXPECT_FALSE(Muted());
+  kvt::economy::ShowCombineReveal({});
+  EXPECT_FALSE(reveal()->IsShown()) << "an empty list opens nothing";
+  EXPECT_FALSE(Muted());
+  sEquipUpgradeReveal up;
+  up.type = 1;
+  up.level = 3;
+  up.result = Cabinet({7802, 1, 0, 1, 2, 4});
+  kvt::economy::ShowUpgradeReveal(up);
+  EXPECT_TRUE(upgrade()->IsShown());
+  EXPECT_TRUE(upgrade()->bSuccess);
+  EXPECT_EQ(upgrade()->m_cabinet.GetInt(eKVTMSGCabinet::Level), 4);
+}
+
+}  // namespace
+}  // namespace kvt::test

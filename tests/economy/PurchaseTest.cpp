@@ -148,7 +148,10 @@ TEST_F(PurchaseTest, BuyByKindLeavesTheDialogOpen) {
 
 TEST_F(PurchaseTest, ReplyByKindAndTheImmediateUseOfConditionPoints) {
   Login({});
+  server.AnswerJson("ShopList", Reply("ShopList", {{"ShopList", nlohmann::json::array()}, {"ShopBuyCoolList", nlohmann::json::array()}}));
   OpenScreen<KVTPanelShop>(eKVTPanel::Shop);
+  ASSERT_TRUE(RunUntilReceived("ShopList", 1));
+  ASSERT_TRUE(RunUntilIdle());
   // SP: the toast and the close.
   trace.clear();
   Open(10020, u"GP", 50);
@@ -172,7 +175,7 @@ TEST_F(PurchaseTest, ReplyByKindAndTheImmediateUseOfConditionPoints) {
   const size_t lists = server.Count("ShopList");
   Open(40011, u"GP", 100);
   desc()->OnSuccessBuy(0, std::any(CReceiveItemList{}));
-  ASSERT_TRUE(RunUntilReceived("ShopList", lists + 1));
+  ASSERT_TRUE(RunUntilReceived("ShopList", lists + 1)) << testing::PrintToString(trace);
   // An id missing from the Item table only closes the dialog.
   Open(77777, u"GP", 1);
   desc()->OnSuccessBuy(0, std::any());

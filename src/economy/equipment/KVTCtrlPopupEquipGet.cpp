@@ -36,7 +36,22 @@ std::u16string String(std::u16string_view category, std::u16string_view key) {
 
 }  // namespace
 
-KVTCtrlPopupEquipGet::KVTCtrlPopupEquipGet() { Handle("OnClickExit", &KVTCtrlPopupEquipGet::OnClickExit); }
+KVTCtrlPopupEquipGet::KVTCtrlPopupEquipGet() {
+  Handle("OnClickExit", &KVTCtrlPopupEquipGet::OnClickExit);
+  Handle("SetPopupByCombine", &KVTCtrlPopupEquipGet::OnCombineReveal);
+}
+
+void KVTCtrlPopupEquipGet::OnCombineReveal(const sEquipCombineReveal& reveal) {
+  if (reveal.list.cCabinet.empty()) {
+    // The caller showed the control for the call: with nothing to reveal it closes again.
+    if (!m_bRevealing) {
+      sceneObject()->SetActive(false);
+      Music(true);
+    }
+    return;
+  }
+  SetPopupByCombine(reveal.list, reveal.targetType);
+}
 
 KVTCtrlPopupEquipGet::eAnnounce KVTCtrlPopupEquipGet::Announcement(int srcItemType, int type, int grade) {
   if (srcItemType == -1) return grade > 4 ? eAnnounce::Boast : eAnnounce::Local;
@@ -76,6 +91,7 @@ void KVTCtrlPopupEquipGet::SetPopupData(const CCabinet& cabinet) {
   sceneObject()->SetActive(true);
   if (KVTCtrlFieldItemEquip* icon = m_Equip.Get()) icon->sceneObject()->SetActive(false);
   m_cabinet = cabinet;
+  m_bRevealing = true;
   StartRoutine(BeginEffectScene(), "BeginEffectScene");
 }
 
@@ -147,6 +163,7 @@ void KVTCtrlPopupEquipGet::OnClickExit() {
   if (m_nOpenCount <= 1) {
     Music(true);
     sceneObject()->SetActive(false);
+    m_bRevealing = false;
     return;
   }
   const int n = static_cast<int>(m_cabinetlist.cCabinet.size());

@@ -10,6 +10,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/TextLabel.h"
+#include "economy/equipment/KVTEquipReveal.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTEffectUI.h"
@@ -50,6 +51,7 @@ class KVTCtrlPopupEquipGet : public KVTCtrl {
   void SetPopup(const CCabinet& cabinet, bool bSkipEnable);
   void SetPopup(const CCabinetList& cabinetlist);  // an empty list opens nothing
   void SetPopupByCombine(const CCabinetList& cabinetlist, int srcItemType);
+  void OnCombineReveal(const sEquipCombineReveal& reveal);  // the storage screen's named call
   void SetPopupData(const CCabinet& cabinet);
   void OnClickExit();
   void OnShow() override;
@@ -58,5 +60,6 @@ class KVTCtrlPopupEquipGet : public KVTCtrl {
   static KVTCtrl* Build(engine::SceneObject* root);
 
  private:
+  bool m_bRevealing = false;  // from an opening to the last close
   int Stages() const;  // grade stages, capped at the effects present
 };

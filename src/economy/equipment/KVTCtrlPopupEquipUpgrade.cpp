@@ -29,6 +29,11 @@ std::u16string Number(int n) { return text::FromUtf8(std::to_string(n)); }
 
 KVTCtrlPopupEquipUpgrade::KVTCtrlPopupEquipUpgrade() {
   Handle("OnClickExit", &KVTCtrlPopupEquipUpgrade::OnClickExit);
+  Handle("SetPopup", &KVTCtrlPopupEquipUpgrade::OnUpgradeReveal);
+}
+
+void KVTCtrlPopupEquipUpgrade::OnUpgradeReveal(const sEquipUpgradeReveal& r) {
+  SetPopup(r.type, r.wearType, r.grade, r.level, r.posType, r.result, r.param);
 }
 
 void KVTCtrlPopupEquipUpgrade::OnShow() {

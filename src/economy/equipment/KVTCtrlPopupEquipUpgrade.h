@@ -8,6 +8,7 @@
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/TextLabel.h"
+#include "economy/equipment/KVTEquipReveal.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTEffectUI.h"
@@ -32,6 +33,7 @@ class KVTCtrlPopupEquipUpgrade : public KVTCtrl {
 
   // The item before the attempt, the item after it and the result (0 = success).
   void SetPopup(int type, int weartype, int grade, int level, int postype, const CCabinet& cabinet, int iUpgradeResult);
+  void OnUpgradeReveal(const sEquipUpgradeReveal& reveal);  // the item details' named call
   void OnClickExit();
   void OnShow() override;
   engine::Routine BeginEffectScene();
