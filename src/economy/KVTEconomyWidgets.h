@@ -14,7 +14,7 @@
 #include "engine/ui/UI.h"
 #include "shell/KVTButtonMessage.h"
 
-namespace kvt::economy {
+namespace kvt::economy::widgets {
 
 inline engine::SceneObject* Node(engine::SceneObject* parent, const std::string& name) {
   return parent->world().CreateObject(name, parent);
@@ -62,4 +62,4 @@ inline std::u16string Num(int n) { return engine::text::FromUtf8(std::to_string(
 // The text after the first five characters; empty for a text of five or fewer.
 inline std::u16string DropFive(const std::u16string& s) { return s.size() > 5 ? s.substr(5) : std::u16string(); }
 
-}  // namespace kvt::economy
+}  // namespace kvt::economy::widgets

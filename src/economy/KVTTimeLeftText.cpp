@@ -4,7 +4,7 @@
 
 #include "economy/KVTEconomyWidgets.h"
 
-namespace kvt::economy {
+namespace kvt::economy::widgets {
 
 std::u16string TimeLeftText(double seconds) {
   namespace text = engine::text;
@@ -19,4 +19,4 @@ std::u16string TimeLeftText(double seconds) {
   return text::Format(u"{0}{1} {2}{3}", minutes, Str(u"time", u"min"), secs, Str(u"time", u"sec"));
 }
 
-}  // namespace kvt::economy
+}  // namespace kvt::economy::widgets

@@ -3,8 +3,8 @@
 // and minutes ("remainTime", "hour"), else minutes and seconds with their unit texts.
 #include <string>
 
-namespace kvt::economy {
+namespace kvt::economy::widgets {
 
 std::u16string TimeLeftText(double seconds);
 
-}  // namespace kvt::economy
+}  // namespace kvt::economy::widgets

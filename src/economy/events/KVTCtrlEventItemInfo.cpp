@@ -4,7 +4,7 @@
 #include "economy/events/KVTCtrlPopupEvent.h"
 #include "shell/KVTCtrlManager.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 namespace {

@@ -7,7 +7,7 @@
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 
 namespace {
 void Arrange(KVTCtrlList* view) {

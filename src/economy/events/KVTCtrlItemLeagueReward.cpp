@@ -2,7 +2,7 @@
 
 #include "economy/KVTEconomyWidgets.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 void KVTCtrlItemLeagueReward::SetData(const std::u16string& szRank, const std::u16string& szReward1, int count,

@@ -3,7 +3,7 @@
 #include "club/KVTClubManager.h"
 #include "economy/KVTEconomyWidgets.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 void KVTCtrlItemRankFriend::SetData(const CEventRanker& ranker) {

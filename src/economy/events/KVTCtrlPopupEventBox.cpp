@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "shell/KVTAudioManager.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 
 namespace {
 void Music(bool on) {

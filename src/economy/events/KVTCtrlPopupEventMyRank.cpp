@@ -6,7 +6,7 @@
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 
 KVTCtrlPopupEventMyRank::KVTCtrlPopupEventMyRank() { Handle("OnClickExit", &KVTCtrlPopupEventMyRank::OnClickExit); }
 

@@ -3,7 +3,7 @@
 #include "economy/KVTEconomyWidgets.h"
 #include "engine/Renderer.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 void KVTCtrlRewardItem::SetReceiveItem(eKVTReceiveItemType type, const CReceiveItem& item) {

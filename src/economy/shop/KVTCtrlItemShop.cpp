@@ -7,7 +7,7 @@
 #include "club/KVTClubManager.h"
 #include "economy/KVTEconomyWidgets.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 namespace {

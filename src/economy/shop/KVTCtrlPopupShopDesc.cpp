@@ -11,7 +11,7 @@
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTReplyList.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 namespace {

@@ -6,7 +6,7 @@
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 void KVTCtrlItemVIP::SetData(const sDataVIP& data) {

@@ -22,7 +22,7 @@
 #include "shell/KVTReplyList.h"
 #include "shell/KVTTutorialManager.h"
 
-using namespace kvt::economy;
+using namespace kvt::economy::widgets;
 namespace text = engine::text;
 
 namespace {
