@@ -1,14 +1,67 @@
 #include "economy/KVTEconomyRegistry.h"
 
+#include "club/KVTClubHooks.h"
+#include "club/KVTPanelClub.h"
 #include "economy/KVTPanelCabinet.h"
-#include "economy/KVTPanelShop.h"
+#include "economy/shop/KVTCtrlPopupPriceGP.h"
+#include "economy/shop/KVTCtrlPopupShopDesc.h"
+#include "economy/shop/KVTCtrlPopupVIP.h"
+#include "economy/shop/KVTPanelShop.h"
+#include "economy/equipment/KVTCtrlPopupEquipGet.h"
+#include "economy/equipment/KVTCtrlPopupEquipUpgrade.h"
+#include "economy/events/KVTCtrlInventory.h"
+#include "economy/events/KVTCtrlPopupEvent.h"
+#include "economy/events/KVTCtrlPopupEventBox.h"
+#include "economy/events/KVTCtrlPopupEventMyRank.h"
+#include "shell/KVTPanelManager.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::economy {
 
+namespace {
+
+// The club-manage screen's inventory tab, when the screen carries this subsystem's view.
+KVTCtrlInventory* Inventory() {
+  KVTPanelManager* pm = KVTPanelManager::HasInstance() ? KVTPanelManager::inst() : nullptr;
+  auto* screen = pm ? pm->GetPanel<KVTPanelClub>(eKVTPanel::ClubManage) : nullptr;
+  return screen ? dynamic_cast<KVTCtrlInventory*>(screen->m_ctrlInven.Get()) : nullptr;
+}
+
+// The club-manage screen as its own subsystem builds it, with the inventory view on its
+// "ctrlInven" tab object.
+void AddInventoryToClubScreen() {
+  const KVTSceneRegistry::ScreenEntry* entry = KVTSceneRegistry::Screen(eKVTPanel::ClubManage);
+  if (!entry) return;
+  KVTSceneRegistry::ScreenEntry base = *entry;
+  KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, base.objectName, base.music, [prefab = base.prefab](engine::SceneObject* root) {
+    KVTPanel* panel = prefab(root);
+    if (auto* screen = dynamic_cast<KVTPanelClub*>(panel))
+      if (KVTCtrl* tab = screen->m_ctrlInven.Get(); tab && !dynamic_cast<KVTCtrlInventory*>(tab))
+        screen->m_ctrlInven = KVTCtrlInventory::Build(tab->sceneObject());
+    return panel;
+  });
+  KVTClubHooks::OnClubEventItem = [](const std::vector<CEvent>&) {
+    if (KVTCtrlInventory* inventory = Inventory()) inventory->OnSetEventItem();
+  };
+  KVTClubHooks::OnClubInvenItem = [](const std::vector<CInventory>&) {
+    if (KVTCtrlInventory* inventory = Inventory()) inventory->OnSetInvenItem();
+  };
+}
+
+}  // namespace
+
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelShop>(eKVTPanel::Shop, "PanelShop", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Shop, "PanelShop", Kavetor::eKVTBGM::RANDOM, &KVTPanelShop::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupVIP, &KVTCtrlPopupVIP::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupShopDesc, &KVTCtrlPopupShopDesc::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupPriceGP, &KVTCtrlPopupPriceGP::Build);
   KVTSceneRegistry::AddScreen<KVTPanelCabinet>(eKVTPanel::Cabinet, "PanelCabinet", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEquipUpgrade, &KVTCtrlPopupEquipUpgrade::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEquipGet, &KVTCtrlPopupEquipGet::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEvent, &KVTCtrlPopupEvent::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEventMyRank, &KVTCtrlPopupEventMyRank::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupEventBox3D, &KVTCtrlPopupEventBox::Build);
+  AddInventoryToClubScreen();
 }
 
 }  // namespace kvt::economy

@@ -6,7 +6,7 @@
 #include "cards/KVTPanelPlayer.h"
 #include "club/KVTCtrlEmblem.h"
 #include "club/KVTPanelSquad.h"
-#include "economy/KVTPanelShop.h"
+#include "economy/shop/KVTPanelShop.h"
 #include "live/KVTPanelLive.h"
 #include "modes/KVTCtrlWebView.h"
 #include "server/KVTPanelLogin.h"
