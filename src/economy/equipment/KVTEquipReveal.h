@@ -4,6 +4,10 @@
 // upgrade result (control PopupEquipUpgrade). A slot without a control, or a control without the
 // call, shows nothing.
 #include <cstdint>
+#include <string_view>
+
+#include "engine/CallArg.h"
+#include "shell/eCtrl.h"
 
 #include "server/records/KVTReplyRecords.h"
 
@@ -19,6 +23,10 @@ struct sEquipUpgradeReveal {
 };
 
 namespace kvt::economy {
+
+// The control of `slot` shown and called by name, when one of its components has that call;
+// false (and the control left as it is) otherwise.
+bool CallCtrl(eCtrl slot, std::string_view name, engine::CallArg arg = {});
 
 void ShowCombineReveal(const sEquipCombineReveal& reveal);
 void ShowUpgradeReveal(const sEquipUpgradeReveal& reveal);

@@ -54,7 +54,7 @@ std::u16string ItemNameLine(int type, int wearType, int posType, int grade, int 
   const engine::Color typeColor = KVTCardManager::ColorAt(KVTColorManager::inst()->mEquipItemTypeColors, type - 1);
   const std::u16string& gradeName = KVTGlobal::m_szGradeName[static_cast<size_t>(std::clamp(grade, 0, 6))];
   const std::u16string n = text::Format(u"[{0}][{1} {2}][-]", kvt::club::ColorHex(typeColor),
-                                        Text(u"label", text::Format(u"itemType{0}", type)), gradeName);
+                                        Text(u"label", text::Format(u"itemType{0}", std::clamp(type, 1, 3))), gradeName);
   const std::u16string l = text::Format(u"[FF0000]+{0}[-]", level);
   const std::u16string w = Text(u"item", wearType);
   if (wearType == 2) return level > 0 ? text::Format(u"{0} {1} {2}", n, l, w) : text::Format(u"{0} {1}", n, w);

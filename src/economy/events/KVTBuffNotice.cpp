@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "club/KVTClubManager.h"
+#include "economy/equipment/KVTEquipReveal.h"
 #include "shell/KVTCtrlManager.h"
 
 namespace kvt::economy {
@@ -14,9 +15,7 @@ bool IsBuffActive(int kind) {
 }
 
 void RaiseEventBuff(int kind, float delaySeconds) {
-  if (!KVTCtrlManager::HasInstance()) return;
-  if (KVTCtrl* overlay = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupBuffDisplay))
-    overlay->sceneObject()->Broadcast("SetPopupEventBuff", std::any(std::pair<int, float>{kind, delaySeconds}), false);
+  CallCtrl(eCtrl::PopupBuffDisplay, "SetPopupEventBuff", std::any(std::pair<int, float>{kind, delaySeconds}));
 }
 
 void RaiseEventBuffIfActive(int kind, float delaySeconds) {
