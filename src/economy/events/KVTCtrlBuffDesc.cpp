@@ -77,7 +77,7 @@ engine::Routine KVTCtrlBuffDesc::Display() {
   for (;;) {
     m_popupTime = std::max(0.0f, m_popupTime - world().time().deltaTime);
     if (m_popupTime < 1) {
-      alpha = std::max(0.0f, alpha - kFadeStep);
+      alpha = alpha - kFadeStep > 1e-4f ? alpha - kFadeStep : 0.0f;  // five steps, whatever the rounding
       ApplyAlpha(alpha);
     }
     co_await engine::WaitFrame{};
