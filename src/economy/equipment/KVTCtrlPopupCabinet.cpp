@@ -44,7 +44,8 @@ void KVTCtrlPopupCabinet::SetList(const CCabinetList& list) {
 engine::Routine KVTCtrlPopupCabinet::OnSetList(CCabinetList list) {
   if (m_bJustPropertyChanged) {
     for (const CCabinet& record : list.cCabinet)
-      if (KVTCtrlItemCabinet* row = GetRow(record.GetInt(eKVTMSGCabinet::ID))) row->SetData(record);
+      if (KVTCtrlItemCabinet* row = GetRow(record.GetInt(eKVTMSGCabinet::ID)); row && row->m_data.param != record.param)
+        row->SetData(record);
     if (m_iSelectedItem != -1) OnClickCabientDesc(m_iSelectedItem);
     m_bJustPropertyChanged = false;
     co_return;
