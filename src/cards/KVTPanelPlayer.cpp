@@ -225,8 +225,10 @@ void KVTPanelPlayer::SetMode(int mode) {
     const KVTClubManager* club = KVTClubManager::inst();
     if (buff && club && club->IsEnableBuff(static_cast<eKVTBuffEventID>(buff)))
       if (KVTCtrlManager* controls = KVTCtrlManager::HasInstance() ? KVTCtrlManager::inst() : nullptr)
-        if (KVTCtrl* overlay = controls->GetCtrl(eCtrl::PopupBuffDisplay))
+        if (KVTCtrl* overlay = controls->GetCtrl(eCtrl::PopupBuffDisplay)) {
+          overlay->sceneObject()->SetActive(true);  // a hidden control takes no named call
           overlay->sceneObject()->Broadcast("SetPopupEventBuff", std::any(std::pair<int, float>{buff, kBuffNoticeDelay}), false);
+        }
     if (engine::ui::DropDownList* filter = m_popupList[0].Get()) {
       filter->SetValue(text::Format(u"[{1}]{0}[-]", String(u"player", u"state2"), u"888888"), false);
       filter->SetEnabled(false);

@@ -14,6 +14,12 @@
 #include "economy/events/KVTCtrlPopupEventBox.h"
 #include "economy/events/KVTCtrlPopupEventMyRank.h"
 #include "shell/KVTPanelManager.h"
+#include "economy/equipment/KVTCtrlPopupCabinet.h"
+#include "economy/equipment/KVTCtrlPopupCabinetSelectItem.h"
+#include "economy/equipment/KVTCtrlPopupCabinetSell.h"
+#include "economy/equipment/KVTCtrlPopupItemCombine.h"
+#include "economy/equipment/KVTCtrlPopupItemDesc.h"
+#include "economy/events/KVTCtrlPopupBuffDisplay.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::economy {
@@ -55,13 +61,21 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupVIP, &KVTCtrlPopupVIP::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupShopDesc, &KVTCtrlPopupShopDesc::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupPriceGP, &KVTCtrlPopupPriceGP::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelCabinet>(eKVTPanel::Cabinet, "PanelCabinet", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Cabinet, "PanelCabinet", Kavetor::eKVTBGM::RANDOM, &KVTPanelCabinet::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEquipUpgrade, &KVTCtrlPopupEquipUpgrade::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEquipGet, &KVTCtrlPopupEquipGet::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEvent, &KVTCtrlPopupEvent::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEventMyRank, &KVTCtrlPopupEventMyRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupEventBox3D, &KVTCtrlPopupEventBox::Build);
   AddInventoryToClubScreen();
+  // Equipment
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupItemDesc, &KVTCtrlPopupItemDesc::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCabinet, &KVTCtrlPopupCabinet::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCabinetSell, &KVTCtrlPopupCabinetSell::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupItemCombine, &KVTCtrlPopupItemCombine::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupCabinetSelectItem, &KVTCtrlPopupCabinetSelectItem::Build);
+  // Buffs
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupBuffDisplay, &KVTCtrlPopupBuffDisplay::Build);
 }
 
 }  // namespace kvt::economy

@@ -313,7 +313,7 @@ TEST_F(CardsReplies, RepliesThatAskAgainSendTheirFollowUpsAndMessages) {
       {"TrainingCamp", [](KVTWebServer& w) { w.RequestWebServerTrainingCamp(726, 3, 1); }, {"TrainingCamp", "MyClubData"}, {}},
       {"SellEquipment", [](KVTWebServer& w) { w.RequestWebServerSellEquipment(2001); }, {"SellEquipment", "MyClubData"}, {}},
       {"WearEquipment", [](KVTWebServer& w) { w.RequestWebServerWearEquipment(730, 2003, 2); },
-       {"WearEquipment", "MyClubData"}, {}},
+       {"WearEquipment", "MissionTutorialClear", "MyClubData"}, {}},  // the choose-equipment popup's mission
       {"SellEquipmentGrade", [](KVTWebServer& w) { w.RequestWebServerSellEquipmentGradeType(2); },
        {"SellEquipmentGrade", "CabinetList"}, {}},
       {"DetachEquipment", [](KVTWebServer& w) { w.RequestWebServerDetachEquipment(732, 0); },

@@ -193,8 +193,10 @@ void KVTCtrlPopupCardGet::OnClickExit() {
     Music(true);
     sceneObject()->SetActive(false);
     if (KVTCtrlManager::HasInstance())
-      if (KVTCtrl* overlay = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupBuffDisplay))
+      if (KVTCtrl* overlay = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupBuffDisplay)) {
+        overlay->sceneObject()->SetActive(true);  // a hidden control takes no named call
         overlay->sceneObject()->Send("CheckNewPlayer", {}, false);
+      }
   } else {
     const int n = static_cast<int>(m_plyerlist.cPlayer.size());
     const int c = m_nOpenCount;
