@@ -1,6 +1,8 @@
 #include "modes/KVTModesRegistry.h"
 
+#include "club/KVTClubHooks.h"
 #include "modes/KVTCtrlPopupCheckMacro.h"
+#include "modes/KVTCtrlPopupDailyCheck.h"
 #include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
@@ -13,13 +15,14 @@
 #include "modes/KVTPanelMission.h"
 #include "modes/KVTPanelOption.h"
 #include "modes/KVTPopupFindOpponent.h"
+#include "shell/KVTPanelManager.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::modes {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM, &KVTPanelHome::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM, &KVTPanelMission::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatch::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
@@ -27,13 +30,19 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelMatchTQLeague>(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM, &KVTPanelOption::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCheckMacro, &KVTCtrlPopupCheckMacro::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupFindOpponent, &KVTPopupFindOpponent::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
-  KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
-                            [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView, &KVTCtrlWebView::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupDailyCheck, &KVTCtrlPopupDailyCheck::Build);
+  // The club state's new event list reaches the home side list while home is shown.
+  KVTClubHooks::OnHomeEventInfo = [](const std::vector<CEvent>&) {
+    KVTPanelManager* pm = KVTPanelManager::inst();
+    if (auto* home = pm ? pm->GetPanel<KVTPanelHome>(eKVTPanel::Home) : nullptr)
+      if (KVTCtrlHomeListItem* side = home->m_ctrlHomeItemList.Get()) side->SetEventInfo();
+  };
 }
 
 }  // namespace kvt::modes
