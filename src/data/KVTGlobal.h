@@ -142,6 +142,16 @@ class KVTGlobal {
   }();
   static constexpr std::array<int, 5> m_arcadeDifficultyReward = {30, 40, 50, 100, 200};
   static constexpr std::array<int, 5> m_tqleaguerankReward = {7, 4, 3, 2, 1};
+  // The move of a league club at the season's end by its final rank: 1 promotion, 0 stay,
+  // -1 relegation. The master (7) and world (6) leagues promote no one; league 1 keeps only
+  // its last place (10); a group of 0 moves no one.
+  static int GetTQLeagueState(int league, int group, int rank) {
+    if (league == 6 || league == 7) return rank > 6 ? -1 : 0;
+    if (league == 1) return rank == 10 ? 0 : 1;
+    if (group == 0) return 0;
+    if (rank < 4) return 1;
+    return rank > 6 ? -1 : 0;
+  }
   static constexpr std::array<int, 13> m_worldrankingReward = {101, 71, 51, 41, 31, 21, 11, 6, 5, 4, 3, 2, 1};
   static constexpr std::array<int, 7> m_infinityGroupReward = {1, 2, 3, 5, 10, 20, 1000000};
   static constexpr std::array<int, 8> m_infinityOverallReward = {1, 2, 3, 10, 30, 50, 100, 1000000};

@@ -7,15 +7,21 @@
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "engine/ui/ToggleSwitch.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveTeam.h"
-#include "modes/KVTInfinityRewards.h"
+#include "modes/KVTRewardTiers.h"
 #include "modes/KVTMatchStartFlow.h"
 #include "modes/KVTModesAIClub.h"
 #include "modes/KVTModesScene.h"
 #include "modes/KVTPopupFindOpponent.h"
+#include "modes/KVTRankingRows.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTCheckbox.h"
+#include "shell/KVTCheckboxOption.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTGridController.h"
+#include "shell/KVTListBuilder.h"
 
 namespace {
 
@@ -44,20 +50,24 @@ engine::ui::TextLabel* ChildLabel(engine::SceneObject* o, const char* name) {
 void SetLabel(engine::SceneObject* o, const char* name, const std::u16string& text) {
   if (auto* l = ChildLabel(o, name)) l->text = text;
 }
-void Clear(engine::SceneObject* view) {
+// The ranking list rebuilt: one row per ranker, named by `nameColumn`, laid out from the top.
+void FillRanking(KVTCtrlList* view, const KVTRowTemplate& rowTemplate, const CInfinityRankerList* list,
+                 eKVTMSGInfinityRanker nameColumn) {
   if (!view) return;
-  while (!view->children().empty()) view->world().DestroyAtOnce(view->children().back().get());
+  view->DeleteAllItem();
+  view->BeginAdd();
+  if (list && rowTemplate)
+    for (const CInfinityRanker& r : list->cInfinityRanker) {
+      engine::SceneObject* row = view->Adding(rowTemplate);
+      if (!row) break;
+      row->SetName(engine::text::ToUtf8(r.GetText(nameColumn)));
+      if (auto* item = row->GetComponent<KVTCtrlItemRankFriend>()) item->SetData(r);
+    }
+  view->EndAdd();
+  if (engine::ui::CellGrid* grid = view->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
 }
-// One ranking row per ranker, named by `nameColumn`.
-void FillRanking(engine::SceneObject* view, const CInfinityRankerList& list, eKVTMSGInfinityRanker nameColumn) {
-  using R = eKVTMSGInfinityRanker;
-  for (const CInfinityRanker& r : list.cInfinityRanker) {
-    engine::SceneObject* row = modes_scene::Node(view, engine::text::ToUtf8(r.GetText(nameColumn)));
-    modes_scene::Label(row, "lblRank")->text = r.GetText(R::Rank);
-    modes_scene::Label(row, "lblClubName")->text = r.GetText(R::ClubName);
-    modes_scene::Label(row, "lblLevel")->text = Format(u"[030303]Lv.[-]{0}", r.GetInt(R::ClubLevel));
-    modes_scene::Label(row, "lblCount")->text = r.GetText(R::Count);
-  }
+KVTRowTemplate RankRowTemplate() {
+  return [](engine::SceneObject* parent) { return KVTCtrlItemRankFriend::Build(parent, "ranker")->sceneObject(); };
 }
 
 }  // namespace
@@ -69,6 +79,7 @@ KVTPanelMatchInfinity::KVTPanelMatchInfinity() {
   Handle("OnClickRankingSort", &KVTPanelMatchInfinity::OnClickRankingSort);
   Handle("OnClickJoinArea", &KVTPanelMatchInfinity::OnClickJoinArea);
   Handle("OnClickStart", &KVTPanelMatchInfinity::OnClickStart);
+  Handle("OnClickReward", &KVTPanelMatchInfinity::OnClickReward);
   Handle("OnClickExit", &KVTPanelMatchInfinity::OnClickExit);
   Handle("OnPopupOK", &KVTPanelMatchInfinity::OnPopupOK);
 }
@@ -198,8 +209,7 @@ void KVTPanelMatchInfinity::OnClickRankingSort(int index) {
 }
 
 void KVTPanelMatchInfinity::RebuildRanking(const CInfinityRankerList* list) {
-  Clear(m_ctrlView.Get());
-  if (list && m_ctrlView) FillRanking(m_ctrlView.Get(), *list, eKVTMSGInfinityRanker::ClubID);
+  FillRanking(m_ctrlView.Get(), m_template, list, eKVTMSGInfinityRanker::ClubID);
 }
 
 void KVTPanelMatchInfinity::OnSetRankerList(const CInfinityRankerList& list) {
@@ -239,6 +249,11 @@ void KVTPanelMatchInfinity::OnClickStart() {
                  KVTMatchStartFlow::OpenConfirm(sceneObject(), cost.matchPoint, cost.conditionShown);
                }),
                "CheckMacroAndStart");
+}
+
+void KVTPanelMatchInfinity::OnClickReward() {
+  if (KVTCtrlManager* controls = KVTCtrlManager::inst())
+    if (auto* popup = controls->GetCtrl<KVTCtrlPopupInfinityReward>(eCtrl::PopupInfinityReward)) popup->SetPopup(m_iJoinArea / 10);
 }
 
 void KVTPanelMatchInfinity::OnClickExit() { modes_scene::SetShown(m_trmWinningAlram.Get(), false); }
@@ -304,7 +319,9 @@ KVTPanel* KVTPanelMatchInfinity::Build(engine::SceneObject* root) {
   screen->m_lblWins = Label(mine, "lblWins");
   screen->m_lblDesc1 = Label(mine, "lblDesc1");
   screen->m_lblDesc2 = Label(mine, "lblDesc2");
-  screen->m_ctrlView = Node(root, "RankList");
+  screen->m_ctrlView = kvt::shell::BuildList(root, "RankList", {{500, 400}, {500, 80}});
+  screen->m_template = RankRowTemplate();
+  Button(root, root, "btnReward", "OnClickReward", {150, -300, 0});
   engine::SceneObject* notice = Node(root, "WinningAlram");
   Label(notice, "lblText");
   Button(notice, root, "btnExit", "OnClickExit");
@@ -335,8 +352,7 @@ void KVTCtrlPopupInfinityRank::OnClickTab(int idx) {
 void KVTCtrlPopupInfinityRank::OnSetList(const CInfinityRankerList& list) {
   sceneObject()->SetActive(true);
   if (KVTCtrlManager* controls = KVTCtrlManager::inst()) controls->SetCollider(sceneObject());
-  Clear(m_ctrlView.Get());
-  if (m_ctrlView) FillRanking(m_ctrlView.Get(), list, eKVTMSGInfinityRanker::RangeID);
+  FillRanking(m_ctrlView.Get(), m_template, &list, eKVTMSGInfinityRanker::RangeID);
 }
 
 void KVTCtrlPopupInfinityRank::OnClickExit() {
@@ -346,7 +362,8 @@ void KVTCtrlPopupInfinityRank::OnClickExit() {
 
 KVTCtrl* KVTCtrlPopupInfinityRank::Build(engine::SceneObject* root) {
   auto* popup = root->AddComponent<KVTCtrlPopupInfinityRank>();
-  popup->m_ctrlView = modes_scene::Node(root, "RankList");
+  popup->m_ctrlView = kvt::shell::BuildList(root, "RankList", {{500, 400}, {500, 80}});
+  popup->m_template = RankRowTemplate();
   for (int t = 1; t <= 2; ++t) modes_scene::ParamButton(root, root, "btnTab" + std::to_string(t), "OnClickTab", t);
   modes_scene::Button(root, root, "btnExit", "OnClickExit");
   return popup;
@@ -392,19 +409,21 @@ void KVTCtrlPopupInfinityResult::SetPopup(const CNewInfinitySeason& s, int nPara
   const sDataInfinityReward* overallRow = rewardRow(5);
   const auto& gb = KVTGlobal::m_infinityGroupReward;
   const auto& ob = KVTGlobal::m_infinityOverallReward;
-  using kvt::modes::InfinityRewardTier;
+  auto upperTier = [](int rank, std::span<const int> bounds) {
+    return kvt::modes::RewardTier(rank, bounds, kvt::modes::eTierBound::Upper);
+  };
   if (auto* l = m_lblContent1.Get())
     l->text = Format(u"{0} / {1}",
                      reward(groupRow, groupRow ? groupRow->szKeyReward1 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonMaxCountRank), gb), gb.size()),
+                            upperTier(s.GetInt(S::SeasonMaxCountRank), gb), gb.size()),
                      reward(groupRow, groupRow ? groupRow->szKeyReward2 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonWinRank), gb), gb.size()));
+                            upperTier(s.GetInt(S::SeasonWinRank), gb), gb.size()));
   if (auto* l = m_lblContent2.Get())
     l->text = Format(u"{0} / {1}",
                      reward(overallRow, overallRow ? overallRow->szKeyReward1 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonMaxCountTotalRank), ob), 7),
+                            upperTier(s.GetInt(S::SeasonMaxCountTotalRank), ob), 7),
                      reward(overallRow, overallRow ? overallRow->szKeyReward2 : std::vector<std::u16string>{},
-                            InfinityRewardTier(s.GetInt(S::SeasonWinTotalRank), ob), 7));
+                            upperTier(s.GetInt(S::SeasonWinTotalRank), ob), 7));
 }
 
 void KVTCtrlPopupInfinityResult::OnClickExit() { sceneObject()->SetActive(false); }
@@ -418,6 +437,95 @@ KVTCtrl* KVTCtrlPopupInfinityResult::Build(engine::SceneObject* root) {
   popup->m_lblContent1 = modes_scene::Label(root, "lblContent1");
   popup->m_lblContent2 = modes_scene::Label(root, "lblContent2");
   modes_scene::Button(root, root, "btnExit", "OnClickExit");
+  return popup;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reward table popup
+
+KVTCtrlPopupInfinityReward::KVTCtrlPopupInfinityReward() {
+  Handle("OnClickTitle", &KVTCtrlPopupInfinityReward::OnClickTitle);
+  Handle("OnClickExit", &KVTCtrlPopupInfinityReward::OnClickExit);
+}
+
+void KVTCtrlPopupInfinityReward::SetPopup(int iJoinGroup) {
+  if (KVTCtrlManager* controls = KVTCtrlManager::inst()) {
+    controls->SetShown(eCtrl::PopupInfinityReward, true);
+    controls->SetCollider(sceneObject());
+  }
+  m_iJoinGroup = iJoinGroup;
+  bUpdated = true;
+  bUpdateCtrl(true);
+}
+
+void KVTCtrlPopupInfinityReward::UpdateControl() {
+  if (!bUpdated) return;
+  bUpdated = false;
+  KVTCtrlList* titles = m_ctrlViewTitle.Get();
+  const KVTDataManager* data = Data();
+  if (!titles || !data || !m_pfItemList) return;
+  titles->DeleteAllItem();
+  titles->BeginAdd();
+  engine::SceneObject* joined = nullptr;
+  for (size_t i = 0; i < data->m_listInfinityReward.size(); ++i) {
+    const sDataInfinityReward& row = data->m_listInfinityReward[i];
+    engine::SceneObject* obj = titles->Adding(m_pfItemList);
+    if (!obj) break;
+    obj->SetName(std::to_string(i));
+    const int index = static_cast<int>(i);
+    const bool mine = row.iGroup == m_iJoinGroup;
+    if (auto* item = obj->GetComponent<KVTCtrlItemLeagueList>()) item->SetData_Infinity(row, sceneObject(), titles, index, mine);
+    if (!mine) continue;
+    joined = obj;
+    OnClickTitle(index);
+    if (auto* toggle = obj->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
+    if (auto* option = obj->GetComponent<KVTCheckboxOption>()) {
+      if (KVTCheckbox* group = titles->m_checkbox.Get()) group->kSelected(obj);
+      option->OnActivateCheckMark();
+    }
+  }
+  titles->EndAdd();
+  Kavetor::KVTGridController::ArrangeAndPositioningGrid(titles, joined, 0.3f);
+}
+
+void KVTCtrlPopupInfinityReward::OnClickTitle(int idx) {
+  curSelected = idx;
+  KVTCtrlList* rewards = m_ctrlViewReward.Get();
+  const KVTDataManager* data = Data();
+  if (!rewards || !m_pfItemReward) return;
+  const bool known = data && idx >= 0 && static_cast<size_t>(idx) < data->m_listInfinityReward.size();
+  const sDataInfinityReward row = known ? data->m_listInfinityReward[static_cast<size_t>(idx)] : sDataInfinityReward{};
+  rewards->DeleteAllItem();
+  rewards->BeginAdd();
+  for (int n = 0; n < 7; ++n) {
+    engine::SceneObject* obj = rewards->Adding(m_pfItemReward);
+    if (!obj) break;
+    obj->SetName(std::to_string(n));
+    if (auto* item = obj->GetComponent<KVTCtrlItemLeagueReward>()) item->SetData_Infinity(row, n);
+  }
+  rewards->EndAdd();
+  if (engine::ui::CellGrid* grid = rewards->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
+}
+
+void KVTCtrlPopupInfinityReward::OnClickExit() {
+  if (KVTCtrlManager* controls = KVTCtrlManager::inst()) {
+    controls->SetShown(eCtrl::PopupInfinityReward, false);
+    controls->ReleaseCollider(sceneObject());
+  }
+}
+
+KVTCtrl* KVTCtrlPopupInfinityReward::Build(engine::SceneObject* root) {
+  auto* popup = root->AddComponent<KVTCtrlPopupInfinityReward>();
+  popup->m_ctrlViewTitle = kvt::shell::BuildList(root, "TitleList", {{200, 400}, {200, 60}});
+  popup->m_ctrlViewReward = kvt::shell::BuildList(root, "RewardList", {{400, 400}, {400, 60}});
+  if (engine::SceneObject* rewards = popup->m_ctrlViewReward->sceneObject()) rewards->transform().localPosition = {250, 0, 0};
+  popup->m_pfItemList = [](engine::SceneObject* parent) {
+    return KVTCtrlItemLeagueList::Build(parent, "group", "OnClickTitle")->sceneObject();
+  };
+  popup->m_pfItemReward = [](engine::SceneObject* parent) {
+    return KVTCtrlItemLeagueReward::Build(parent, "reward")->sceneObject();
+  };
+  modes_scene::Button(root, root, "btnExit", "OnClickExit", {350, 250, 0});
   return popup;
 }
 

@@ -14,6 +14,8 @@
 #include "engine/ui/TextLabel.h"
 #include "server/receivers/KVTPanelMatchInfinityReceiver.h"
 #include "shell/KVTCtrl.h"
+#include "shell/KVTCtrlList.h"
+#include "shell/KVTGridExtention.h"
 #include "shell/KVTPanel.h"
 
 class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityReceiver {
@@ -25,7 +27,8 @@ class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityRecei
   engine::Ref<engine::ui::ImageSwapButton> m_btnJoin, m_btnStart;
   engine::Ref<engine::SceneObject> m_objMyInfo;
   std::u16string m_sprArea;                       // the joined area's flag sprite
-  engine::Ref<engine::SceneObject> m_ctrlView;    // ranking rows named by club id
+  engine::Ref<KVTCtrlList> m_ctrlView;  // ranking rows named by club id
+  KVTRowTemplate m_template;            // KVTCtrlItemRankFriend rows
   engine::Ref<engine::SceneObject> m_trmWinningAlram;
 
   // ---- state ----
@@ -54,6 +57,7 @@ class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityRecei
   void OnClickRankingSort(int index);
   void OnClickJoinArea();
   void OnClickStart();
+  void OnClickReward();
   void OnClickExit();
   void OnPopupOK(int handle);
 
@@ -71,7 +75,8 @@ class KVTPanelMatchInfinity : public KVTPanel, public KVTPanelMatchInfinityRecei
 // The overall ranking popup (slot PopupInfinityRank).
 class KVTCtrlPopupInfinityRank : public KVTCtrl {
  public:
-  engine::Ref<engine::SceneObject> m_ctrlView;
+  engine::Ref<KVTCtrlList> m_ctrlView;
+  KVTRowTemplate m_template;  // KVTCtrlItemRankFriend rows, named by their range id
   int m_iCurrentMainTab = 1;
 
   KVTCtrlPopupInfinityRank();
@@ -89,6 +94,25 @@ class KVTCtrlPopupInfinityResult : public KVTCtrl {
 
   KVTCtrlPopupInfinityResult();
   void SetPopup(const CNewInfinitySeason& cNewSeason, int nParam);
+  void OnClickExit();
+  static KVTCtrl* Build(engine::SceneObject* root);
+};
+
+// The reward table popup (slot PopupInfinityReward): the groups and the overall ranking on the
+// left, the selected one's seven tiers on the right.
+class KVTCtrlPopupInfinityReward : public KVTCtrl {
+ public:
+  engine::Ref<KVTCtrlList> m_ctrlViewTitle, m_ctrlViewReward;
+  KVTRowTemplate m_pfItemList;    // KVTCtrlItemLeagueList rows
+  KVTRowTemplate m_pfItemReward;  // KVTCtrlItemLeagueReward rows
+  int m_iJoinGroup = 0;
+  bool bUpdated = false;
+  int curSelected = 0;
+
+  KVTCtrlPopupInfinityReward();
+  void SetPopup(int iJoinGroup);
+  void UpdateControl() override;
+  void OnClickTitle(int idx);
   void OnClickExit();
   static KVTCtrl* Build(engine::SceneObject* root);
 };

@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "data/KVTGlobal.h"
-#include "modes/KVTInfinityRewards.h"
+#include "modes/KVTRewardTiers.h"
 #include "modes/KVTPanelMatchInfinity.h"
 #include "modes/KVTPopupFindOpponent.h"
+#include "modes/KVTRankingRows.h"
 #include "modes/ModesFixture.h"
 
 namespace kvt::test {
 namespace {
 
-using kvt::modes::InfinityRewardTier;
+using kvt::modes::eTierBound;
+using kvt::modes::RewardTier;
 
 class Infinity : public ModesFixture {
  protected:
@@ -37,8 +39,8 @@ TEST_F(Infinity, RewardTiers) {
       {1000001, std::nullopt, std::nullopt},  // past the last bound
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(InfinityRewardTier(c.rank, group), c.groupTier) << c.rank;
-    EXPECT_EQ(InfinityRewardTier(c.rank, overall), c.overallTier) << c.rank;
+    EXPECT_EQ(RewardTier(c.rank, group, eTierBound::Upper), c.groupTier) << c.rank;
+    EXPECT_EQ(RewardTier(c.rank, overall, eTierBound::Upper), c.overallTier) << c.rank;
   }
 }
 
@@ -140,7 +142,7 @@ TEST_F(Infinity, RoadFromTheHubToAMatchAgainstTheComputerClub) {
   EXPECT_EQ(area->FindChild("lblOwner")->GetComponent<engine::ui::TextLabel>()->text, u"Top Club (9)");
   EXPECT_TRUE(area->FindChild("sprMyZone")->IsShown());
   EXPECT_EQ(screen()->m_lblDesc2->text, engine::text::Format(T(u"label", u"infinityDecs2"), 30, 4, 34));
-  EXPECT_EQ(screen()->m_ctrlView->children().size(), 2u);
+  EXPECT_EQ(screen()->m_ctrlView->GetVisibleChildCount(), 2);
   EXPECT_FALSE(screen()->m_trmWinningAlram->IsShown());  // never on the first information
 
   trace.clear();
@@ -217,16 +219,83 @@ TEST_F(Infinity, AnEmptyOverallRankingKeepsThePopupClosed) {
   row.SetInt(eKVTMSGInfinityRanker::ClubID, 1);
   filled.cInfinityRanker.push_back(row);
   screen()->OnSetRankerList(filled);
-  EXPECT_EQ(screen()->m_ctrlView->children().size(), 1u);
+  EXPECT_EQ(screen()->m_ctrlView->GetVisibleChildCount(), 1);
   screen()->OnSetRankerList(CInfinityRankerList{});
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupInfinityRank));
-  EXPECT_TRUE(screen()->m_ctrlView->children().empty());
+  EXPECT_EQ(screen()->m_ctrlView->GetVisibleChildCount(), 0);
   // The overall answer opens the popup.
   row.SetInt(eKVTMSGInfinityRanker::RangeID, 0);
   CInfinityRankerList overall;
   overall.cInfinityRanker.push_back(row);
   screen()->OnSetRankerList(overall);
   EXPECT_TRUE(cm()->IsShown(eCtrl::PopupInfinityRank));
+}
+
+TEST_F(Infinity, RankingRowsShowTheRankersAsReceived) {
+  Ready(50, 50, 45);
+  pm()->SetCurPanel(eKVTPanel::MatchInfinity);
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(3);
+  using R = eKVTMSGInfinityRanker;
+  CInfinityRankerList list;
+  for (int i : {1, 2}) {
+    CInfinityRanker row;
+    row.SetInt(R::RangeID, 23);
+    row.SetInt(R::ClubID, 500 + i);
+    row.SetText(R::ClubName, i == 1 ? u"First" : u"Second");
+    row.SetText(R::Rank, i == 1 ? u"1" : u"2");
+    row.SetInt(R::Count, 10 - i);
+    row.SetInt(R::ClubLevel, 40 + i);
+    list.cInfinityRanker.push_back(row);
+  }
+  screen()->OnSetRankerList(list);
+  auto* second = screen()->m_ctrlView->GetListItem("502")->GetComponent<KVTCtrlItemRankFriend>();
+  EXPECT_EQ(second->m_lblRank->text, u"2");
+  EXPECT_EQ(second->m_lblClubName->text, u"Second");
+  EXPECT_EQ(second->m_lblScore->text, u"8" + T(u"label", u"winShot"));
+  EXPECT_EQ(second->m_lblLevel->text, u"[030303]Lv.[-]42");
+  // The overall popup names its rows by the range id.
+  for (auto& r : list.cInfinityRanker) r.SetInt(R::RangeID, 0);
+  list.cInfinityRanker.pop_back();
+  screen()->OnSetRankerList(list);
+  auto* popup = cm()->GetCtrl<KVTCtrlPopupInfinityRank>(eCtrl::PopupInfinityRank);
+  ASSERT_NE(popup->m_ctrlView->GetListItem("0"), nullptr);
+  EXPECT_EQ(popup->m_ctrlView->GetListItem("0")->GetComponent<KVTCtrlItemRankFriend>()->m_lblClubName->text, u"First");
+}
+
+TEST_F(Infinity, RewardTablePopupSelectsTheJoinedGroup) {
+  Ready(50, 50, 45);
+  auto* popup = cm()->GetCtrl<KVTCtrlPopupInfinityReward>(eCtrl::PopupInfinityReward);
+  ASSERT_NE(popup, nullptr);
+  struct Case {
+    int joinGroup;
+    int selected;          // the title row selected, -1 none
+    const char16_t* gp1;   // the first tier's first reward shown
+  } cases[] = {{2, 1, u"800"}, {5, 4, u"2000"}, {0, -1, nullptr}};
+  for (const Case& c : cases) {
+    popup->curSelected = -1;
+    popup->SetPopup(c.joinGroup);
+    tw.RunFrames(3);
+    EXPECT_TRUE(cm()->IsShown(eCtrl::PopupInfinityReward));
+    EXPECT_EQ(popup->curSelected, c.selected) << c.joinGroup;
+    for (int i = 0; i < 5; ++i) {
+      engine::SceneObject* title = popup->m_ctrlViewTitle->GetListItem(i);
+      ASSERT_NE(title, nullptr);
+      EXPECT_EQ(title->GetComponent<KVTCtrlItemLeagueList>()->m_sprCheck->alpha(), i == c.selected ? 1.0f : 0.0f);
+    }
+    if (!c.gp1) continue;
+    auto* first = popup->m_ctrlViewReward->GetListItem(0)->GetComponent<KVTCtrlItemLeagueReward>();
+    EXPECT_EQ(first->m_lblRank->text, u"infinity_rank1");
+    EXPECT_EQ(first->m_lblReward1->text, c.gp1);
+    ASSERT_NE(popup->m_ctrlViewReward->GetListItem(6), nullptr);
+    EXPECT_EQ(popup->m_ctrlViewReward->GetListItem(6)->GetComponent<KVTCtrlItemLeagueReward>()->m_lblRank->text,
+              u"infinity_rank7");
+  }
+  // A title row out of the table shows empty tiers.
+  popup->OnClickTitle(9);
+  EXPECT_EQ(popup->m_ctrlViewReward->GetListItem(0)->GetComponent<KVTCtrlItemLeagueReward>()->m_lblReward1->text, u"");
+  popup->OnClickExit();
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupInfinityReward));
 }
 
 }  // namespace
