@@ -6,6 +6,9 @@
 #include "modes/KVTCtrlPopupCheckMacro.h"
 #include "modes/KVTCtrlPopupDailyCheck.h"
 #include "modes/KVTCtrlPopupPlayerRank.h"
+#include "modes/KVTCtrlPopupTourReward.h"
+#include "modes/KVTCtrlPopupTourVS.h"
+#include "modes/KVTCtrlPopupWorldRankingResult.h"
 #include "modes/KVTCtrlWebView.h"
 #include "modes/KVTPanelHome.h"
 #include "modes/KVTPanelMatch.h"
@@ -51,7 +54,8 @@ void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
   KVTSceneRegistry::AddScreen<KVTPanelMatchRanking>(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchAMatch, "PanelMatchAMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchAMatch::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelMatchTournament>(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::MatchTournament, "PanelMatchTournament", Kavetor::eKVTBGM::RANDOM,
+                              &KVTPanelMatchTournament::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM,
                               &KVTPanelMatchTQLeague::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
@@ -64,6 +68,9 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityRank, &KVTCtrlPopupInfinityRank::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityResult, &KVTCtrlPopupInfinityResult::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityReward, &KVTCtrlPopupInfinityReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupLeagueResult, &KVTCtrlPopupWorldRankingResult::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourReward, &KVTCtrlPopupTourReward::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupTourVS, &KVTCtrlPopupTourVS::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView, &KVTCtrlWebView::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupDailyCheck, &KVTCtrlPopupDailyCheck::Build);
   // The club state's new event list reaches the home side list while home is shown.
