@@ -12,12 +12,17 @@
 #include "engine/ui/DragToScroll.h"
 #include "engine/ui/SheetImage.h"
 #include "live/KVTCurrentMatchFile.h"
+#include "modes/KVTCtrlDisplayTQLeagueInfo.h"
+#include "modes/KVTCtrlDisplayTournamentInfo.h"
+#include "modes/KVTCtrlDisplayWorldRankingInfo.h"
 #include "modes/KVTCtrlNoticesItem.h"
+#include "modes/KVTCtrlPopupWorldRankingResult.h"
 #include "modes/KVTCtrlPopupDailyCheck.h"
 #include "modes/KVTHomeHooks.h"
 #include "modes/KVTModesScene.h"
 #include "modes/KVTPanelMatch.h"
 #include "modes/KVTPanelMatchInfinity.h"
+#include "modes/KVTPanelMatchTQLeague.h"
 #include "platform/KVTAdsManager.h"
 #include "platform/KVTGPGSManager.h"
 #include "server/KVTWebServer.h"
@@ -131,9 +136,12 @@ void KVTPanelHome::OnUpdatePanel() {
 
 // ---------------------------------------------------------------- replies
 
-void KVTPanelHome::SetMatchInfo(const CHomeTQLeagueInfo& /*tqLeague*/, const CHomeWorldRankingInfo& /*worldRanking*/,
-                                const CHomeInfinityInfo& infinity, const CHomeTournamentInfoList& /*tournaments*/) {
+void KVTPanelHome::SetMatchInfo(const CHomeTQLeagueInfo& tqLeague, const CHomeWorldRankingInfo& worldRanking,
+                                const CHomeInfinityInfo& infinity, const CHomeTournamentInfoList& tournaments) {
+  if (KVTCtrlDisplayTQLeagueInfo* c = m_ctrlTQLeague.Get()) c->SetData(tqLeague);
+  if (KVTCtrlDisplayWorldRankingInfo* c = m_ctrlRanking.Get()) c->SetData(worldRanking);
   if (KVTCtrlDisplayInfinityInfo* c = m_ctrlInfinity.Get()) c->SetData(infinity);
+  if (KVTCtrlDisplayTournamentInfo* c = m_ctrlTournament.Get()) c->SetData(tournaments);
 }
 
 void KVTPanelHome::SetEventBuffInfoList(const CBuffEventInfoList& list) {
@@ -211,11 +219,19 @@ engine::Routine KVTPanelHome::BeginPopupCheck() {
       co_await engine::WaitFrame{};
     }
     while ((cNewTQSeason && iNewTQSeasonType == 0) || Shown(eCtrl::PopupTQLeagueResult)) {
-      if (!Shown(eCtrl::PopupTQLeagueResult)) cNewTQSeason.reset();
+      if (!Shown(eCtrl::PopupTQLeagueResult)) {
+        if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupTQLeagueResult>(eCtrl::PopupTQLeagueResult) : nullptr)
+          popup->SetPopup(*cNewTQSeason, 0);
+        cNewTQSeason.reset();
+      }
       co_await engine::WaitFrame{};
     }
     while ((cNewSeason && iNewSeasonType == 0) || Shown(eCtrl::PopupLeagueResult)) {
-      if (!Shown(eCtrl::PopupLeagueResult)) cNewSeason.reset();
+      if (!Shown(eCtrl::PopupLeagueResult)) {
+        if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupWorldRankingResult>(eCtrl::PopupLeagueResult) : nullptr)
+          popup->SetPopup(*cNewSeason, 0);
+        cNewSeason.reset();
+      }
       co_await engine::WaitFrame{};
     }
     while ((cNewInfinitySeason && iNewInfinitySeasonType == 0) || Shown(eCtrl::PopupInfinityResult)) {
@@ -387,11 +403,36 @@ KVTPanel* KVTPanelHome::Build(engine::SceneObject* root) {
   engine::SceneObject* ads = Button(screen->m_trmTopButtons[1].Get(), root, "btnADs", "OnClickViewADs");
   Label(ads, "lblCoolTime", {0, -30, 0});
 
-  const char* summaries[] = {"TQLeagueInfo", "RankingInfo", "InfinityInfo", "TournamentInfo"};
+  // The four summaries are the shortcut buttons.
+  auto shortcut = [root](engine::SceneObject* node, int idx) {
+    node->transform().localPosition = {static_cast<float>(-300 + 200 * idx), 100, 0};
+    node->AddComponent<engine::ui::HitBox>()->size = {180, 120, 0};
+    auto* msg = node->AddComponent<Kavetor::KVTButtonMessage>();
+    msg->target = root;
+    msg->functionName = "OnClickMatchInfo";
+    msg->parameter = idx;
+    return node;
+  };
   std::array<engine::SceneObject*, 4> nodes{};
-  for (int i = 0; i < 4; ++i)
-    nodes[static_cast<size_t>(i)] = ParamButton(root, root, summaries[i], "OnClickMatchInfo", i,
-                                                {static_cast<float>(-300 + 200 * i), 100, 0});
+  KVTCtrlDisplayTQLeagueInfo* tq = KVTCtrlDisplayTQLeagueInfo::Build(root, "TQLeagueInfo");
+  screen->m_ctrlTQLeague = tq;
+  nodes[0] = shortcut(tq->sceneObject(), 0);
+  nodes[1] = shortcut(Node(root, "RankingInfo"), 1);
+  nodes[2] = shortcut(Node(root, "InfinityInfo"), 2);
+  nodes[3] = shortcut(Node(root, "TournamentInfo"), 3);
+  auto* ranking = nodes[1]->AddComponent<KVTCtrlDisplayWorldRankingInfo>();
+  ranking->m_lblRank = Label(nodes[1], "lblRank");
+  ranking->m_lblPoint = Label(nodes[1], "lblPoint");
+  ranking->m_lblMatchCount = Label(nodes[1], "lblMatchCount");
+  ranking->m_newSeason = Node(nodes[1], "newSeason");
+  ranking->m_btnShotcut = Node(nodes[1], "btnShotcut");
+  screen->m_ctrlRanking = ranking;
+  auto* tournament = nodes[3]->AddComponent<KVTCtrlDisplayTournamentInfo>();
+  for (size_t i = 0; i < 2; ++i) {
+    tournament->m_lblContent1[i] = Label(nodes[3], "lblContent1_" + std::to_string(i + 1));
+    tournament->m_lblContent2[i] = Label(nodes[3], "lblContent2_" + std::to_string(i + 1));
+  }
+  screen->m_ctrlTournament = tournament;
   auto* infinity = nodes[2]->AddComponent<KVTCtrlDisplayInfinityInfo>();
   infinity->m_lblRank = Label(nodes[2], "lblRank");
   infinity->m_lblRecord = Label(nodes[2], "lblRecord");

@@ -21,6 +21,9 @@
 #include "shell/KVTPanel.h"
 
 class KVTCtrlDisplayInfinityInfo;
+class KVTCtrlDisplayTQLeagueInfo;
+class KVTCtrlDisplayWorldRankingInfo;
+class KVTCtrlDisplayTournamentInfo;
 
 class KVTPanelHome : public KVTPanel, public KVTPanelHomeReceiver {
  public:
@@ -32,10 +35,10 @@ class KVTPanelHome : public KVTPanel, public KVTPanelHomeReceiver {
   engine::Ref<KVTCtrlLevel> m_ctrlLevel;
   engine::Ref<KVTCtrlMenu> m_ctrlMenu;
   engine::Ref<KVTCtrlContextMenu> m_ctrlContext;
-  engine::Ref<KVTCtrl> m_ctrlTQLeague;
-  engine::Ref<KVTCtrl> m_ctrlRanking;
+  engine::Ref<KVTCtrlDisplayTQLeagueInfo> m_ctrlTQLeague;
+  engine::Ref<KVTCtrlDisplayWorldRankingInfo> m_ctrlRanking;
   engine::Ref<KVTCtrlDisplayInfinityInfo> m_ctrlInfinity;
-  engine::Ref<KVTCtrl> m_ctrlTournament;
+  engine::Ref<KVTCtrlDisplayTournamentInfo> m_ctrlTournament;
   engine::Ref<KVTCtrlHomeListItem> m_ctrlHomeItemList;
   std::vector<engine::Ref<engine::SceneObject>> m_trmTopButtons;
   engine::Ref<engine::SceneObject> m_trmMatchEventEmblem;

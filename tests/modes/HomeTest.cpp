@@ -85,6 +85,12 @@ class Home : public ModesFixture {
       if (cm()->IsShown(eCtrl::PopupDailyCheck)) {
         note("daily");
         cm()->GetCtrl<KVTCtrlPopupDailyCheck>(eCtrl::PopupDailyCheck)->OnClickExit();
+      } else if (cm()->IsShown(eCtrl::PopupTQLeagueResult)) {
+        note("league");
+        cm()->SetShown(eCtrl::PopupTQLeagueResult, false);
+      } else if (cm()->IsShown(eCtrl::PopupLeagueResult)) {
+        note("world");
+        cm()->SetShown(eCtrl::PopupLeagueResult, false);
       } else if (cm()->IsShown(eCtrl::PopupInfinityResult)) {
         note("infinity");
         cm()->GetCtrl<KVTCtrlPopupInfinityResult>(eCtrl::PopupInfinityResult)->OnClickExit();
@@ -106,38 +112,47 @@ class Home : public ModesFixture {
 
 TEST_F(Home, ArrivalSequenceFollowsTheServerState) {
   using A = eKVTMSGMyClubAlarm;
+  // A season result is "received" with its reply's Param; -1: none.
   struct Case {
     const char* what;
     bool dailyReward;
-    bool infinity;       // an infinity season result has been received
-    int infinityParam;   // the Param of its reply
+    int league, world, infinity;
     bool review;
-    bool tour;           // the basic tutorial stage is running
+    bool tour;  // the basic tutorial stage is running
     std::vector<std::string> popups;
   } cases[] = {
-      {"nothing new", false, false, 0, false, false, {}},
-      {"daily reward", true, false, 0, false, false, {"daily"}},
-      {"everything", true, true, 0, true, false, {"daily", "infinity", "review"}},
-      {"season result kept back", false, true, 1, true, false, {"review"}},
-      {"season then review", false, true, 0, true, false, {"infinity", "review"}},
-      {"basic tour running", true, true, 0, true, true, {}},
+      {"nothing new", false, -1, -1, -1, false, false, {}},
+      {"daily reward", true, -1, -1, -1, false, false, {"daily"}},
+      {"everything", true, 0, 0, 0, true, false, {"daily", "league", "world", "infinity", "review"}},
+      {"results kept back", false, 1, 1, 1, true, false, {"review"}},
+      {"league result kept back", false, 1, 0, -1, false, false, {"world"}},
+      {"results then review", false, -1, 0, 0, true, false, {"world", "infinity", "review"}},
+      {"basic tour running", true, 0, 0, 0, true, true, {}},
   };
   Ready(50, 50, 10);
   club()->bInitAlarm = true;
   for (const Case& c : cases) {
+    KVTPanelHomeReceiver::cNewTQSeason.reset();
+    KVTPanelHomeReceiver::cNewSeason.reset();
     KVTPanelHomeReceiver::cNewInfinitySeason.reset();
-    std::vector<A> on;
-    if (c.review) on.push_back(A::Review);
     json row = json::array();
     for (int i = 0; i < 11; ++i) row.push_back(i == 0 ? "1" : "0");
-    for (A a : on) row[static_cast<size_t>(a)] = "1";
+    if (c.review) row[static_cast<size_t>(A::Review)] = "1";
     Answer(eKVTMessage::MyClubAlarm, {{"MyClubAlarm", row}});
-    Answer(eKVTMessage::NewInfinitySeasonAlarm, {{"NewInfinitySeason", Row(9, {{0, "2026"}, {1, "2"}, {2, "23"}})}},
-           c.infinityParam);
-    if (c.infinity) {
-      ws()->RequestWebServerNewInfinitySeasonAlarm();
-      ASSERT_TRUE(RunUntilIdle());
+    if (c.league >= 0) {
+      Answer(eKVTMessage::NewTQSeasonAlarm, {{"NewTQSeason", Row(5, {{0, "2026"}, {1, "2"}})}}, c.league);
+      ws()->RequestWebServerNewTQSeasonAlarm();
     }
+    if (c.world >= 0) {
+      Answer(eKVTMessage::NewSeasonAlarm, {{"NewSeason", Row(4, {{0, "2026"}, {1, "2"}})}}, c.world);
+      ws()->RequestWebServerNewSeasonAlarm();
+    }
+    if (c.infinity >= 0) {
+      Answer(eKVTMessage::NewInfinitySeasonAlarm, {{"NewInfinitySeason", Row(9, {{0, "2026"}, {1, "2"}, {2, "23"}})}},
+             c.infinity);
+      ws()->RequestWebServerNewInfinitySeasonAlarm();
+    }
+    ASSERT_TRUE(RunUntilIdle());
     club()->m_nDailyReward = c.dailyReward ? 1 : 0;
     auto* tutorial = KVTTutorialManager::inst();
     if (c.tour) {
@@ -152,10 +167,26 @@ TEST_F(Home, ArrivalSequenceFollowsTheServerState) {
       tutorial->m_tutorialState = eTutorialState::eStateReady;
       club()->m_nDailyReward = 0;
     }
-    // A result kept back stays for a later sequence.
-    EXPECT_EQ(KVTPanelHomeReceiver::cNewInfinitySeason.has_value(), c.infinity && (c.infinityParam != 0 || c.tour)) << c.what;
+    // A result not shown stays for a later sequence.
+    EXPECT_EQ(KVTPanelHomeReceiver::cNewTQSeason.has_value(), c.league > 0 || (c.league == 0 && c.tour)) << c.what;
+    EXPECT_EQ(KVTPanelHomeReceiver::cNewSeason.has_value(), c.world > 0 || (c.world == 0 && c.tour)) << c.what;
+    EXPECT_EQ(KVTPanelHomeReceiver::cNewInfinitySeason.has_value(), c.infinity > 0 || (c.infinity == 0 && c.tour)) << c.what;
     ASSERT_TRUE(RunUntilIdle());
   }
+}
+
+TEST_F(Home, ResultArrivingAfterItsStepIsShownByTheNextSequence) {
+  Ready(50, 50, 10);
+  // The alarm names a new season: its request goes out with the alarm reply, whose sequence
+  // has already passed the result's step when the result arrives.
+  AnswerAlarm({eKVTMSGMyClubAlarm::NewInfinitySeason});
+  Answer(eKVTMessage::NewInfinitySeasonAlarm, {{"NewInfinitySeason", Row(9, {{0, "2026"}, {1, "2"}, {2, "23"}})}});
+  ShowHome();
+  EXPECT_EQ(Arrival(), std::vector<std::string>{});
+  EXPECT_TRUE(KVTPanelHomeReceiver::cNewInfinitySeason.has_value());
+  AnswerAlarm({});
+  ShowHome();
+  EXPECT_EQ(Arrival(), std::vector<std::string>{"infinity"});
 }
 
 TEST_F(Home, ResumeWarningOnEveryUpdateUntilOK) {
