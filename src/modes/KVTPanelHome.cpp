@@ -104,9 +104,10 @@ void KVTPanelHome::EnableControl(bool bEnable) {
 void KVTPanelHome::Tick() {
   KVTPanel::Tick();
   m_fADCooltime = std::max(0.0f, m_fADCooltime - world().time().deltaTime);
-  if (auto* label = m_lblADsCooltime.Get()) {
-    const int seconds = static_cast<int>(m_fADCooltime);
+  const int seconds = static_cast<int>(m_fADCooltime);
+  if (auto* label = m_lblADsCooltime.Get(); label && seconds != m_iShownCooltime) {
     label->text = Format(u"{0}:{1:D2}", seconds / 60, seconds % 60);
+    m_iShownCooltime = seconds;
   }
 }
 

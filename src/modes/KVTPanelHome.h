@@ -51,6 +51,7 @@ class KVTPanelHome : public KVTPanel, public KVTPanelHomeReceiver {
   float m_fADCooltime = 0;
   int m_nADPlayCount = 0;
   int m_nADPlayLimitCount = 0;
+  int m_iShownCooltime = -1;  // the whole seconds the cool-down label shows
 
   KVTPanelHome();
 
