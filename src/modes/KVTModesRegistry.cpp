@@ -1,8 +1,10 @@
 #include "modes/KVTModesRegistry.h"
 
+#include "club/KVTClubHooks.h"
 #include "club/KVTPanelClub.h"
 #include "modes/KVTCtrlHistory.h"
 #include "modes/KVTCtrlPopupCheckMacro.h"
+#include "modes/KVTCtrlPopupDailyCheck.h"
 #include "modes/KVTCtrlPopupLeaugeReward.h"
 #include "modes/KVTCtrlPopupPlayerRank.h"
 #include "modes/KVTCtrlPopupTourReward.h"
@@ -20,6 +22,7 @@
 #include "modes/KVTPanelMission.h"
 #include "modes/KVTPanelOption.h"
 #include "modes/KVTPopupFindOpponent.h"
+#include "shell/KVTPanelManager.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::modes {
@@ -46,8 +49,8 @@ void AddHistoryToClubScreen() {
 
 void Register() {
   AddHistoryToClubScreen();
-  KVTSceneRegistry::AddScreen<KVTPanelHome>(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM);
-  KVTSceneRegistry::AddScreen<KVTPanelMission>(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Home, "PanelHome", Kavetor::eKVTBGM::RANDOM, &KVTPanelHome::Build);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Mission, "PanelMission", Kavetor::eKVTBGM::RANDOM, &KVTPanelMission::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::Match, "PanelMatch", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatch::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchArcade, "PanelMatchArcade", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchArcade::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchWorldRaking, "PanelMatchRanking", Kavetor::eKVTBGM::RANDOM,
@@ -58,7 +61,7 @@ void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchTalvoLeague, "PanelMatchTQLeague", Kavetor::eKVTBGM::RANDOM,
                               &KVTPanelMatchTQLeague::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::MatchInfinity, "PanelMatchInfinity", Kavetor::eKVTBGM::RANDOM, &KVTPanelMatchInfinity::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelOption>(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Option, "PanelOption", Kavetor::eKVTBGM::RANDOM, &KVTPanelOption::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCheckMacro, &KVTCtrlPopupCheckMacro::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupFindOpponent, &KVTPopupFindOpponent::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupPlayerRank, &KVTCtrlPopupPlayerRank::Build);
@@ -71,8 +74,14 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTourReward, &KVTCtrlPopupTourReward::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTourVS, &KVTCtrlPopupTourVS::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupInfinityReward, &KVTCtrlPopupInfinityReward::Build);
-  KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView,
-                            [](engine::SceneObject* root) -> KVTCtrl* { return root->AddComponent<KVTCtrlWebView>(); });
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupWebView, &KVTCtrlWebView::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupDailyCheck, &KVTCtrlPopupDailyCheck::Build);
+  // The club state's new event list reaches the home side list while home is shown.
+  KVTClubHooks::OnHomeEventInfo = [](const std::vector<CEvent>&) {
+    KVTPanelManager* pm = KVTPanelManager::inst();
+    if (auto* home = pm ? pm->GetPanel<KVTPanelHome>(eKVTPanel::Home) : nullptr)
+      if (KVTCtrlHomeListItem* side = home->m_ctrlHomeItemList.Get()) side->SetEventInfo();
+  };
 }
 
 }  // namespace kvt::modes

@@ -130,9 +130,11 @@ void KVTAndroidManager::ServerFCMUnregister() {
   WriteFile();
 }
 
+std::u16string KVTAndroidManager::CurrentDay() { return Today ? Today() : LocalToday(); }
+
 void KVTAndroidManager::CheckWebViewCheck(const std::u16string& check) {
   int n = 0;
-  m_szWebViewTime = (engine::text::TryParseInt(check, n) && n == 1) ? (Today ? Today() : LocalToday()) : std::u16string(kNoDay);
+  m_szWebViewTime = (engine::text::TryParseInt(check, n) && n == 1) ? CurrentDay() : std::u16string(kNoDay);
   WriteFile();
 }
 

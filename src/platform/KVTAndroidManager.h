@@ -57,6 +57,7 @@ class KVTAndroidManager : public KVTSingleton<KVTAndroidManager> {
   void CheckWebViewCheck(const std::u16string& check);
   // Today's local date as "yyyy-MM-dd" (replaceable for tests).
   static inline std::u16string (*Today)() = nullptr;
+  static std::u16string CurrentDay();  // Today's, or the local clock's
 
   // ---- calls of the activity ----
   void CallActivity(const std::string& methodName, const std::vector<std::u16string>& args = {});

@@ -24,6 +24,7 @@ class KVTPanelManager : public KVTSingleton<KVTPanelManager> {
   std::array<engine::Ref<KVTPanel>, kPanelCount> m_pnlList;  // indexed by eKVTPanel; a slot may be empty
   eKVTPanel m_eCurPanel = eKVTPanel::Login;   // the screen last requested
   eKVTPanel m_ePrevPanel = eKVTPanel::None;   // the screen last shown by a switch
+  static inline bool m_IsEcoMode = false;      // the options screen's eco-mode switch
 
   KVTPanelManager();
 

@@ -23,6 +23,13 @@
 #include "club/KVTClubManager.h"
 #include "club/KVTPanelCreateClub.h"
 #include "data/KVTDataManager.h"
+#include "data/KVTFile.h"
+#include "engine/ui/Slider.h"
+#include "modes/KVTCtrlPopupDailyCheck.h"
+#include "modes/KVTCtrlDisplayTQLeagueInfo.h"
+#include "modes/KVTPanelHome.h"
+#include "modes/KVTPanelMission.h"
+#include "modes/KVTPanelOption.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
@@ -390,6 +397,95 @@ TEST(MatchRoad, AMatchFromHomeIsPlayedReportedAndRewardedThenAnInterruptedOneIsR
   }
   TalvoquornTest_Reset();
   KVTLiveMarshalling::SetLibraryFolder({});
+  std::error_code ec;
+  std::filesystem::remove_all(dataDir, ec);
+}
+
+// Frames of 1/60 s until `seconds` of game time have passed, with the server's replies in time.
+void RunGameSeconds(ClientRun& run, double seconds) {
+  const double end = run.world->time().time + seconds;
+  run.RunUntil([&] { return run.world->time().time >= end; }, 60);
+}
+
+TEST(HomeRoad, TheHomeScreenAndWhatItLeadsToAfterTheFirstStartAndARestart) {
+  TestGameServer server;
+  server.AnswerCatalogue();
+  // One daily mission whose target is reached.
+  server.AnswerJson("MyMissionList", TestGameServer::Envelope(*TestGameServer::CodeOf("MyMissionList"), 0, 0,
+                                                              R"({"MissionDailyList":[["1001","3","0"]],"MissionList":[],)"
+                                                              R"("MissionTutorialList":[]})"));
+  const std::filesystem::path dataDir = FreshDataDir();
+  {
+    ClientRun run(dataDir, server);
+    NewGuestToHome(run, "Home Runners");
+    if (HasFatalFailure()) return;
+    auto* home = run.pm()->GetPanel<KVTPanelHome>(eKVTPanel::Home);
+    // The arrival: the login data's daily reward opens the check-in.
+    ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupDailyCheck)) << run.Trace();
+    ASSERT_TRUE(run.Tap(run.cm()->GetCtrl(eCtrl::PopupDailyCheck)->sceneObject(), "btnExit"));
+    ASSERT_TRUE(run.RunUntilIdle());
+    EXPECT_FALSE(home->m_ctrlTQLeague->m_lblTitle->text.empty());  // HomeInfo's league summary
+    // The alarm poll: every 15 s while home is shown, none while another screen is.
+    RunGameSeconds(run, 1);
+    const size_t alarms = server.Count("MyClubAlarm");
+    RunGameSeconds(run, 31);
+    EXPECT_EQ(server.Count("MyClubAlarm"), alarms + 2);
+
+    // Options: a volume change kept in "Option.inl", the language switch, the coupon.
+    ASSERT_TRUE(run.Tap(home->sceneObject(), "ContextMenu/btnOption"));
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Option)) << run.Trace();
+    const size_t polled = server.Count("MyClubAlarm");
+    auto* option = run.pm()->GetPanel<KVTPanelOption>(eKVTPanel::Option);
+    option->m_sliderBGM->SetValue(0.25f);
+    std::string optionLine;
+    std::getline(*std::make_unique<std::ifstream>(dataDir / "Option.inl"), optionLine);
+    EXPECT_EQ(optionLine.substr(0, optionLine.find(',', optionLine.find(',') + 1)), "0,25") << optionLine;
+    ASSERT_TRUE(run.Tap(option->sceneObject(), "Language/btnTab1"));
+    ASSERT_TRUE(run.RunUntilShown(eCtrl::PopupLanguage));
+    {
+      auto* popup = run.cm()->GetCtrl<KVTCtrlPopupLanguage>(eCtrl::PopupLanguage);
+      run.world->RunFrame(1.0f / 60.0f);
+      popup->OnClickLanguage(static_cast<int>(eDataString::ENG));
+      popup->OnClickApply();
+      EXPECT_EQ(KVTDataManager::GetCurrentLang(), eDataString::ENG);
+    }
+    ASSERT_TRUE(run.Tap(option->sceneObject(), "btnCoupon"));
+    EXPECT_TRUE(run.cm()->IsShown(eCtrl::PopupCoupon));
+    run.cm()->SetShown(eCtrl::PopupCoupon, false);
+    // The daily check-in from the options screen.
+    ASSERT_TRUE(run.Tap(option->sceneObject(), "btnDailyCheck"));
+    EXPECT_TRUE(run.cm()->IsShown(eCtrl::PopupDailyCheck));
+    run.cm()->GetCtrl(eCtrl::PopupDailyCheck)->sceneObject()->Send("OnClickExit");
+    RunGameSeconds(run, 16);
+    EXPECT_EQ(server.Count("MyClubAlarm"), polled);
+
+    // Back home, then the missions: the daily one is claimed.
+    run.world->input().QueueKeyTap(engine::KeyCode::Escape);
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    ASSERT_TRUE(run.Tap(home->sceneObject(), "ContextMenu/btnMission"));
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Mission)) << run.Trace();
+    auto* mission = run.pm()->GetPanel<KVTPanelMission>(eKVTPanel::Mission);
+    ASSERT_TRUE(run.RunUntil([&] { return mission->m_ctrlView->GetListItem(1001) != nullptr; }));
+    ASSERT_TRUE(run.Tap(mission->m_ctrlView->GetListItem(1001), "btnReward"));
+    ASSERT_TRUE(run.RunUntil([&] { return server.Count("MissionDailyComplete") == 1 && run.Idle(); }));
+    EXPECT_EQ(server.Received("MissionDailyComplete").back().data.value_or(""), R"({"MissionDailyCompleteID":1001})");
+
+    // A match left unreported.
+    KVTFile::Write(u"currentMatch.inl", engine::text::FromUtf8("4501,2,555,Rivals,1203,1,1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,"
+                                                               "2,0,0,0,0,0,0,0,0,0,0,0,0,0,0,7003,2,0"));
+  }
+  {
+    ClientRun run(dataDir, server);
+    ASSERT_TRUE(run.RunUntilScreen(eKVTPanel::Home)) << run.Trace();
+    EXPECT_EQ(KVTDataManager::GetCurrentLang(), eDataString::ENG);
+    EXPECT_NEAR(KVTDataManager::m_fVolumeBGM, 0.25f, 0.01f);
+    // The resume warning and the arrival's check-in.
+    ASSERT_TRUE(run.RunUntil([&] { return run.cm()->IsShown(eCtrl::PopupDailyCheck); })) << run.Trace();
+    EXPECT_TRUE(run.TraceHasInOrder({"screen Login -> Home",
+                                     "popup Warning handle 10: " +
+                                         engine::text::ToUtf8(KVTDataManager::inst()->GetPopupMessage(u"matchRecovery"))}))
+        << run.Trace();
+  }
   std::error_code ec;
   std::filesystem::remove_all(dataDir, ec);
 }

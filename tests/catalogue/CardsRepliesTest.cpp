@@ -123,6 +123,7 @@ TEST_F(CardsReplies, GrowthRepliesHandTheFirstCardToTheCardScreensDialogAndReadT
       if (!shown) {
         pm()->SetCurPanel(eKVTPanel::Home);
         tw.RunFrames(2);
+        ASSERT_TRUE(RunUntilIdle());  // the home screen's entry requests
       }
       Send(c.kind, [&] { c.send(*ws()); });
       EXPECT_EQ(dialogs->calls, shown ? std::vector<std::string>{c.handed} : std::vector<std::string>{});

@@ -1,6 +1,8 @@
 // The match hub: the first tap selects a mode, the second enters it; level and season locks.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "modes/KVTPanelMatch.h"
 #include "modes/ModesFixture.h"
 
@@ -15,10 +17,16 @@ class Hub : public ModesFixture {
     engine::SceneObject* o = Btn(button)->FindChild(child);
     return o && o->IsShown();
   }
-  void OpenHub() {
+  // `atHome` runs once home has been shown and its entry replies (which set the season locks)
+  // have been handled.
+  void OpenHub(const std::function<void()>& atHome = {}) {
     if (pm()->GetCurPanel() != eKVTPanel::Home) {
       pm()->SetCurPanel(eKVTPanel::Home);
       tw.RunFrames(2);
+    }
+    if (atHome) {
+      ASSERT_TRUE(RunUntilIdle());
+      atHome();
     }
     pm()->SetCurPanel(eKVTPanel::Match);
     tw.RunFrames(3);
@@ -69,9 +77,10 @@ TEST_F(Hub, LevelAndSeasonLocks) {
   };
   for (const Case& c : cases) {
     SetPoints(50, 50, c.level);
-    club()->SetWorldRankingLock(c.seasonLock);
-    club()->SetInfinityLock(c.seasonLock);
-    OpenHub();
+    OpenHub([&] {
+      club()->SetWorldRankingLock(c.seasonLock);
+      club()->SetInfinityLock(c.seasonLock);
+    });
     const bool locked = c.level < (std::string(c.button) == "btnWorld" ? 5 : std::string(c.button) == "btnInfinity" ? 30 : 0);
     EXPECT_EQ(Shown(c.button, "sprLock"), locked) << c.button << " " << c.level;
     hub()->curSelected = -1;

@@ -124,6 +124,11 @@ class ServerFixture : public ::testing::Test {
     ws()->RequestWebServerMyClubTotalData(1234);
     ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest(); }));
     tw.RunFrame();
+    // The home screen the login opens sends its entry requests; they are answered before the
+    // test goes on.
+    ASSERT_TRUE(RunUntilIdle());
+    tw.RunFrames(3);
+    ASSERT_TRUE(RunUntilIdle());
     // The few login cards never make a full squad; that toast is not what the tests look at.
     std::erase(trace, "toast: " + Utf8(KVTDataManager::inst()->GetClientMessage(u"invalidSquad")));
   }

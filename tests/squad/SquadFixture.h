@@ -100,6 +100,9 @@ class SquadFixture : public ServerFixture {
     ASSERT_TRUE(RunUntilReceived("MyClubTotalData", before + 1));
     ASSERT_TRUE(RunUntil([&] { return !ws()->GetLoginKey().empty() && KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }));
     tw.RunFrames(3);
+    ASSERT_TRUE(RunUntilIdle());  // the home screen's entry requests
+    tw.RunFrames(3);
+    ASSERT_TRUE(RunUntilIdle());
     trace.clear();
   }
 

@@ -184,7 +184,9 @@ TEST_F(SquadSave, BackInAViewOnlyClosesItThenAsksToSave) {
   LoginWith(FullRoster(), 1001);
   pm()->SetCurPanel(eKVTPanel::Home);
   tw.RunFrames(2);
+  ASSERT_TRUE(RunUntilIdle());  // the home screen's entry requests
   OpenSquad();
+  ASSERT_TRUE(RunUntilIdle());
   squad()->OnClickSetPieces();
   KVTCardManager::m_bChangedLineup = true;
   tw.PressBack();
