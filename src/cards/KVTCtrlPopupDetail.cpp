@@ -262,6 +262,16 @@ engine::Routine KVTCtrlPopupDetail::OnUpdatePopupData(eKVTMessage eType, int32_t
     case eKVTMessage::SocketRemove: toast(text::Format(ClientMessage(u"delete"), String(u"label", u"socket"))); break;
     default: break;
   }
+  // The slot dialog that is shown opens again on the new record.
+  if (const KVTCtrlManager* cm = KVTCtrlManager::HasInstance() ? KVTCtrlManager::inst() : nullptr) {
+    const engine::CallArg slot(self->m_iSelectedSocketIndex);
+    if (cm->IsShown(eCtrl::PopupSkillDesc))
+      self->sceneObject()->Send("OnClickSkillItem", slot, false);
+    else if (cm->IsShown(eCtrl::PopupItemDesc))
+      self->sceneObject()->Send("OnClickEquipItem", slot, false);
+    else if (cm->IsShown(eCtrl::PopupTrainingDesc))
+      self->sceneObject()->Send("OnClickTrainingItem", slot, false);
+  }
 }
 
 void KVTCtrlPopupDetail::OnSuccessTrainingCampComplete(int32_t iResult) {
