@@ -2,6 +2,8 @@
 
 #include "cards/KVTCtrlPopupDetail.h"
 #include "cards/KVTPanelPlayer.h"
+#include "cards/collection/KVTCtrlIllustrated.h"
+#include "cards/collection/KVTIllustratedManager.h"
 #include "cards/growth/KVTCtrlPopupCardGet.h"
 #include "cards/growth/KVTCtrlPopupExchangeConfirm.h"
 #include "cards/growth/KVTCtrlPopupTrade.h"
@@ -9,9 +11,36 @@
 #include "cards/slots/KVTCtrlPopupSocketInfo.h"
 #include "cards/slots/KVTCtrlPopupTraining.h"
 #include "cards/slots/KVTDetailSlotHooks.h"
+#include "club/KVTClubHooks.h"
+#include "club/KVTPanelClub.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::cards {
+
+namespace {
+
+// The collection book: the club screen's collection tab and the owned-card map after every
+// player list.
+void RegisterCollection() {
+  if (const KVTSceneRegistry::ScreenEntry* club = KVTSceneRegistry::Screen(eKVTPanel::ClubManage)) {
+    const KVTSceneRegistry::ScreenEntry entry = *club;
+    KVTSceneRegistry::AddScreen(eKVTPanel::ClubManage, entry.objectName, entry.music,
+                                [prefab = entry.prefab](engine::SceneObject* root) -> KVTPanel* {
+                                  KVTPanel* panel = prefab(root);
+                                  if (auto* screen = dynamic_cast<KVTPanelClub*>(panel)) {
+                                    engine::SceneObject* tab = root->FindChild("ctrlIllust");
+                                    if (!tab) tab = root->world().CreateObject("ctrlIllust", root);
+                                    screen->m_ctrlIllust = KVTCtrlIllustrated::Build(tab);
+                                  }
+                                  return panel;
+                                });
+  }
+  KVTClubHooks::OnSetIllustratedList = [](const CPlayerList& list) {
+    if (KVTIllustratedManager* book = KVTIllustratedManager::inst()) book->OnSetList(list);
+  };
+}
+
+}  // namespace
 
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM, &KVTPanelPlayer::Build);
@@ -27,6 +56,7 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupSocketInfo, &KVTCtrlPopupSocketInfo::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTraining, &KVTCtrlPopupTraining::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupTrainingDesc, &KVTCtrlPopupTrainingDesc::Build);
+  RegisterCollection();
 }
 
 }  // namespace kvt::cards

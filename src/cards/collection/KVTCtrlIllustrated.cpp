@@ -126,7 +126,11 @@ KVTCtrlIllustrated::KVTCtrlIllustrated() {
 
 void KVTCtrlIllustrated::Start() {
   KVTCtrlList* rows = m_ctrlViewRegister.Get();
-  if (!rows || !m_prefRegister) return;
+  if (!rows || !m_prefRegister || rows->GetListItem(0)) return;
+  // The rows are made while the detail area is shown, so that its list has taken its parts.
+  SceneObject* detail = m_detailRoot.Get();
+  const bool hidden = detail && !detail->IsActive();
+  if (hidden) detail->SetActive(true);
   for (int r = 0; r < kRows; ++r)
     if (SceneObject* row = rows->AddItem(m_prefRegister)) {
       row->SetName(std::to_string(r));
@@ -135,10 +139,12 @@ void KVTCtrlIllustrated::Start() {
   if (m_prefAddRegister1)
     if (SceneObject* extra = rows->AddItem(m_prefAddRegister1)) extra->SetName("Additional1");
   if (engine::ui::CellGrid* grid = rows->m_grid.Get()) Kavetor::KVTGridController::ArrangeGrid(grid, true);
+  if (hidden) detail->SetActive(false);
 }
 
 void KVTCtrlIllustrated::OnShow() {
   KVTCtrl::OnShow();
+  Start();
   if (engine::ui::DropDownList* filter = m_popupList.Get()) {
     filter->Clear();
     filter->AddItem(String(u"label", u"registerEnable"));
@@ -305,7 +311,7 @@ void KVTCtrlIllustrated::OnSetCollectionPlayerRegister(int32_t nParam) {
   if (!bAutoegister) Rebuild();
 }
 
-void KVTCtrlIllustrated::OnRegisterRefused() {
+void KVTCtrlIllustrated::OnCollectionPlayerRegisterRefused() {
   bRegisterEnded = true;
   if (bAutoegister || m_pendingBase < 0) return;
   // A refusal is never shown as registered: the row is open again.
@@ -354,4 +360,112 @@ engine::Routine KVTCtrlIllustrated::OnAutoRegister() {
   }
   bAutoegister = false;
   Rebuild();
+}
+
+// ---------------------------------------------------------------- scene
+
+namespace {
+
+SceneObject* Node(SceneObject* parent, const std::string& name) { return parent->world().CreateObject(name, parent); }
+engine::ui::TextLabel* Label(SceneObject* parent, const std::string& name) {
+  return Node(parent, name)->AddComponent<engine::ui::TextLabel>();
+}
+engine::ui::SheetImage* Sprite(SceneObject* parent, const std::string& name) {
+  return Node(parent, name)->AddComponent<engine::ui::SheetImage>();
+}
+
+SceneObject* EntryRow(SceneObject* parent) {
+  SceneObject* row = parent->world().CreateObject("Entry", parent, false);
+  row->AddComponent<engine::ui::HitBox>()->size = {120, 150, 0};
+  row->AddComponent<Kavetor::KVTButtonMessage>()->functionName = "OnClickCard";
+  auto* item = row->AddComponent<KVTCtrlItemCollectionItem>();
+  item->m_lbName = Label(row, "lbName");
+  item->m_sprEnable = Node(row, "sprEnable");
+  item->m_objHide = Node(row, "objHide");
+  SceneObject* visible = Node(row, "objVisible");
+  item->m_objVisible = visible;
+  item->m_sprPicture = Sprite(visible, "sprPicture");
+  item->m_sprUniform = Sprite(visible, "sprUniform");
+  item->m_sprUniformCover = Sprite(visible, "sprUniformCover");
+  item->m_sprNation = Sprite(row, "sprNation");
+  for (int r = 0; r < 6; ++r) {
+    SceneObject* entry = Node(row, "Progress" + std::to_string(r));
+    Sprite(entry, "mark")->sceneObject()->SetActive(false);
+    if (r == 5) entry->SetActive(false);
+    item->m_sprProgress[static_cast<size_t>(r)] = entry;
+  }
+  row->SetActive(true);
+  return row;
+}
+
+SceneObject* RegisterRow(SceneObject* parent) {
+  SceneObject* row = parent->world().CreateObject("Register", parent, false);
+  auto* item = row->AddComponent<KVTCtrlItemCollectionRegister>();
+  item->m_lblTitle = Label(row, "lblTitle");
+  SceneObject* button = Node(row, "btnRegister");
+  button->AddComponent<engine::ui::HitBox>()->size = {120, 60, 0};
+  auto* relay = button->AddComponent<engine::ui::ClickRelay>();
+  relay->target = row;
+  relay->functionName = "OnClickRegister";
+  button->AddComponent<engine::ui::ImageSwapButton>();
+  item->m_btnRegister = button;
+  for (int i = 0; i < 6; ++i) {
+    SceneObject* star = Node(row, "Star" + std::to_string(i));
+    if (i == 5) star->SetActive(false);
+    item->m_sprProgress[static_cast<size_t>(i)] = star;
+  }
+  row->SetActive(true);
+  return row;
+}
+
+SceneObject* AdditionalRow(SceneObject* parent) {
+  SceneObject* row = parent->world().CreateObject("Additional", parent, false);
+  Label(row, "lblTitle");
+  row->SetActive(true);
+  return row;
+}
+
+}  // namespace
+
+KVTCtrlIllustrated* KVTCtrlIllustrated::Build(SceneObject* root) {
+  auto* view = root->AddComponent<KVTCtrlIllustrated>();
+  view->m_ctrlView = kvt::shell::BuildList(root, "BookList", {{540, 500}, {124, 154}, engine::ui::ScrollArea::Movement::Vertical, 4});
+  view->m_prefPlayer = &EntryRow;
+  view->m_prefRegister = &RegisterRow;
+  view->m_prefAddRegister1 = &AdditionalRow;
+  view->m_prefAddRegister2 = &AdditionalRow;
+  view->m_lblCount = Label(root, "lblCount");
+  SceneObject* filter = Node(root, "popupSort");
+  filter->AddComponent<engine::ui::HitBox>()->size = {260, 50, 0};
+  auto* list = filter->AddComponent<engine::ui::DropDownList>();
+  engine::Ref<KVTCtrlIllustrated> self = view;
+  list->onChange.Add([self] {
+    if (self) self->OnChangeSort1();
+  });
+  view->m_popupList = list;
+  SceneObject* all = Node(root, "btnAllRegister");
+  all->AddComponent<engine::ui::HitBox>()->size = {160, 60, 0};
+  auto* relay = all->AddComponent<engine::ui::ClickRelay>();
+  relay->target = root;
+  relay->functionName = "OnClickAutoRegister";
+  view->m_btnAllRegister = all->AddComponent<engine::ui::ImageSwapButton>();
+  SceneObject* detail = Node(root, "Detail");
+  view->m_detailRoot = detail;
+  view->m_lblNation = Label(detail, "lblNation");
+  view->m_lblNo = Label(detail, "lblNo");
+  view->m_lblHeight = Label(detail, "lblHeight");
+  view->m_lblWeight = Label(detail, "lblWeight");
+  view->m_lblAge = Label(detail, "lblAge");
+  view->m_lblPosition = Label(detail, "lblPosition");
+  view->m_AbilLabel[0] = Node(detail, "AbilLabelGK");
+  view->m_AbilLabel[1] = Node(detail, "AbilLabel");
+  for (int r = 0; r < 6; ++r) {
+    SceneObject* block = Node(detail, "Abil" + std::to_string(r));
+    for (int n = 1; n <= 8; ++n) Label(block, "lblContent" + std::to_string(n));
+    if (r == 5) block->SetActive(false);
+    view->m_AbilRoot[static_cast<size_t>(r)] = block;
+  }
+  view->m_ctrlViewRegister = kvt::shell::BuildList(detail, "RegisterList", {{400, 400}, {400, 70}});
+  detail->SetActive(false);
+  return view;
 }

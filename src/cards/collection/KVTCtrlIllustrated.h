@@ -83,7 +83,7 @@ class KVTCtrlIllustrated : public KVTCtrl, public KVTPanelClubManageReceiver {
   void OnSetCollectionPlayerList(const CCollectionPlayerList& list) override;
   void OnSetCollectionPlayerRegister(int32_t nParam) override;
   // A registration the server refused (a non-zero result).
-  void OnRegisterRefused();
+  void OnCollectionPlayerRegisterRefused() override;
   void OnClickAutoRegister();
   engine::Routine OnAutoRegister();
   void Rebuild();
