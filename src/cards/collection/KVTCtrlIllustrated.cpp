@@ -194,7 +194,7 @@ engine::Routine KVTCtrlIllustrated::OnSetList() {
   if (!book->m_mapRegisterProgress || book->m_bFetching) {
     engine::Ref<Manager> manager = book;
     const engine::RoutineHandle check = manager->StartRoutine(manager->CheckCurrentEnable(), "CheckCurrentEnable");
-    co_await engine::WaitRoutine(check);
+    co_await engine::WaitRoutine{check};
     if (!self || !manager) co_return;
   }
   KVTCtrlList* list = m_ctrlView.Get();

@@ -1,5 +1,7 @@
 #include "cards/collection/KVTIllustratedManager.h"
 
+#include <iterator>
+
 #include "engine/Log.h"
 #include "server/KVTWebServer.h"
 
@@ -9,6 +11,7 @@ void KVTIllustratedManager::OnDestroy() { Detach(this); }
 void KVTIllustratedManager::OnSetList(const CPlayerList& list) {
   if (!m_mapHasPlayers) m_mapHasPlayers.emplace();
   m_mapHasPlayers->Clear();
+  m_mapHasPlayers->Reserve(list.cPlayer.size());
   for (const auto& p : list.cPlayer) {
     if (!p) continue;
     const int license = p->GetInt(eKVTMSGPlayer::License);
@@ -17,8 +20,8 @@ void KVTIllustratedManager::OnSetList(const CPlayerList& list) {
     if (r < 0 || r >= kRows) continue;
     Owned* owned = m_mapHasPlayers->Find(b);
     if (!owned) {
-      m_mapHasPlayers->Set(b, Owned{});
-      owned = m_mapHasPlayers->Find(b);
+      m_mapHasPlayers->Add(b, Owned{});
+      owned = &std::prev(m_mapHasPlayers->end())->second;
     }
     (*owned)[static_cast<size_t>(r)] = p->GetInt(eKVTMSGPlayer::ID);
   }

@@ -42,10 +42,15 @@ void AttachSlotHandlers(KVTCtrlPopupDetail& popup) {
   if (engine::SceneObject* page = popup.m_ctrlTactics.Get(); page && !page->GetComponent<KVTPrivateTacticsPage>()) {
     KVTPrivateTacticsPage::Build(popup, page);
     engine::SceneObject* root = popup.sceneObject();
+    float x = -200;
     for (const auto& [name, message] : {std::pair<const char*, const char*>{"btnSave", "OnClickPrivateTacticsSave"},
                                         {"btnInit", "OnClickPrivateTacticsInit"},
-                                        {"btnClose", "OnClickPrivateTacticsClose"}})
-      Relay(page->world().CreateObject(name, page), root, message);
+                                        {"btnClose", "OnClickPrivateTacticsClose"}}) {
+      engine::SceneObject* button = page->world().CreateObject(name, page);
+      button->transform().localPosition = {x, -380, 0};
+      x += 200;
+      Relay(button, root, message);
+    }
     Relay(popup.m_btnApply.Get(), root, "OnClickPrivateTacticsApply");
   }
   engine::Ref<KVTCtrlPopupDetail> self = &popup;

@@ -225,6 +225,7 @@ KVTPrivateTacticsPage* KVTPrivateTacticsPage::Build(KVTCtrlPopupDetail& popup, S
   engine::Ref<KVTPrivateTacticsPage> self = tactics;
   for (int i = 0; i < 2; ++i) {
     SceneObject* o = world.CreateObject(i == 0 ? "sliderWidth" : "sliderHeight", page);
+    o->transform().localPosition = {0, 300.0f + 50.0f * static_cast<float>(i), 0};
     auto* slider = o->AddComponent<engine::ui::Slider>();
     slider->stepCount = 5;
     slider->onChange.Add([self, i] {
@@ -242,9 +243,20 @@ KVTPrivateTacticsPage* KVTPrivateTacticsPage::Build(KVTCtrlPopupDetail& popup, S
   constexpr std::array<int, kSelectors> kOptions = {3, 3, 3, 3, 9, 3, 5, 2};
   for (int k = 0; k < kSelectors; ++k) {
     SceneObject* o = world.CreateObject("Tactics" + std::to_string(k), page);
+    o->transform().localPosition = {0, 180.0f - 60.0f * static_cast<float>(k), 0};
     auto* b = o->AddComponent<KVTCtrlTacticsButton>();
     b->m_parent = popup.sceneObject();
     b->m_MethodName = kSelectorOps[k];
+    b->m_lblSelected = world.CreateObject("lblSelected", o)->AddComponent<engine::ui::TextLabel>();
+    for (const char* side : {"btnLeft", "btnRight"}) {
+      SceneObject* arrow = world.CreateObject(side, o);
+      arrow->transform().localPosition = {side == std::string("btnLeft") ? -150.0f : 150.0f, 0, 0};
+      arrow->AddComponent<engine::ui::HitBox>()->size = {50, 50, 0};
+      auto* relay = arrow->AddComponent<engine::ui::ClickRelay>();
+      relay->target = o;
+      relay->functionName = side == std::string("btnLeft") ? "OnClickLeft" : "OnClickRight";
+      (side == std::string("btnLeft") ? b->m_btnLeft : b->m_btnRight) = arrow;
+    }
     for (int n = 1; n <= kOptions[static_cast<size_t>(k)]; ++n)
       b->m_strLabelParam.push_back(u"pt_" + std::u16string(1, static_cast<char16_t>(u'0' + k)) + u"_" +
                                    std::u16string(1, static_cast<char16_t>(u'0' + n)));
