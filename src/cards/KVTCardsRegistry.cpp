@@ -48,7 +48,7 @@ void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Player, "PanelPlayer", Kavetor::eKVTBGM::RANDOM, &KVTPanelPlayer::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupDetail, [](engine::SceneObject* root) -> KVTCtrl* {
     KVTCtrl* ctrl = KVTCtrlPopupDetail::Build(root);
-    if (auto* detail = dynamic_cast<KVTCtrlPopupDetail*>(ctrl)) AttachSlotHandlers(*detail);
+    if (auto* detail = dynamic_cast<KVTCtrlPopupDetail*>(ctrl)) AttachTacticsPage(*detail);
     return ctrl;
   });
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCardGet, &KVTCtrlPopupCardGet::Build);

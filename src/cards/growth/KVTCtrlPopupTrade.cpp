@@ -22,6 +22,8 @@ KVTCtrlPopupTrade::KVTCtrlPopupTrade() {
   Handle("OnClickExit", &KVTCtrlPopupTrade::OnClickExit);
 }
 
+void KVTCtrlPopupTrade::OpenFromDetail(const Opening& opening) { SetPopup(opening.card); }
+
 void KVTCtrlPopupTrade::SetPopup(const KVTCtrlCard* targetCard) {
   sceneObject()->SetActive(true);
   if (KVTCtrlManager* cm = Controls()) cm->SetCollider(sceneObject());

@@ -49,6 +49,10 @@ KVTCtrlPopupSkillDesc::KVTCtrlPopupSkillDesc() {
   SetHandler("OnPopupCancel", [](const engine::CallArg&) {});
 }
 
+void KVTCtrlPopupSkillDesc::OpenFromDetail(const Opening& opening) {
+  SetPopup(opening.opener, opening.playerID, opening.index);
+}
+
 void KVTCtrlPopupSkillDesc::SetPopup(SceneObject* parent, int playerID, int type) {
   const KVTClubManager* club = KVTClubManager::inst();
   if (!club || type < 0 || type > 2) return;

@@ -1,13 +1,14 @@
 #pragma once
 // KVTCtrlPopupSkillDesc (control PopupSkillDesc): one skill slot of a card: the skill, its
 // effect, a skill change for GP and the slot's socket (expansion and the socket dialog).
+#include "cards/KVTDetailSlotDialog.h"
 #include "engine/Ref.h"
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlFieldItemSkill;
 
-class KVTCtrlPopupSkillDesc : public KVTCtrl {
+class KVTCtrlPopupSkillDesc : public KVTCtrl, public KVTDetailSlotDialog {
  public:
   static constexpr int kExpansionHandle = 0;
 
@@ -24,6 +25,7 @@ class KVTCtrlPopupSkillDesc : public KVTCtrl {
 
   KVTCtrlPopupSkillDesc();
   void SetPopup(engine::SceneObject* parent, int playerID, int type);
+  void OpenFromDetail(const Opening& opening) override;
   void OnClickSkillReset();
   void OnClickChange();
   void OnClickSocketInfo();

@@ -95,6 +95,10 @@ KVTCtrlPopupTraining::KVTCtrlPopupTraining() {
   SetHandler("OnPopupCancel", [](const engine::CallArg&) {});
 }
 
+void KVTCtrlPopupTraining::OpenFromDetail(const Opening& opening) {
+  SetPopup(opening.opener, opening.playerID, opening.index);
+}
+
 void KVTCtrlPopupTraining::SetPopup(SceneObject*, int playerID, int type) {
   sceneObject()->SetActive(true);
   if (KVTCtrlManager* cm = Controls()) cm->SetCollider(sceneObject());
@@ -221,6 +225,10 @@ int KVTCtrlPopupTrainingDesc::CalcImmediateGP() const {
   const double now = world().time().time;
   const double left = record->GetInt(C::TrainingCampCool) + static_cast<double>(KVTCardManager::m_fLastUpdateTime) - now;
   return ImmediateGP(static_cast<int>(std::max(0.0, left)));
+}
+
+void KVTCtrlPopupTrainingDesc::OpenFromDetail(const Opening& opening) {
+  SetPopup(opening.opener, opening.playerID, opening.index, opening.fixedFormation);
 }
 
 void KVTCtrlPopupTrainingDesc::SetPopup(SceneObject* parent, int playerID, int type, int) {

@@ -3,6 +3,7 @@
 // card, one KVTCtrlItemTrainingNation row per camp; and KVTCtrlPopupTrainingDesc (control
 // PopupTrainingDesc): the details of a filled slot: its effect, re-training, the immediate
 // completion of a running camp and the slot's socket.
+#include "cards/KVTDetailSlotDialog.h"
 #include "data/sDataRecords.h"
 #include "engine/Ref.h"
 #include "engine/ui/ImageSwapButton.h"
@@ -21,7 +22,7 @@ class KVTCtrlItemTrainingNation : public KVTCtrl {
   void SetData(const sDataTraining& row);
 };
 
-class KVTCtrlPopupTraining : public KVTCtrl {
+class KVTCtrlPopupTraining : public KVTCtrl, public KVTDetailSlotDialog {
  public:
   static constexpr int kConfirmHandle = 0;
   static constexpr int kStartedMessage = 20;
@@ -34,6 +35,7 @@ class KVTCtrlPopupTraining : public KVTCtrl {
 
   KVTCtrlPopupTraining();
   void SetPopup(engine::SceneObject* parent, int playerID, int type);
+  void OpenFromDetail(const Opening& opening) override;
   void UpdateControl() override;
   void OnClickNation(int idx);
   void OnClickApply();
@@ -46,7 +48,7 @@ class KVTCtrlPopupTraining : public KVTCtrl {
   std::u16string NationText() const;
 };
 
-class KVTCtrlPopupTrainingDesc : public KVTCtrl {
+class KVTCtrlPopupTrainingDesc : public KVTCtrl, public KVTDetailSlotDialog {
  public:
   static constexpr int kExpansionHandle = 0;
 
@@ -62,6 +64,7 @@ class KVTCtrlPopupTrainingDesc : public KVTCtrl {
 
   KVTCtrlPopupTrainingDesc();
   void SetPopup(engine::SceneObject* parent, int playerID, int type, int curFmt);
+  void OpenFromDetail(const Opening& opening) override;
   void OnClickReTraining();
   void OnPopupReTraining();
   // The GP price of finishing the running camp now; 0 (none) with 24 or more whole hours left.

@@ -1,11 +1,10 @@
 #pragma once
-// The detail popup's slot buttons: the trade chooser, the private tactics page, the skill and
-// training slot dialogs. They are named operations of the popup; each is attached here unless
-// the popup already has an operation of that name.
+// The detail popup's private tactics page: built on the popup's tactics object, with its save,
+// reset and close buttons and the popup's apply button relayed to the popup.
 class KVTCtrlPopupDetail;
 
 namespace kvt::cards {
 
-void AttachSlotHandlers(KVTCtrlPopupDetail& popup);
+void AttachTacticsPage(KVTCtrlPopupDetail& popup);
 
 }  // namespace kvt::cards
