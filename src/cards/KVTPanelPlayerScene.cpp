@@ -134,6 +134,7 @@ KVTPanel* KVTPanelPlayer::Build(SceneObject* root) {
   screen->m_ctrlPopupCombine = combine;
   auto* exchange = Dialog<KVTCtrlPopupExchange>(root, "PopupExchange");
   exchange->m_fpCardDetail = DetailCard(exchange->sceneObject(), "Target", {0, 0, 0});
+  KVTCtrlPopupExchange::BuildParts(exchange);
   screen->m_ctrlPopupExchange = exchange;
   return screen;
 }

@@ -54,6 +54,18 @@ void KVTPanelClub::OnClickTab(int idx) {
   if (engine::SceneObject* help = m_helpRoot.Get()) help->SetActive(idx == 0);
 }
 
+void KVTPanelClub::OnSetCollectionPlayerList(const CCollectionPlayerList& list) {
+  if (auto* book = dynamic_cast<KVTPanelClubManageReceiver*>(m_ctrlIllust.Get())) book->OnSetCollectionPlayerList(list);
+}
+
+void KVTPanelClub::OnSetCollectionPlayerRegister(int32_t param) {
+  if (auto* book = dynamic_cast<KVTPanelClubManageReceiver*>(m_ctrlIllust.Get())) book->OnSetCollectionPlayerRegister(param);
+}
+
+void KVTPanelClub::OnCollectionPlayerRegisterRefused() {
+  if (auto* book = dynamic_cast<KVTPanelClubManageReceiver*>(m_ctrlIllust.Get())) book->OnCollectionPlayerRegisterRefused();
+}
+
 KVTPanel* KVTPanelClub::Build(engine::SceneObject* root) {
   auto* screen = root->AddComponent<KVTPanelClub>();
   engine::World& world = root->world();

@@ -6,12 +6,13 @@
 
 #include "engine/Ref.h"
 #include "engine/SceneObject.h"
+#include "server/receivers/KVTPanelClubManageReceiver.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTPanel.h"
 
 class KVTCtrlMyInfo;
 
-class KVTPanelClub : public KVTPanel {
+class KVTPanelClub : public KVTPanel, public KVTPanelClubManageReceiver {
  public:
   static constexpr int kTabGroup = 1;
   static constexpr int kTabCount = 4;
@@ -30,6 +31,10 @@ class KVTPanelClub : public KVTPanel {
   void SetGuideEnter(int iCategory) override;
   void OnUpdatePanel() override;
   void OnClickTab(int idx);
+  // The collection-book replies go on to the collection tab.
+  void OnSetCollectionPlayerList(const CCollectionPlayerList& list) override;
+  void OnSetCollectionPlayerRegister(int32_t param) override;
+  void OnCollectionPlayerRegisterRefused() override;
 
   // The screen's objects under `root`: the tab controls "ctrlMyInfo", "ctrlHistory",
   // "ctrlInven", "ctrlIllust", the help object "helpRoot" and the tab toggles

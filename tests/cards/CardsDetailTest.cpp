@@ -69,15 +69,15 @@ TEST(DetailBonus, GaugeMaximum) {
   for (const Case& c : cases) EXPECT_EQ(KVTCtrlPopupDetail::AbilityMaximum(c.base, c.bonus), c.maximum) << c.maximum;
 }
 
-// A camp that raises attack and lowers defense: the gauges, their bonus texts and colours, and
-// the socket pips of the empty slots (open socket 0 shows empty pips, -1 none).
+// A camp that raises attack and lowers technique (row 1008): the gauges, their bonus texts and
+// colours, and the socket pips of the empty slots (open socket 0 shows empty pips, -1 none).
 TEST_F(CardsDetailTest, AbilityGaugesWithTheSlotBonuses) {
   LoginPatched({{2601, 1000, 3, 0, 10, 30, 1, 0, 10102, 1}},
-               {{40, 10}, {41, 20}, {58, 1}, {59, 3}, {60, 2}, {61, 1}, {65, -1}, {69, 0},  // camps 1 (used), 2, 3
-                {21, -1}, {27, 0}, {33, 0}});                                              // equipment sockets
+               {{40, 10}, {45, 20}, {58, 1008}, {59, 3}, {60, 2}, {61, 1}, {65, -1}, {69, 0},  // camps 1 (used), 2, 3
+                {21, -1}, {27, 0}, {33, 0}});                                                 // equipment sockets
   OpenCards();
   ASSERT_EQ(detail()->PlayerID(), 2601);
-  // Attack 10 + 3 + 0.5 x socket 1; defense 20 - 2; the maximum is 18 + 15.
+  // Attack 10 + 3 + 0.5 x socket 1; technique 20 - 2; the maximum is 18 + 15.
   struct Row {
     int k;
     const char* value;
@@ -86,7 +86,8 @@ TEST_F(CardsDetailTest, AbilityGaugesWithTheSlotBonuses) {
     float base, change;
   } rows[] = {
       {0, "10.0", "+3.5[-]", true, 10.0f / 33, 13.0f / 33},
-      {1, "20.0", "-2.0[-]", true, 18.0f / 33, 20.0f / 33},
+      {5, "20.0", "-2.0[-]", true, 18.0f / 33, 20.0f / 33},
+      {1, "0.0", "", false, 0, 0},
       {2, "0.0", "", false, 0, 0},
   };
   for (const Row& r : rows) {
@@ -102,8 +103,8 @@ TEST_F(CardsDetailTest, AbilityGaugesWithTheSlotBonuses) {
   const auto colour = [&](int k) { return Gauge(k)->m_lblContent3->sceneObject()->GetComponent<engine::ui::SheetImage>()->color; };
   EXPECT_FLOAT_EQ(colour(0).r, 0.7f);
   EXPECT_FLOAT_EQ(colour(0).b, 0.0f);
-  EXPECT_FLOAT_EQ(colour(1).g, 0.58f);
-  EXPECT_FLOAT_EQ(colour(1).b, 1.0f);
+  EXPECT_FLOAT_EQ(colour(5).g, 0.58f);
+  EXPECT_FLOAT_EQ(colour(5).b, 1.0f);
   EXPECT_TRUE(Gauge(1)->sceneObject()->parent()->IsActive()) << "defense row for a field player";
   EXPECT_FALSE(Gauge(7)->sceneObject()->parent()->IsActive()) << "no goalkeeping row";
 

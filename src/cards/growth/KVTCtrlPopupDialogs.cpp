@@ -1,6 +1,5 @@
 #include "cards/KVTPanelPlayer.h"
 #include "cards/growth/KVTCtrlPopupCardPair.h"
-#include "cards/growth/KVTCtrlPopupExchange.h"
 #include "cards/growth/KVTDetailCard.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTCtrlCard.h"
@@ -17,10 +16,6 @@ std::u16string PopupMessage(std::u16string_view key) {
 }
 
 }  // namespace
-
-void KVTCtrlPopupExchange::SetTargetCard(int targetIdx) {
-  if (KVTCtrlCard* card = EnsureDetailCard(m_fpCardDetail, sceneObject(), "Target")) card->CopyPlayerData(eDisplayCardType::Detail, targetIdx);
-}
 
 KVTCtrlPopupCardPair::KVTCtrlPopupCardPair() {
   SetHandler("OnPopupCancel", [](const engine::CallArg&) {});

@@ -351,8 +351,13 @@ void OnCollectionPlayerList(const KVTReply& r) {
     screen->OnSetCollectionPlayerList(list);
 }
 
+// Every result reaches the book: a refusal opens its row again (then the standard toast).
 void OnCollectionPlayerRegister(const KVTReply& r) {
-  if (auto* screen = KVTReply::EnabledReceiver<KVTPanelClubManageReceiver>(eKVTPanel::ClubManage))
+  auto* screen = KVTReply::EnabledReceiver<KVTPanelClubManageReceiver>(eKVTPanel::ClubManage);
+  if (!screen) return;
+  if (r.result != 0)
+    screen->OnCollectionPlayerRegisterRefused();
+  else
     screen->OnSetCollectionPlayerRegister(r.param);
 }
 
@@ -409,7 +414,7 @@ constexpr KVTCatalogueRoute kRoutes[] = {
     {M::EventItemRankReward, S, &OnEventItemRankReward},
     {M::CollectionInfo, S, &OnCollectionInfo},
     {M::CollectionPlayerList, S, &OnCollectionPlayerList},
-    {M::CollectionPlayerRegister, S, &OnCollectionPlayerRegister},
+    {M::CollectionPlayerRegister, eReplyHandling::BeforeResult, &OnCollectionPlayerRegister},
     {M::InventoryItemList, S, &OnInventoryItemList},
     {M::ReceiveCoupon, S, &OnReceiveCoupon},
 };

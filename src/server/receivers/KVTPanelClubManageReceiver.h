@@ -12,6 +12,8 @@ class KVTPanelClubManageReceiver {
   virtual void OnSetCollectionPlayerList(const CCollectionPlayerList& /*list*/) {}
   // CollectionPlayerRegister: the reply's Param (above 0: registered).
   virtual void OnSetCollectionPlayerRegister(int32_t /*param*/) {}
+  // CollectionPlayerRegister refused (a non-zero result).
+  virtual void OnCollectionPlayerRegisterRefused() {}
 
  protected:
   ~KVTPanelClubManageReceiver() = default;
