@@ -5,6 +5,7 @@
 #include "social/KVTPanelAssosiation.h"
 #include "social/KVTPanelFriend.h"
 #include "social/KVTPanelMail.h"
+#include "social/chat/KVTCtrlChat.h"
 
 namespace kvt::social {
 
@@ -13,6 +14,7 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelFriend>(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::Chat, &KVTCtrlChat::Build);
 }
 
 }  // namespace kvt::social
