@@ -76,17 +76,21 @@ class ChatTicker : public ServerFixture {
         out.push_back(row->GetComponent<KVTCtrlItemChat>()->m_lblOutput->text);
     return out;
   }
+  // The chat window's queue without the system lines (the block-list toast shows there too).
   std::vector<std::u16string> WindowQueue() {
     std::vector<std::u16string> out;
-    for (const sChat& line : KVTChattingManager::inst()->GetPopupChatList()) out.push_back(line.szText);
+    for (const sChat& line : KVTChattingManager::inst()->GetPopupChatList())
+      if (!line.szText.starts_with(u"(SYS)")) out.push_back(line.szText);
     return out;
   }
   std::u16string Greeting(int channel) {
     return text::Format(Str(u"intro", u"channel"), dm()->GetString(u"channel", channel));
   }
-  // The user reaches the home screen, where the ticker shows.
+  // The login has brought the user to the home screen; its standing controls, the ticker
+  // among them, are shown again now that the ticker is in its slot.
   void GoHome() {
-    pm()->SetCurPanel(eKVTPanel::Home);
+    ASSERT_EQ(pm()->GetCurPanel(), eKVTPanel::Home);
+    cm()->UpdateCtrl(eKVTPanel::Home);
     tw.RunFrames(2);
   }
   // One ChatList request's field.
@@ -171,7 +175,9 @@ TEST_F(ChatTicker, BoastsReadTheirFieldsIntoTheirMessageOrGiveNothing) {
     engine::Color32 color{1, 2, 3, 4};
     const std::string row = ChatRow(1, T::Boast, 77, "Club", text::ToUtf8(r.message));
     EXPECT_EQ(KVTGlobal::GetChatString(Record(row), color), r.line);
-    if (!r.line.empty()) EXPECT_EQ(color, (engine::Color32{255, 255, 255, 255}));
+    if (!r.line.empty()) {
+      EXPECT_EQ(color, (engine::Color32{255, 255, 255, 255}));
+    }
   }
 }
 
