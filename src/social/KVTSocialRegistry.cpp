@@ -6,6 +6,7 @@
 #include "social/KVTPanelFriend.h"
 #include "social/KVTPanelMail.h"
 #include "social/chat/KVTCtrlChat.h"
+#include "social/chat/KVTCtrlPopupChatting.h"
 
 namespace kvt::social {
 
@@ -15,6 +16,7 @@ void Register() {
   KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::Chat, &KVTCtrlChat::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupChatting, &KVTCtrlPopupChatting::Build);
 }
 
 }  // namespace kvt::social

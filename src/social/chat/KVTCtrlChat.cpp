@@ -16,6 +16,7 @@
 #include "shell/KVTPanelManager.h"
 #include "social/chat/KVTChattingManager.h"
 #include "social/chat/KVTCtrlItemChat.h"
+#include "social/chat/KVTCtrlPopupChatting.h"
 
 namespace ui = engine::ui;
 
@@ -64,6 +65,8 @@ void KVTCtrlChat::Tick() {
   const bool live = pm && pm->IsVaildPanel(eKVTPanel::Live);
   if (auto* bg = m_sprBG.Get()) bg->SetActive(!live);
   if (auto* trans = m_sprTransBG.Get()) trans->SetActive(live);
+  if (KVTCtrlManager* cm = KVTCtrlManager::inst())
+    if (auto* window = cm->GetCtrl<KVTCtrlPopupChatting>(eCtrl::PopupChatting)) window->UpdateChatPanelty(world().time().deltaTime);
 }
 
 void KVTCtrlChat::AddChatListCtrl(const CChatList& list) { KVTChattingManager::inst()->InsertChatList(list); }

@@ -6,8 +6,20 @@
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "engine/ui/ClickRelay.h"
+#include "engine/ui/HitBox.h"
+#include "shell/KVTCtrlManager.h"
+#include "social/chat/KVTCtrlPopupChatting.h"
 
 namespace text = engine::text;
+
+KVTCtrlItemChat::KVTCtrlItemChat() { Handle("OnClick", &KVTCtrlItemChat::OnClick); }
+
+void KVTCtrlItemChat::OnClick() {
+  auto* window = KVTCtrlManager::inst()->GetCtrl<KVTCtrlPopupChatting>(eCtrl::PopupChatting);
+  if (engine::ui::TextLabel* label = m_lblOutput.Get(); window && label)
+    window->SetClubInfo(label->text, label->sceneObject()->Position());
+}
 
 void KVTCtrlItemChat::SetOutput(unsigned nLine, const std::u16string& line, engine::Color32 color, int nBadge) {
   sceneObject()->SetName(std::to_string(nLine));
@@ -35,6 +47,8 @@ KVTRowTemplate KVTCtrlItemChat::Template(bool withBadge, bool alignRight) {
     engine::World& world = parent->world();
     engine::SceneObject* row = world.CreateObject("ItemChat", parent);
     auto* item = row->AddComponent<KVTCtrlItemChat>();
+    row->AddComponent<engine::ui::HitBox>()->size = {600, 30, 0};
+    row->AddComponent<engine::ui::ClickRelay>()->functionName = "OnClick";
     engine::SceneObject* output = world.CreateObject("Output", row);
     auto* label = output->AddComponent<engine::ui::TextLabel>();
     label->pivot = alignRight ? engine::ui::Pivot::Right : engine::ui::Pivot::Left;
