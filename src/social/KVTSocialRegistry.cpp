@@ -6,7 +6,7 @@
 #include "social/mail/KVTCtrlPopupMemo.h"
 #include "social/KVTPanelAssosiation.h"
 #include "social/KVTPanelFriend.h"
-#include "social/KVTPanelMail.h"
+#include "social/mail/KVTPanelMail.h"
 #include "social/chat/KVTCtrlChat.h"
 #include "social/chat/KVTCtrlPopupChatting.h"
 #include "social/chat/KVTCtrlPopupClubInfo.h"
@@ -17,7 +17,7 @@
 namespace kvt::social {
 
 void Register() {
-  KVTSceneRegistry::AddScreen<KVTPanelMail>(eKVTPanel::Mail, "PanelMail", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Mail, "PanelMail", Kavetor::eKVTBGM::RANDOM, &KVTPanelMail::Build);
   KVTSceneRegistry::AddScreen<KVTPanelFriend>(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
