@@ -164,7 +164,13 @@ TEST_F(ClubProfile, TheReportButtonWakesAfterTenMinutesUnlessFromAWhisper) {
 }
 
 TEST_F(ClubProfile, RanksGiveTheBadgeAndItsLinesInTableOrder) {
+  // The club's rank reply earns nothing: the badge stays hidden.
+  server.AnswerJson("LastSeasonRankInfo",
+                    TestGameServer::Envelope(TestGameServer::CodeOf("LastSeasonRankInfo").value_or(0), 0, 0,
+                                             R"({"LastSeasonRankInfo":["4242","0","0","0","0","0","0","0"]})"));
   Open(Info(u"Rival"));
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(2);
   CLastSeasonRankInfo ranks;
   for (int i = 0; i < 8; ++i) ranks.SetText(i, u"0");
   ranks.SetText(static_cast<int32_t>(eKVTMSGLastSeasonRankInfo::Tournament512Rank), u"1");
