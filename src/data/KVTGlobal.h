@@ -10,15 +10,22 @@
 //   [LAYOUT]      screen ratio and label fitting (KVTGlobalLayout.cpp)
 //   [LINKS]       store page, community page, support address (KVTGlobalLinks.cpp)
 //   [CIPHER]      request-payload encryption (KVTGlobalCipher.cpp)
+//   [CHAT]        chat display lines and the channel greeting (social/chat/KVTGlobalChat.cpp)
 #include <array>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "engine/Math.h"
+
 namespace engine::ui {
 class CellGrid;
 }
+template <class Columns>
+class CRecord;
+enum class eKVTMSGChat;
+using CChat = CRecord<eKVTMSGChat>;
 
 // The build's addresses: the store page, the support mail and the community page.
 struct KVTLinkSettings {
@@ -254,4 +261,12 @@ class KVTGlobal {
   // The key text of the window (login key units dailyCount + 1 .. dailyCount + 32); absent when
   // loginKey is too short.
   static std::optional<std::u16string> CipherKeyText(const std::u16string& loginKey, int dailyCount);
+
+  // ================================ [CHAT] ================================
+  // The display line of a received chat row and, when the row is shown, its colour (left as
+  // it was otherwise); an empty line shows nothing. A line built with a badge starts with "/"
+  // and the badge number, which is also written to *nBadge (0 for every other line).
+  static std::u16string GetChatString(const CChat& row, engine::Color32& color, int* nBadge = nullptr);
+  // Prints the greeting of the named channel into the chat ticker: three local lines.
+  static void EnterChannel(const std::u16string& szChannelName);
 };

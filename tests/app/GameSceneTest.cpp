@@ -12,7 +12,7 @@
 #include "server/KVTPanelLogin.h"
 #include "shell/KVTCtrlLevel.h"
 #include "shell/ShellFixture.h"
-#include "social/KVTCtrlPopupMemo.h"
+#include "social/mail/KVTCtrlPopupMemo.h"
 #include "social/KVTPanelFriend.h"
 
 namespace kvt::test {

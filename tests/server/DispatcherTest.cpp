@@ -5,7 +5,7 @@
 
 #include "ServerFixture.h"
 #include "data/KVTGlobal.h"
-#include "social/KVTCtrlChat.h"
+#include "social/chat/KVTCtrlChat.h"
 
 namespace kvt::test {
 namespace {

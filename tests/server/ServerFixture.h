@@ -26,7 +26,7 @@
 #include "shell/KVTShellScene.h"
 #include "shell/KVTShellTrace.h"
 #include "shell/KVTTutorialManager.h"
-#include "social/KVTCtrlChat.h"
+#include "social/chat/KVTCtrlChat.h"
 #include "social/KVTPanelFriend.h"
 #include "support/TestGameServer.h"
 #include "support/TestWorld.h"
@@ -67,6 +67,10 @@ class ServerFixture : public ::testing::Test {
     // A user who has been through the tutorial: the home screen starts no tour.
     KVTTutorialManager::inst()->StageClear.fill(1);
     tw.RunFrame();
+    // The registered chat ticker polls the server while shown: it is taken out of its slot,
+    // and the tests that look at the chat put it back (RestoreChat) or install their own.
+    m_registeredChat = cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)];
+    cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)].Reset();
   }
   ~ServerFixture() override {
     KVTShellTrace::hook = nullptr;
@@ -142,6 +146,13 @@ class ServerFixture : public ::testing::Test {
     tw.RunFrames(2);
     return panel;
   }
+
+  // Puts the registered chat ticker back into its slot.
+  KVTCtrlChat* RestoreChat() {
+    cm()->m_ctrlList[static_cast<size_t>(eCtrl::Chat)] = m_registeredChat;
+    return dynamic_cast<KVTCtrlChat*>(m_registeredChat.Get());
+  }
+  engine::Ref<KVTCtrl> m_registeredChat;
 
   // Puts a chat ticker in the Chat slot (its poll timer is class-wide).
   KVTCtrlChat* InstallChat() {

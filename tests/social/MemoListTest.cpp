@@ -8,7 +8,7 @@
 
 #include "server/ServerFixture.h"
 #include "shell/KVTReplyList.h"
-#include "social/KVTCtrlPopupMemo.h"
+#include "social/mail/KVTCtrlPopupMemo.h"
 #include "social/KVTSocialRegistry.h"
 
 namespace kvt::test {
@@ -45,7 +45,8 @@ class MemoList : public ServerFixture {
   }
   std::vector<std::string> RowNames() {
     std::vector<std::string> names;
-    for (auto& row : tw.Find(std::string(kPopup) + "/grdMemo")->children()) names.push_back(row->name());
+    for (auto& row : tw.Find(std::string(kPopup) + "/grdMemo/View/Grid")->children())
+      if (row->name() != "remove") names.push_back(row->name());
     return names;
   }
 };
@@ -66,7 +67,7 @@ TEST_F(MemoList, OpeningSendsTheRequestAndTheReplyFillsThePopupOverItsBlocker) {
   EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
   EXPECT_NE(tw.Find(std::string(kPopup) + "/Collider"), nullptr);
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"31", "7"}));
-  EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/7"), u"Beta United");
+  EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/View/Grid/7/lblContent2"), u"[999999]-[-] [FF602b]Beta United[-]");
   EXPECT_TRUE(Toasts().empty());
 }
 

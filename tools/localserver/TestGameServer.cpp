@@ -5,6 +5,7 @@
 #include <openssl/evp.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -476,11 +477,30 @@ void TestGameServer::Answer(const std::string& kind, ServerReply reply) {
   Answer(kind, [reply](const ServerRequest&) { return reply; });
 }
 
+namespace {
+
+// As a real server does, the chat rows after the asked cursor only (the poll's "PrevChatID").
+std::string ChatRowsAfter(const std::string& members, const ServerRequest& r) {
+  nlohmann::json reply = nlohmann::json::parse(members, nullptr, false);
+  const nlohmann::json data = nlohmann::json::parse(r.data.value_or("{}"), nullptr, false);
+  if (reply.is_discarded() || !reply.contains("ChatList") || !data.is_object()) return members;
+  const int64_t after = data.value("PrevChatID", int64_t{0});
+  nlohmann::json rows = nlohmann::json::array();
+  for (const auto& row : reply["ChatList"])
+    if (row.is_array() && !row.empty() && row[0].is_string() && std::strtoll(row[0].get<std::string>().c_str(), nullptr, 10) > after)
+      rows.push_back(row);
+  reply["ChatList"] = rows;
+  return reply.dump();
+}
+
+}  // namespace
+
 void TestGameServer::AnswerCatalogue() {
   for (auto area : {ClubReplies, MatchReplies, CardsReplies, SocialReplies, AssociationReplies}) {
     for (const CatalogueReply& reply : area()) {
       Answer(reply.kind, [reply](const ServerRequest& r) {
-        return ServerReply::Json(Envelope(KindCode(r.kind).value_or(0), reply.result, reply.param, reply.members));
+        return ServerReply::Json(Envelope(KindCode(r.kind).value_or(0), reply.result, reply.param,
+                                          r.kind == "ChatList" ? ChatRowsAfter(reply.members, r) : reply.members));
       });
     }
   }

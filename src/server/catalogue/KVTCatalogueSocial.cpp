@@ -162,16 +162,6 @@ void OnSendChat(const KVTReply& r) {
   }
 }
 
-// The channel greeting: three local lines in the greeting colour.
-void EnterChannel(const std::u16string& channelName) {
-  KVTCtrlManager* cm = KVTCtrlManager::inst();
-  if (!cm) return;
-  constexpr engine::Color32 kGreeting{255, 150, 0, 255};
-  cm->AddChatList(engine::text::Format(String(u"intro", u"channel"), channelName), kGreeting);
-  cm->AddChatList(engine::text::Format(String(u"intro", u"greeting")), kGreeting);
-  cm->AddChatList(engine::text::Format(String(u"intro", u"caution"), int64_t{Club()->GetMannerPoint()}), kGreeting);
-}
-
 // Whatever the reply holds, the next poll is a full interval away.
 void OnChatList(const KVTReply& r) {
   struct ResetTimer {
@@ -186,7 +176,7 @@ void OnChatList(const KVTReply& r) {
     if (list.cChat.empty()) return;
     if (Club()->GetLastChatID() == 0) {
       const KVTDataManager* dm = KVTDataManager::inst();
-      EnterChannel(dm ? dm->GetString(u"channel", Club()->GetChannelID()) : std::u16string{});
+      KVTGlobal::EnterChannel(dm ? dm->GetString(u"channel", Club()->GetChannelID()) : std::u16string{});
     }
     Club()->SetLastChatID(list.cChat.back().GetInt(eKVTMSGChat::ChatID));
   } else if (r.param == 0) {

@@ -1,0 +1,63 @@
+#include "social/chat/KVTCtrlItemChat.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/SceneObject.h"
+#include "engine/World.h"
+#include "engine/text/Text.h"
+#include "engine/ui/ClickRelay.h"
+#include "engine/ui/HitBox.h"
+#include "shell/KVTCtrlManager.h"
+#include "social/chat/KVTCtrlPopupChatting.h"
+
+namespace text = engine::text;
+
+KVTCtrlItemChat::KVTCtrlItemChat() { Handle("OnClick", &KVTCtrlItemChat::OnClick); }
+
+void KVTCtrlItemChat::OnClick() {
+  auto* window = KVTCtrlManager::inst()->GetCtrl<KVTCtrlPopupChatting>(eCtrl::PopupChatting);
+  if (engine::ui::TextLabel* label = m_lblOutput.Get(); window && label)
+    window->SetClubInfo(label->text, label->sceneObject()->Position());
+}
+
+void KVTCtrlItemChat::SetOutput(unsigned nLine, const std::u16string& line, engine::Color32 color, int nBadge) {
+  sceneObject()->SetName(std::to_string(nLine));
+  std::u16string shown = line;
+  engine::ui::SheetImage* badge = m_sprEmoticon.Get();
+  const std::u16string prefix = u"/" + text::FromAscii(std::to_string(nBadge));
+  if (nBadge != 0 && shown.starts_with(prefix)) {
+    shown.erase(0, prefix.size());
+    if (badge) {
+      badge->spriteName = "Icon_BadgeS" + std::to_string(nBadge);
+      badge->sceneObject()->SetActive(true);
+    }
+  } else if (badge) {
+    badge->sceneObject()->SetActive(false);
+  }
+  if (engine::ui::TextLabel* label = m_lblOutput.Get()) {
+    char hex[8];
+    std::snprintf(hex, sizeof hex, "%02X%02X%02X", color.r, color.g, color.b);
+    label->text = text::Format(u"[{0}]{1}[-]", text::FromAscii(hex), shown);
+  }
+}
+
+KVTRowTemplate KVTCtrlItemChat::Template(bool withBadge, bool alignRight) {
+  return [withBadge, alignRight](engine::SceneObject* parent) {
+    engine::World& world = parent->world();
+    engine::SceneObject* row = world.CreateObject("ItemChat", parent);
+    auto* item = row->AddComponent<KVTCtrlItemChat>();
+    row->AddComponent<engine::ui::HitBox>()->size = {600, 30, 0};
+    row->AddComponent<engine::ui::ClickRelay>()->functionName = "OnClick";
+    engine::SceneObject* output = world.CreateObject("Output", row);
+    auto* label = output->AddComponent<engine::ui::TextLabel>();
+    label->pivot = alignRight ? engine::ui::Pivot::Right : engine::ui::Pivot::Left;
+    item->m_lblOutput = label;
+    if (withBadge) {
+      engine::SceneObject* emoticon = world.CreateObject("Emoticon", row);
+      item->m_sprEmoticon = emoticon->AddComponent<engine::ui::SheetImage>();
+      emoticon->SetActive(false);
+    }
+    return row;
+  };
+}

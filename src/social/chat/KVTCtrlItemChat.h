@@ -1,0 +1,31 @@
+#pragma once
+// KVTCtrlItemChat: one chat line row of the ticker and the chat window (and a plain text row of
+// the manual popup, which sets the label itself).
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/SheetImage.h"
+#include "engine/ui/TextLabel.h"
+#include "shell/KVTCtrl.h"
+#include "shell/KVTGridExtention.h"
+
+class KVTCtrlItemChat : public KVTCtrl {
+ public:
+  engine::Ref<engine::ui::TextLabel> m_lblOutput;
+  engine::Ref<engine::ui::SheetImage> m_sprEmoticon;  // the badge; a row may lack it
+
+  KVTCtrlItemChat();
+
+  // Names the row by the line number and fills the label as "[RRGGBB]{text}[-]". A line built
+  // with a badge (nBadge not 0) starts with "/" and the badge number: that prefix is taken off
+  // and the badge sprite "Icon_BadgeS{n}" shown; otherwise the badge is hidden.
+  void SetOutput(unsigned nLine, const std::u16string& text, engine::Color32 color, int nBadge = 0);
+
+  // A tap: the chat window looks the line's club up from the label's text and position.
+  void OnClick();
+
+  // A row template: the row with its label "Output" and, when withBadge, the badge "Emoticon";
+  // alignRight lays the label out from the right edge.
+  static KVTRowTemplate Template(bool withBadge, bool alignRight);
+};
