@@ -33,10 +33,11 @@
 
 namespace kvt::test {
 
-// A friends screen that records the lists it is given.
+// A friends screen that records the lists it is given (and asks for none when shown).
 class FriendListRecorder : public KVTPanelFriend {
  public:
   std::vector<CFriendList> lists;
+  void OnUpdatePanel() override {}
   void SetList(const std::any& list) override {
     if (const auto* friends = std::any_cast<CFriendList>(&list)) lists.push_back(*friends);
   }

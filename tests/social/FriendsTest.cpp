@@ -336,6 +336,9 @@ TEST_F(Friends, ADeleteRemovesTheRowAndTheCountFollows) {
   Answer(eKVTMessage::FriendDelete, nlohmann::json{});
   Open();
   screen()->OnClickFriendDetails(91);
+  ASSERT_TRUE(RunUntilReceived("ChatClubInfo", 1));
+  EXPECT_EQ(Sent("ChatClubInfo", "ChatClubName"), "Gone");
+  Settle();
   trace.clear();
   screen()->OnClickFriendDel();
   EXPECT_EQ(Popups(), std::vector<std::string>{Popup(0, Format(PopupMsg(u"delete"), u"Gone"))});
@@ -407,6 +410,32 @@ TEST_F(Friends, ReceiveTabAcceptAndReject) {
   EXPECT_EQ(Sent("FriendReject", "RejectClubID"), "112");
   Settle();
   EXPECT_TRUE(RowNames(1).empty());
+}
+
+TEST_F(Friends, CancellingASentRequestAsksFirstAndTheToastComesEvenWithoutTheRow) {
+  AnswerList(eKVTMessage::FriendList, nlohmann::json::array());
+  AnswerList(eKVTMessage::FriendRecommend, nlohmann::json::array({Friend(121, "Asked", 20)}));
+  Answer(eKVTMessage::FriendCancel, nlohmann::json{});
+  Open();
+  screen()->OnClickTab(2);
+  ASSERT_TRUE(RunUntilReceived("FriendRecommend", 1));
+  Settle();
+  trace.clear();
+  screen()->OnClickFriendCancel(121);
+  EXPECT_EQ(Popups(), std::vector<std::string>{Popup(4, Format(PopupMsg(u"delete"), u"Asked"))});
+  screen()->OnPopupOK(KVTPanelFriend::kHandleCancel);
+  ASSERT_TRUE(RunUntilReceived("FriendCancel", 1));
+  EXPECT_EQ(Sent("FriendCancel", "CancelClubID"), "121");
+  Settle();
+  EXPECT_TRUE(RowNames(2).empty());
+  // The same result again, the row gone: the toast still shows.
+  trace.clear();
+  screen()->OnFriendResult(2, 0);
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Utf8(ClientMsg(u"cancel"))});
+  // The other results without their row do nothing.
+  trace.clear();
+  for (int type : {0, 1, 3, 4}) screen()->OnFriendResult(type, 0);
+  EXPECT_TRUE(Toasts().empty());
 }
 
 TEST_F(Friends, AGuidedEntryOpensItsTab) {
