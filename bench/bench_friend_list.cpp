@@ -88,8 +88,8 @@ BENCHMARK(BM_FriendListRefreshInPlace)->Unit(benchmark::kMicrosecond)->UseRealTi
 int main(int argc, char** argv) {
   return RunWithRatios(argc, argv, [](const RatioReporter& r) {
     std::printf("friend list fill / bare batch fill: %.2fx (goal: within 3x)\n",
-                r.Ratio("BM_FriendListFill", "BM_BareBatchFill"));
+                r.Ratio("BM_FriendListFill/real_time", "BM_BareBatchFill/real_time"));
     std::printf("in-place refresh / bare batch fill: %.2fx (goal: within 3x)\n",
-                r.Ratio("BM_FriendListRefreshInPlace", "BM_BareBatchFill"));
+                r.Ratio("BM_FriendListRefreshInPlace/real_time", "BM_BareBatchFill/real_time"));
   });
 }
