@@ -187,6 +187,14 @@ class KVTGlobal {
   // (player names, isCard, skip the whitelist), none of " + - : < > [ \ ] { } and no leading,
   // trailing or doubled space; free texts forbid " \ { }. A failure shows client message 1
   // (characters) or 16 (spaces) on the toast line; an empty text fails without a message.
+  // The friend limit of a club level: 29 + the index of the first level threshold above it.
+  static int GetFriendMaxCount(int clubLevel) {
+    int index = 0;
+    while (index < static_cast<int>(m_friendAddCountClubLevel.size()) &&
+           m_friendAddCountClubLevel[static_cast<size_t>(index)] <= clubLevel)
+      ++index;
+    return 29 + index;
+  }
   static bool IsValidString(const std::u16string& str, bool isName, bool isCard);
   static bool IsUnavailableChar(char16_t ch);        // free-text forbidden set
   static bool IsUnavailableCharByName(char16_t ch);  // name forbidden set

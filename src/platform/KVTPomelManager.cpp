@@ -13,7 +13,7 @@
 #include "server/KVTWebServer.h"
 #include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
-#include "social/KVTPanelFriend.h"
+#include "social/friends/KVTPanelFriend.h"
 
 namespace {
 

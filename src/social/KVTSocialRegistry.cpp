@@ -5,20 +5,19 @@
 #include "shell/KVTSceneRegistry.h"
 #include "social/mail/KVTCtrlPopupMemo.h"
 #include "social/KVTPanelAssosiation.h"
-#include "social/KVTPanelFriend.h"
+#include "social/friends/KVTPanelFriend.h"
 #include "social/mail/KVTPanelMail.h"
 #include "social/chat/KVTCtrlChat.h"
 #include "social/chat/KVTCtrlPopupChatting.h"
 #include "social/chat/KVTCtrlPopupClubInfo.h"
 #include "social/mail/KVTCtrlPopupEMail.h"
 #include "social/mail/KVTCtrlPopupEMailRead.h"
-#include "social/mail/KVTCtrlPopupMemo.h"
 
 namespace kvt::social {
 
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Mail, "PanelMail", Kavetor::eKVTBGM::RANDOM, &KVTPanelMail::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelFriend>(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM, &KVTPanelFriend::Build);
   KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::Chat, &KVTCtrlChat::Build);

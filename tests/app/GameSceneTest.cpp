@@ -13,7 +13,7 @@
 #include "shell/KVTCtrlLevel.h"
 #include "shell/ShellFixture.h"
 #include "social/mail/KVTCtrlPopupMemo.h"
-#include "social/KVTPanelFriend.h"
+#include "social/friends/KVTPanelFriend.h"
 
 namespace kvt::test {
 namespace {

@@ -27,16 +27,17 @@
 #include "shell/KVTShellTrace.h"
 #include "shell/KVTTutorialManager.h"
 #include "social/chat/KVTCtrlChat.h"
-#include "social/KVTPanelFriend.h"
+#include "social/friends/KVTPanelFriend.h"
 #include "support/TestGameServer.h"
 #include "support/TestWorld.h"
 
 namespace kvt::test {
 
-// A friends screen that records the lists it is given.
+// A friends screen that records the lists it is given (and asks for none when shown).
 class FriendListRecorder : public KVTPanelFriend {
  public:
   std::vector<CFriendList> lists;
+  void OnUpdatePanel() override {}
   void SetList(const std::any& list) override {
     if (const auto* friends = std::any_cast<CFriendList>(&list)) lists.push_back(*friends);
   }
