@@ -34,6 +34,8 @@ void KVTCtrlPopupCabinet::SetPopup(int playerID, int type) {
   KVTWebServer::inst()->RequestWebServerCabinetList();
 }
 
+void KVTCtrlPopupCabinet::OpenFromDetail(const Opening& opening) { SetPopup(opening.playerID, opening.index); }
+
 void KVTCtrlPopupCabinet::SetList(const CCabinetList& list) {
   sceneObject()->SetActive(true);
   KVTCtrlManager::inst()->SetCollider(sceneObject());

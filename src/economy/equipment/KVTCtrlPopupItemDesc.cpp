@@ -69,6 +69,10 @@ void KVTCtrlPopupItemDesc::SetPopupByCabinet(engine::SceneObject* parent, KVTCtr
   SetPopupCommon();
 }
 
+void KVTCtrlPopupItemDesc::OpenFromDetail(const Opening& opening) {
+  SetPopupByPlayer(opening.opener, opening.playerID, opening.index);
+}
+
 void KVTCtrlPopupItemDesc::SetPopupByPlayer(engine::SceneObject* parent, int playerID, int weartype) {
   const KVTClubManager* club = KVTClubManager::inst();
   const std::shared_ptr<CPlayer> card = club ? club->GetPlayerbyPlayerID(playerID) : nullptr;
