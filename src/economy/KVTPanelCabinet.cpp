@@ -8,11 +8,11 @@
 #include "economy/equipment/KVTCtrlPopupItemCombine.h"
 #include "economy/equipment/KVTCtrlPopupItemDesc.h"
 #include "economy/equipment/KVTEquipReveal.h"
-#include "economy/events/KVTBuffNotice.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int kBuffEquipCombine = 7;  // event buff kind
 constexpr float kCombineBuffDelay = 0.5f;
 
 template <class T>
@@ -164,7 +165,7 @@ void KVTPanelCabinet::OnClickCabientDesc(int idx) {
 void KVTPanelCabinet::OnClickCombine() {
   KVTCtrlItemCabinet* row = m_iSelectedItem != -1 ? GetRow(m_iSelectedItem) : nullptr;
   if (!row) return;
-  kvt::economy::RaiseEventBuffIfActive(kvt::economy::kBuffEquipCombine, kCombineBuffDelay);
+  kvt::shell::ShowEventBuffIfActive(kBuffEquipCombine, kCombineBuffDelay);
   if (auto* combine = Ctrl<KVTCtrlPopupItemCombine>(eCtrl::PopupItemCombine)) combine->SetPopup(sceneObject(), row);
   m_tarrgetItemType = row->m_iType;
 }
