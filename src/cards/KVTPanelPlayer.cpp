@@ -20,6 +20,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTButtonMessage.h"
 #include "shell/KVTCheckbox.h"
 #include "shell/KVTCheckboxOption.h"
@@ -222,13 +223,7 @@ void KVTPanelPlayer::SetMode(int mode) {
     if (m_curMode == eMode::Combine && m_ctrlPopupCombine) m_ctrlPopupCombine->SetTargetCard(idx);
     if (m_curMode == eMode::Exchange && m_ctrlPopupExchange) m_ctrlPopupExchange->SetTargetCard(idx);
     const int buff = m_curMode == eMode::Addup ? kPlayerAddupBuff : m_curMode == eMode::Combine ? kPlayerCombineBuff : 0;
-    const KVTClubManager* club = KVTClubManager::inst();
-    if (buff && club && club->IsEnableBuff(static_cast<eKVTBuffEventID>(buff)))
-      if (KVTCtrlManager* controls = KVTCtrlManager::HasInstance() ? KVTCtrlManager::inst() : nullptr)
-        if (KVTCtrl* overlay = controls->GetCtrl(eCtrl::PopupBuffDisplay)) {
-          overlay->sceneObject()->SetActive(true);  // a hidden control takes no named call
-          overlay->sceneObject()->Broadcast("SetPopupEventBuff", std::any(std::pair<int, float>{buff, kBuffNoticeDelay}), false);
-        }
+    if (buff) kvt::shell::ShowEventBuffIfActive(buff, kBuffNoticeDelay);
     if (engine::ui::DropDownList* filter = m_popupList[0].Get()) {
       filter->SetValue(text::Format(u"[{1}]{0}[-]", String(u"player", u"state2"), u"888888"), false);
       filter->SetEnabled(false);

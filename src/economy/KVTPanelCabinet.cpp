@@ -8,11 +8,11 @@
 #include "economy/equipment/KVTCtrlPopupItemCombine.h"
 #include "economy/equipment/KVTCtrlPopupItemDesc.h"
 #include "economy/equipment/KVTEquipReveal.h"
-#include "economy/events/KVTBuffNotice.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
@@ -20,6 +20,7 @@
 
 namespace {
 
+constexpr int kBuffEquipCombine = 7;  // event buff kind
 constexpr float kCombineBuffDelay = 0.5f;
 
 template <class T>
@@ -43,9 +44,7 @@ KVTPanelCabinet::KVTPanelCabinet() {
 }
 
 KVTCtrlItemCabinet* KVTPanelCabinet::GetRow(int id) const {
-  const KVTCtrlList* view = m_ctrlView.Get();
-  engine::SceneObject* row = view ? view->GetListItem(id) : nullptr;
-  return row ? row->GetComponent<KVTCtrlItemCabinet>() : nullptr;
+  return KVTCtrlItemCabinet::InList(m_ctrlView.Get(), id);
 }
 
 int KVTPanelCabinet::RowCount() const {
@@ -81,9 +80,7 @@ engine::Routine KVTPanelCabinet::OnSetList(CCabinetList list) {
   KVTCtrlList* view = m_ctrlView.Get();
   if (!view) co_return;
   if (m_bJustPropertyChanged) {
-    for (const CCabinet& record : list.cCabinet)
-      if (KVTCtrlItemCabinet* row = GetRow(record.GetInt(eKVTMSGCabinet::ID)); row && row->m_data.param != record.param)
-        row->SetData(record);
+    KVTCtrlItemCabinet::RefillChanged(m_ctrlView.Get(), list);
     if (m_iSelectedItem != -1) OnClickCabientDesc(m_iSelectedItem);
     m_bJustPropertyChanged = false;
     co_return;
@@ -96,11 +93,7 @@ engine::Routine KVTPanelCabinet::OnSetList(CCabinetList list) {
   if (!view || !m_pfItem) co_return;
   view->BeginAdd();
   for (const CCabinet& record : list.cCabinet) {
-    engine::SceneObject* row = view->Adding(m_pfItem);
-    if (!row) continue;
-    row->SetName(std::to_string(record.GetInt(eKVTMSGCabinet::ID)));
-    row->SetActive(true);
-    if (auto* item = row->GetComponent<KVTCtrlItemCabinet>()) item->SetData(record);
+    KVTCtrlItemCabinet::AddTo(*view, m_pfItem, record);
   }
   view->EndAdd();
   OnClickTab(m_iCurCategory);
@@ -164,7 +157,7 @@ void KVTPanelCabinet::OnClickCabientDesc(int idx) {
 void KVTPanelCabinet::OnClickCombine() {
   KVTCtrlItemCabinet* row = m_iSelectedItem != -1 ? GetRow(m_iSelectedItem) : nullptr;
   if (!row) return;
-  kvt::economy::RaiseEventBuffIfActive(kvt::economy::kBuffEquipCombine, kCombineBuffDelay);
+  kvt::shell::ShowEventBuffIfActive(kBuffEquipCombine, kCombineBuffDelay);
   if (auto* combine = Ctrl<KVTCtrlPopupItemCombine>(eCtrl::PopupItemCombine)) combine->SetPopup(sceneObject(), row);
   m_tarrgetItemType = row->m_iType;
 }

@@ -8,7 +8,11 @@
 #include "engine/ui/ClickRelay.h"
 #include "engine/ui/HitBox.h"
 #include "engine/ui/TextLabel.h"
+#include "engine/ui/ToggleSwitch.h"
 #include "shell/KVTButtonMessage.h"
+#include "shell/KVTCheckbox.h"
+#include "shell/KVTCheckboxOption.h"
+#include "shell/KVTCtrlList.h"
 
 namespace modes_scene {
 
@@ -48,6 +52,15 @@ inline engine::SceneObject* ParamButton(engine::SceneObject* parent, engine::Sce
 
 inline void SetShown(engine::SceneObject* o, bool shown) {
   if (o) o->SetActive(shown);
+}
+
+// Shows `row` of the title list as the chosen one: its toggle on, its check mark in the list's group.
+inline void CheckTitleRow(KVTCtrlList* titles, engine::SceneObject* row) {
+  if (auto* toggle = row->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
+  if (auto* option = row->GetComponent<KVTCheckboxOption>()) {
+    if (KVTCheckbox* group = titles->m_checkbox.Get()) group->kSelected(row);
+    option->OnActivateCheckMark();
+  }
 }
 
 }  // namespace modes_scene

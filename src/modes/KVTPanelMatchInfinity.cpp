@@ -487,11 +487,7 @@ void KVTCtrlPopupInfinityReward::UpdateControl() {
     if (!mine) continue;
     joined = obj;
     OnClickTitle(index);
-    if (auto* toggle = obj->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
-    if (auto* option = obj->GetComponent<KVTCheckboxOption>()) {
-      if (KVTCheckbox* group = titles->m_checkbox.Get()) group->kSelected(obj);
-      option->OnActivateCheckMark();
-    }
+    modes_scene::CheckTitleRow(titles, obj);
   }
   titles->EndAdd();
   Kavetor::KVTGridController::ArrangeAndPositioningGrid(titles, joined, 0.3f);

@@ -414,11 +414,7 @@ void KVTCtrlPopupTQLeaugeReward::UpdateControl() {
     if (number != m_myTQLeague) continue;
     mine = obj;
     OnClickTitle(index);
-    if (auto* toggle = obj->GetComponent<engine::ui::ToggleSwitch>()) toggle->SetValue(true);
-    if (auto* option = obj->GetComponent<KVTCheckboxOption>()) {
-      if (KVTCheckbox* group = titles->m_checkbox.Get()) group->kSelected(obj);
-      option->OnActivateCheckMark();
-    }
+    modes_scene::CheckTitleRow(titles, obj);
   }
   titles->EndAdd();
   Kavetor::KVTGridController::ArrangeAndPositioningGrid(titles, mine, 0.3f);

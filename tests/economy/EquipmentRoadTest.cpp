@@ -117,8 +117,8 @@ TEST_F(EquipmentRoad, FromTheStorageToACardsShoeSlot) {
   Settle();
   EXPECT_FALSE(choose()->sceneObject()->IsActive());
 
-  // The worn item's details: upgrade by card and wear slot.
-  desc()->SetPopupByPlayer(detail()->sceneObject(), 3001, 2);
+  // The worn item's details, opened from the card's shoe slot: upgrade by card and wear slot.
+  TapObj(detail()->sceneObject()->Find("Detail/FieldEquip/Grid/2/Item"));
   ASSERT_TRUE(desc()->IsShown());
   EXPECT_EQ(desc()->itemGrade, 4);
   m_worn = {{3001, 2, 2, 1, 4, 1, -1}};

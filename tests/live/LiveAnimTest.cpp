@@ -2,34 +2,20 @@
 // the smoothing, the keeper's catch and release, the events; and the legacy clip choice.
 #include <gtest/gtest.h>
 
-#include "data/KVTDataManager.h"
-#include "live/FakeEngine.h"
+#include "LiveSceneFixture.h"
+
 #include "live/KVTLiveAnimCtrl.h"
 #include "live/KVTLiveAnimation.h"
-#include "live/KVTLiveManager.h"
-#include "live/KVTLiveScene.h"
-#include "live/KVTLiveState.h"
-#include "shell/KVTTutorialManager.h"
-#include "support/TestWorld.h"
 
 namespace kvt::test {
 namespace {
 
 constexpr int32_t NOTTING = 0, KICK = 5000, GK_CATCH = 12000, GK_CATCH_MOVE = 12500;
 
-class LiveAnim : public ::testing::Test {
+class LiveAnim : public LiveSceneFixture {
  protected:
   void SetUp() override {
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    FakeEngine::Reset();
-    table = FakeEngine::Table();
-    KVTLiveMarshalling::UseTable(&table);
-    KVTTutorialManager::inst();
-    KVTDataManager::inst();
-    kvt::live::BuildLive(tw.world());
-    live = KVTLiveManager::inst();
-    live->m_LiveRoot->sceneObject()->SetActive(true);
+    ASSERT_NO_FATAL_FAILURE(BuildScene());
     live->MatchStart();
     model = live->m_cLiveInfo.allPlayerModel[0].Get();
     model->m_ePosition = eKVTPosition::GK;
@@ -37,11 +23,6 @@ class LiveAnim : public ::testing::Test {
     anim = model->animCtrl.Get();
     ball = live->m_LiveRoot->m_Ball.Get();
     KVTLiveState::m_eCurPlayMode = ePlayState::PlayIng;
-  }
-  void TearDown() override {
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
   }
   // The model at the origin, the ball `dist` away.
   void BallAt(float dist) {
@@ -56,9 +37,6 @@ class LiveAnim : public ::testing::Test {
     return d;
   }
 
-  TestWorld tw;
-  KVTEngineTable table;
-  KVTLiveManager* live = nullptr;
   KVTLivePlayer* model = nullptr;
   KVTLiveAnimCtrl* drv = nullptr;
   engine::Animator* anim = nullptr;

@@ -2,41 +2,21 @@
 // camera works and celebration camera chosen by the play state.
 #include <gtest/gtest.h>
 
-#include "data/KVTDataManager.h"
-#include "live/FakeEngine.h"
-#include "live/KVTLiveManager.h"
-#include "live/KVTLiveScene.h"
-#include "live/KVTLiveState.h"
+#include "LiveSceneFixture.h"
+
 #include "live/KVTTweenCamera.h"
-#include "shell/KVTTutorialManager.h"
-#include "support/TestWorld.h"
 
 namespace kvt::test {
 namespace {
 
 using engine::Vector3;
 
-class LiveCam : public ::testing::Test {
+class LiveCam : public LiveSceneFixture {
  protected:
   void SetUp() override {
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    FakeEngine::Reset();
-    table = FakeEngine::Table();
-    KVTLiveMarshalling::UseTable(&table);
-    KVTTutorialManager::inst();
-    KVTDataManager::inst();
-    kvt::live::BuildLive(tw.world());
-    live = KVTLiveManager::inst();
-    root = live->m_LiveRoot.Get();
-    root->sceneObject()->SetActive(true);
+    ASSERT_NO_FATAL_FAILURE(BuildScene());
     live->MatchStart();
     for (int i = 0; i < 36; ++i) live->m_cLiveInfo.allPlayerIndex[static_cast<size_t>(i)] = i;
-  }
-  void TearDown() override {
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
   }
   KVTLiveCamera* Use(eLiveCamMode mode) {
     root->SetCurCamera(mode);
@@ -48,10 +28,6 @@ class LiveCam : public ::testing::Test {
   engine::Camera* Own(KVTLiveCamera* c) { return c->sceneObject()->GetComponent<engine::Camera>(); }
   engine::Camera* Actor(KVTLiveCamera* c) { return c->m_tweenCam->actor->GetComponent<engine::Camera>(); }
 
-  TestWorld tw;
-  KVTEngineTable table;
-  KVTLiveManager* live = nullptr;
-  KVTLiveState* root = nullptr;
 };
 
 TEST_F(LiveCam, StaticCameraChasesTheBallWithinItsBound) {

@@ -2,44 +2,23 @@
 // cards, role markers, ball placement and spin.
 #include <gtest/gtest.h>
 
+#include "LiveSceneFixture.h"
+
 #include <cmath>
 
 #include "club/KVTClubManager.h"
-#include "data/KVTDataManager.h"
 #include "engine/ui/TextMesh.h"
-#include "live/FakeEngine.h"
-#include "live/KVTLiveManager.h"
-#include "live/KVTLiveScene.h"
-#include "live/KVTLiveState.h"
-#include "shell/KVTTutorialManager.h"
-#include "support/TestWorld.h"
 
 namespace kvt::test {
 namespace {
 
-class LiveModel : public ::testing::Test {
+class LiveModel : public LiveSceneFixture {
  protected:
   void SetUp() override {
-    KVTDataManager::ResetClassSettings();
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    FakeEngine::Reset();
-    table = FakeEngine::Table();
-    KVTLiveMarshalling::UseTable(&table);
-    KVTTutorialManager::inst();
-    KVTDataManager::inst();
-    kvt::live::BuildLive(tw.world());
-    live = KVTLiveManager::inst();
-    root = live->m_LiveRoot.Get();
-    root->sceneObject()->SetActive(true);
+    ASSERT_NO_FATAL_FAILURE(BuildScene());
     live->MatchStart();
     ASSERT_EQ(live->m_cLiveInfo.allPlayerModel.size(), 36u);
     for (auto& m : live->m_cLiveInfo.allPlayerModel) m->m_ePosition = eKVTPosition::MF;  // undressed
-  }
-  void TearDown() override {
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
   }
   KVTLivePlayer* Model(int i) { return live->m_cLiveInfo.allPlayerModel[static_cast<size_t>(i)].Get(); }
   void Play(ePlayState s = ePlayState::PlayIng) {
@@ -48,10 +27,6 @@ class LiveModel : public ::testing::Test {
   }
   static std::u16string CardText(KVTLivePlayer* m) { return m->m_kRootNC->GetComponent<engine::ui::TextMesh>()->text; }
 
-  TestWorld tw;
-  KVTEngineTable table;
-  KVTLiveManager* live = nullptr;
-  KVTLiveState* root = nullptr;
 };
 
 TEST_F(LiveModel, SubstituteStandsParkedAndReadsNothing) {

@@ -86,6 +86,23 @@ class LiveResult : public LiveServerFixture {
     KVTLiveState::m_State.iScore[0] = theirs;
     KVTWebServer::m_nMatchResultID = 4501;
   }
+  // Begins a friendly against club 555 (`rival`) with cards 500 on of 50 in every ability, gives
+  // the engine `script` and starts the match from the screen before it.
+  template <size_t N>
+  void StartScripted(const TalvoquornKeyframe (&script)[N], const std::u16string& rival = u"Rivals") {
+    CPlayerList players;
+    players.cPlayer = Side(500, All(50));
+    KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+    ASSERT_NE(host, nullptr);
+    host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{}, Club(555, rival, 60), players));
+    ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
+    TalvoquornTest_SetScript(script, static_cast<int>(N));
+    ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+    tw.RunFrame();
+    auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
+    ASSERT_NE(previous, nullptr);
+    previous->OnClickStart();
+  }
   // Runs until the chain has finished or stopped.
   bool RunChain() {
     return RunScaled(60, 10, [&] { return NextShown() || ConfirmShown(); });
@@ -104,24 +121,12 @@ class LiveResult : public LiveServerFixture {
 // to GameOver, reported step by step, and a draw's way back to the screen it was begun from.
 TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
   Ready();
-  CPlayerList players;
-  players.cPlayer = Side(500, All(50));
-  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
-  ASSERT_NE(host, nullptr);
-  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
-                                           Club(555, u"Rivals, Of The Test", 60), players));
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
   const TalvoquornKeyframe script[] = {
       {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3},  {3.0f, 2, 12, 0, 20, 22, 3},
       {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 2, 30, 0, 5, 7, 3}, {7.0f, 1, 30, 30, -1, -1, 3},
       {9.0f, 3, 90, 0, -1, -1, 3},
   };
-  TalvoquornTest_SetScript(script, 7);
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
-  tw.RunFrame();
-  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
-  ASSERT_NE(previous, nullptr);
-  previous->OnClickStart();
+  ASSERT_NO_FATAL_FAILURE(StartScripted(script, u"Rivals, Of The Test"));
   ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
   for (int frame = 0; frame < 3000 && !KVTLiveState::m_bEndMatch; ++frame) tw.RunFrame();
   ASSERT_TRUE(KVTLiveState::m_bEndMatch);
@@ -522,23 +527,11 @@ TEST_F(LiveResult, ABadFileOpensNothing) {
 // with the played models' records and ends on the way back.
 TEST_F(LiveResult, TheLiveScreenHandsAFinishedMatchToTheResultPopup) {
   Ready();
-  CPlayerList players;
-  players.cPlayer = Side(500, All(50));
-  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
-  ASSERT_NE(host, nullptr);
-  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
-                                           Club(555, u"Rivals", 60), players));
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
   const TalvoquornKeyframe script[] = {
       {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3}, {3.0f, 2, 12, 0, 5, 7, 3},
       {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 3, 90, 0, -1, -1, 3},
   };
-  TalvoquornTest_SetScript(script, 5);
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
-  tw.RunFrame();
-  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
-  ASSERT_NE(previous, nullptr);
-  previous->OnClickStart();
+  ASSERT_NO_FATAL_FAILURE(StartScripted(script));
   ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::Live; }));
   ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult); }));
   EXPECT_FALSE(pm()->GetPanel(eKVTPanel::Live)->sceneObject()->IsActive());
@@ -563,24 +556,12 @@ TEST_F(LiveResult, TheLiveScreenHandsAFinishedMatchToTheResultPopup) {
 // same rows.
 TEST_F(LiveResult, TheScorerListShowsTheMatchLogInOrder) {
   Ready();
-  CPlayerList players;
-  players.cPlayer = Side(500, All(50));
-  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
-  ASSERT_NE(host, nullptr);
-  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
-                                           Club(555, u"Rivals", 60), players));
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
   const TalvoquornKeyframe script[] = {
       {0.0f, 0, 0, 0, -1, -1, 3},   {1.0f, 1, 0, 1, -1, -1, 3},  {3.0f, 2, 12, 0, 5, 7, 3},
       {4.0f, 1, 12, 30, -1, -1, 3}, {9.0f, 2, 40, 0, 5, 7, 3},   {10.0f, 1, 40, 30, -1, -1, 3},
       {12.0f, 3, 90, 0, -1, -1, 3},
   };
-  TalvoquornTest_SetScript(script, 7);
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
-  tw.RunFrame();
-  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
-  ASSERT_NE(previous, nullptr);
-  previous->OnClickStart();
+  ASSERT_NO_FATAL_FAILURE(StartScripted(script));
   ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult); }));
   KVTLivePlayer* scorer = live()->m_cLiveInfo.allPlayerModel[5].Get();
   KVTLivePlayer* assister = live()->m_cLiveInfo.allPlayerModel[7].Get();
@@ -629,23 +610,11 @@ TEST_F(LiveResult, TheScorerListShowsTheMatchLogInOrder) {
 // emptied only when that report has finished.
 TEST_F(LiveResult, TheHomeScreenOffersAMatchInterruptedAfterGameOver) {
   Ready();
-  CPlayerList players;
-  players.cPlayer = Side(500, All(50));
-  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
-  ASSERT_NE(host, nullptr);
-  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::Friendly, CMatchAddStatsList{},
-                                           Club(555, u"Rivals", 60), players));
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LivePrevious; }));
   const TalvoquornKeyframe script[] = {
       {0.0f, 0, 0, 0, -1, -1, 3}, {1.0f, 1, 0, 1, -1, -1, 3}, {3.0f, 2, 12, 0, 5, 7, 3},
       {4.0f, 1, 12, 30, -1, -1, 3}, {6.0f, 3, 90, 0, -1, -1, 3},
   };
-  TalvoquornTest_SetScript(script, 5);
-  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
-  tw.RunFrame();
-  auto* previous = dynamic_cast<KVTPanelLivePrevious*>(pm()->GetPanel(eKVTPanel::LivePrevious));
-  ASSERT_NE(previous, nullptr);
-  previous->OnClickStart();
+  ASSERT_NO_FATAL_FAILURE(StartScripted(script));
   ASSERT_TRUE(RunUntil([&] { return cm()->IsShown(eCtrl::PopupLiveResult) && !FileText().empty(); }));
   const std::string line = FileText();
   ASSERT_NE(line.find(",2,555,Rivals,"), std::string::npos) << line;

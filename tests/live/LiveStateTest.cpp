@@ -2,40 +2,17 @@
 // a scripted engine of the tests' own.
 #include <gtest/gtest.h>
 
-#include "data/KVTDataManager.h"
-#include "live/FakeEngine.h"
-#include "live/KVTLiveManager.h"
-#include "live/KVTLiveScene.h"
-#include "live/KVTLiveState.h"
-#include "shell/KVTTutorialManager.h"
-#include "support/TestWorld.h"
+#include "LiveSceneFixture.h"
 
 namespace kvt::test {
 namespace {
 
 using S = eKVTLiveAudioSource;
 
-class LiveState : public ::testing::Test {
+class LiveState : public LiveSceneFixture {
  protected:
   void SetUp() override {
-    KVTDataManager::ResetClassSettings();
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
-    FakeEngine::Reset();
-    table = FakeEngine::Table();
-    KVTLiveMarshalling::UseTable(&table);
-    KVTTutorialManager::inst();
-    KVTDataManager::inst();
-    kvt::live::BuildLive(tw.world());
-    live = KVTLiveManager::inst();
-    root = live->m_LiveRoot.Get();
-    ASSERT_NE(root, nullptr);
-    root->sceneObject()->SetActive(true);  // as the start of a live match shows it
-  }
-  void TearDown() override {
-    KVTLiveMarshalling::UseTable(nullptr);
-    KVTLiveManager::ResetClassSettings();
-    KVTLiveState::ResetClassSettings();
+    ASSERT_NO_FATAL_FAILURE(BuildScene());
   }
 
   // Play starts with the script given; the engine time runs 0.024 s per fixed step of 0.02 s.
@@ -51,10 +28,6 @@ class LiveState : public ::testing::Test {
   int Plays(S s) { return live->m_audioSrc[static_cast<size_t>(s)]->playCount(); }
   bool Playing(S s) { return live->m_audioSrc[static_cast<size_t>(s)]->isPlaying(); }
 
-  TestWorld tw;
-  KVTEngineTable table;
-  KVTLiveManager* live = nullptr;
-  KVTLiveState* root = nullptr;
 };
 
 TEST_F(LiveState, GoalOfEngineIndexSeventeenCheersEighteenJeers) {

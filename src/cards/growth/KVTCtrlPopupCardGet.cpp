@@ -15,6 +15,7 @@
 #include "platform/KVTGPGSManager.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTAudioManager.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTTutorialManager.h"
 
@@ -192,11 +193,7 @@ void KVTCtrlPopupCardGet::OnClickExit() {
   if (m_nOpenCount <= 1) {
     Music(true);
     sceneObject()->SetActive(false);
-    if (KVTCtrlManager::HasInstance())
-      if (KVTCtrl* overlay = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupBuffDisplay)) {
-        overlay->sceneObject()->SetActive(true);  // a hidden control takes no named call
-        overlay->sceneObject()->Send("CheckNewPlayer", {}, false);
-      }
+    kvt::shell::CheckNewPlayerBuff();
   } else {
     const int n = static_cast<int>(m_plyerlist.cPlayer.size());
     const int c = m_nOpenCount;

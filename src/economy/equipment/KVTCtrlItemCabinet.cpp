@@ -1,10 +1,13 @@
 #include "economy/equipment/KVTCtrlItemCabinet.h"
 
+#include <string>
+
 #include "club/KVTCtrlFieldItemRows.h"
 #include "economy/equipment/KVTEquipText.h"
 #include "engine/World.h"
 #include "engine/ui/UI.h"
 #include "platform/KVTGPGSManager.h"
+#include "shell/KVTCtrlList.h"
 
 namespace {
 
@@ -13,6 +16,26 @@ constexpr int kAchievementGrade = 4;  // grades above it (S, SS) report the achi
 }  // namespace
 
 int KVTCtrlItemCabinet::GetID() const { return m_data.GetInt(eKVTMSGCabinet::ID); }
+
+KVTCtrlItemCabinet* KVTCtrlItemCabinet::InList(const KVTCtrlList* list, int id) {
+  engine::SceneObject* row = list ? list->GetListItem(id) : nullptr;
+  return row ? row->GetComponent<KVTCtrlItemCabinet>() : nullptr;
+}
+
+engine::SceneObject* KVTCtrlItemCabinet::AddTo(KVTCtrlList& list, const KVTRowTemplate& prefab, const CCabinet& record) {
+  engine::SceneObject* row = list.Adding(prefab);
+  if (!row) return nullptr;
+  row->SetName(std::to_string(record.GetInt(eKVTMSGCabinet::ID)));
+  row->SetActive(true);
+  if (auto* item = row->GetComponent<KVTCtrlItemCabinet>()) item->SetData(record);
+  return row;
+}
+
+void KVTCtrlItemCabinet::RefillChanged(const KVTCtrlList* list, const CCabinetList& items) {
+  for (const CCabinet& record : items.cCabinet)
+    if (KVTCtrlItemCabinet* row = InList(list, record.GetInt(eKVTMSGCabinet::ID)); row && row->m_data.param != record.param)
+      row->SetData(record);
+}
 
 KVTCtrlFieldItemEquip* KVTCtrlItemCabinet::Icon() const {
   engine::SceneObject* holder = m_trmAttach.Get();

@@ -11,6 +11,7 @@
 #include "shell/KVTGridExtention.h"
 
 class KVTCtrlFieldItemEquip;
+class KVTCtrlList;
 
 class KVTCtrlItemCabinet : public KVTCtrl {
  public:
@@ -30,6 +31,14 @@ class KVTCtrlItemCabinet : public KVTCtrl {
   KVTCtrlFieldItemEquip* Icon() const;
   // Checks or unchecks the selection toggle; unchecking also clears the "sprCheck" sprite.
   void SetChecked(bool on);
+
+  // The row of that item id in `list`, or none.
+  static KVTCtrlItemCabinet* InList(const KVTCtrlList* list, int id);
+  // Adds a row made by `prefab` to `list` (inside its BeginAdd/EndAdd), named by the record's id
+  // and filled from it; the new row's object, or none.
+  static engine::SceneObject* AddTo(KVTCtrlList& list, const KVTRowTemplate& prefab, const CCabinet& record);
+  // Fills again, in place, the rows of `list` whose item's record in `items` has changed.
+  static void RefillChanged(const KVTCtrlList* list, const CCabinetList& items);
 
   // A row under `parent` whose buttons send `rowMessage` and `descMessage` (either may be empty)
   // with the item id to `target`: "lblContent", "lblAbility", "sprCheck", "Attach", "btnDesc".

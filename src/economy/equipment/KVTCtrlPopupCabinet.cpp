@@ -23,9 +23,7 @@ KVTCtrlPopupCabinet::KVTCtrlPopupCabinet() {
 }
 
 KVTCtrlItemCabinet* KVTCtrlPopupCabinet::GetRow(int id) const {
-  const KVTCtrlList* view = m_ctrlView.Get();
-  engine::SceneObject* row = view ? view->GetListItem(id) : nullptr;
-  return row ? row->GetComponent<KVTCtrlItemCabinet>() : nullptr;
+  return KVTCtrlItemCabinet::InList(m_ctrlView.Get(), id);
 }
 
 void KVTCtrlPopupCabinet::SetPopup(int playerID, int type) {
@@ -33,6 +31,8 @@ void KVTCtrlPopupCabinet::SetPopup(int playerID, int type) {
   m_iPlayerID = playerID;
   KVTWebServer::inst()->RequestWebServerCabinetList();
 }
+
+void KVTCtrlPopupCabinet::OpenFromDetail(const Opening& opening) { SetPopup(opening.playerID, opening.index); }
 
 void KVTCtrlPopupCabinet::SetList(const CCabinetList& list) {
   sceneObject()->SetActive(true);
@@ -43,9 +43,7 @@ void KVTCtrlPopupCabinet::SetList(const CCabinetList& list) {
 
 engine::Routine KVTCtrlPopupCabinet::OnSetList(CCabinetList list) {
   if (m_bJustPropertyChanged) {
-    for (const CCabinet& record : list.cCabinet)
-      if (KVTCtrlItemCabinet* row = GetRow(record.GetInt(eKVTMSGCabinet::ID)); row && row->m_data.param != record.param)
-        row->SetData(record);
+    KVTCtrlItemCabinet::RefillChanged(m_ctrlView.Get(), list);
     if (m_iSelectedItem != -1) OnClickCabientDesc(m_iSelectedItem);
     m_bJustPropertyChanged = false;
     co_return;
@@ -57,11 +55,7 @@ engine::Routine KVTCtrlPopupCabinet::OnSetList(CCabinetList list) {
   view->BeginAdd();
   for (const CCabinet& record : list.cCabinet) {
     if (record.GetInt(eKVTMSGCabinet::WearType) != m_iSelectedSlot) continue;
-    engine::SceneObject* row = view->Adding(m_pfItem);
-    if (!row) continue;
-    row->SetName(std::to_string(record.GetInt(eKVTMSGCabinet::ID)));
-    row->SetActive(true);
-    if (auto* item = row->GetComponent<KVTCtrlItemCabinet>()) item->SetData(record);
+    KVTCtrlItemCabinet::AddTo(*view, m_pfItem, record);
   }
   view->EndAdd();
   UpdateControls();

@@ -1,6 +1,7 @@
 #pragma once
 // KVTCtrlPopupCabinet: the choose-equipment popup (control PopupCabinet): the stored items of one
 // wear slot of a card, opened from the player detail popup; it puts the chosen item on the card.
+#include "cards/KVTDetailSlotDialog.h"
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/ui/ImageSwapButton.h"
@@ -11,7 +12,7 @@
 
 class KVTCtrlItemCabinet;
 
-class KVTCtrlPopupCabinet : public KVTCtrl, public KVTCtrlPopupCabinetReceiver {
+class KVTCtrlPopupCabinet : public KVTCtrl, public KVTCtrlPopupCabinetReceiver, public KVTDetailSlotDialog {
  public:
   static constexpr int kEmptyMessage = 6;  // client message: no item fits
   static constexpr int kWearMission = 5014;
@@ -27,6 +28,7 @@ class KVTCtrlPopupCabinet : public KVTCtrl, public KVTCtrlPopupCabinetReceiver {
   KVTCtrlPopupCabinet();
 
   void SetPopup(int playerID, int type);  // asks for the storage; shown when it arrives
+  void OpenFromDetail(const Opening& opening) override;  // SetPopup for that card and wear slot
   void SetList(const CCabinetList& list) override;
   void OnSuccessEquip() override;
   void OnClickCabinetList(int idx);

@@ -22,9 +22,7 @@ KVTCtrlPopupCabinetSelectItem::KVTCtrlPopupCabinetSelectItem() {
 }
 
 KVTCtrlItemCabinet* KVTCtrlPopupCabinetSelectItem::GetRow(int id) const {
-  const KVTCtrlList* view = m_ctrlView.Get();
-  engine::SceneObject* row = view ? view->GetListItem(id) : nullptr;
-  return row ? row->GetComponent<KVTCtrlItemCabinet>() : nullptr;
+  return KVTCtrlItemCabinet::InList(m_ctrlView.Get(), id);
 }
 
 void KVTCtrlPopupCabinetSelectItem::SetPopup(int itemID, int type, int grade) {
@@ -43,12 +41,7 @@ void KVTCtrlPopupCabinetSelectItem::SetPopup(int itemID, int type, int grade) {
         if (!obj || obj->name() == "remove") continue;
         const auto* item = obj->GetComponent<KVTCtrlItemCabinet>();
         if (!item || item->GetID() == itemID || item->m_iType != type || item->m_iGrade != grade) continue;
-        engine::SceneObject* row = view->Adding(m_pfItem);
-        if (!row) continue;
-        row->SetName(std::to_string(item->GetID()));
-        row->SetActive(true);
-        if (auto* copy = row->GetComponent<KVTCtrlItemCabinet>()) copy->SetData(item->m_data);
-        ++taken;
+        if (KVTCtrlItemCabinet::AddTo(*view, m_pfItem, item->m_data)) ++taken;
       }
     }
     view->EndAdd();

@@ -9,11 +9,11 @@
 #include "economy/equipment/KVTCtrlItemCabinet.h"
 #include "economy/equipment/KVTEquipReveal.h"
 #include "economy/equipment/KVTEquipText.h"
-#include "economy/events/KVTBuffNotice.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlManager.h"
 
 namespace {
@@ -21,6 +21,8 @@ namespace {
 namespace text = engine::text;
 using kvt::economy::Text;
 
+constexpr int kBuffEquipUpgrade = 6;  // event buff kinds
+constexpr int kBuffSocketEnhance = 8;
 constexpr float kSocketBuffDelay = 0.5f;
 constexpr float kUpgradeBuffDelay = 0.7f;
 constexpr int kSocketTypeItem = 0;
@@ -69,6 +71,10 @@ void KVTCtrlPopupItemDesc::SetPopupByCabinet(engine::SceneObject* parent, KVTCtr
   SetPopupCommon();
 }
 
+void KVTCtrlPopupItemDesc::OpenFromDetail(const Opening& opening) {
+  SetPopupByPlayer(opening.opener, opening.playerID, opening.index);
+}
+
 void KVTCtrlPopupItemDesc::SetPopupByPlayer(engine::SceneObject* parent, int playerID, int weartype) {
   const KVTClubManager* club = KVTClubManager::inst();
   const std::shared_ptr<CPlayer> card = club ? club->GetPlayerbyPlayerID(playerID) : nullptr;
@@ -105,7 +111,7 @@ void KVTCtrlPopupItemDesc::SetPopupCommon() {
     SetShown(expansion, false);
     if (Controls()->IsShown(eCtrl::PopupSocketInfo))
       kvt::economy::ShowSocketInfo({kSocketTypeItem, m_playerID, m_iPlayerGrade, m_iSocket, m_socketIndex, m_iCardType});
-    if (opening) kvt::economy::RaiseEventBuffIfActive(kvt::economy::kBuffSocketEnhance, kSocketBuffDelay);
+    if (opening) kvt::shell::ShowEventBuffIfActive(kBuffSocketEnhance, kSocketBuffDelay);
   } else {
     const KVTClubManager* club = KVTClubManager::inst();
     SetShown(expansion, club && club->GetInvenCount(kSocketItem) > 0);
@@ -130,7 +136,7 @@ void KVTCtrlPopupItemDesc::SetPopupCommon() {
   if (engine::ui::ImageSwapButton* b = m_btnUpgrade.Get()) b->SetIsEnabled(cost.has_value());
   if (engine::ui::ImageSwapButton* b = m_btnChange.Get()) b->sceneObject()->SetActive(worn);
   if (engine::ui::ImageSwapButton* b = m_btnSell.Get()) b->sceneObject()->SetActive(!worn);
-  if (opening) kvt::economy::RaiseEventBuffIfActive(kvt::economy::kBuffEquipUpgrade, kUpgradeBuffDelay);
+  if (opening) kvt::shell::ShowEventBuffIfActive(kBuffEquipUpgrade, kUpgradeBuffDelay);
   sceneObject()->SetActive(true);
   Controls()->SetCollider(sceneObject());
 }

@@ -4,6 +4,7 @@
 // sells a stored item, expands a worn item's socket and hands the detach to its opener.
 #include <cstdint>
 
+#include "cards/KVTDetailSlotDialog.h"
 #include "engine/Ref.h"
 #include "engine/ui/ImageSwapButton.h"
 #include "engine/ui/TextLabel.h"
@@ -13,7 +14,7 @@
 class KVTCtrlFieldItemEquip;
 class KVTCtrlItemCabinet;
 
-class KVTCtrlPopupItemDesc : public KVTCtrl, public KVTCtrlPopupItemDescReceiver {
+class KVTCtrlPopupItemDesc : public KVTCtrl, public KVTCtrlPopupItemDescReceiver, public KVTDetailSlotDialog {
  public:
   enum class eLoc { InPlayer = 0, InCabinet = 1 };
   static constexpr int kSocketItem = 101;  // the inventory item that opens a socket
@@ -41,6 +42,7 @@ class KVTCtrlPopupItemDesc : public KVTCtrl, public KVTCtrlPopupItemDescReceiver
   void SetPopupByCabinet(engine::SceneObject* parent, KVTCtrlItemCabinet* row);
   // Nothing opens for a card no longer in the club list or a wear slot outside 0..2.
   void SetPopupByPlayer(engine::SceneObject* parent, int playerID, int weartype);
+  void OpenFromDetail(const Opening& opening) override;  // SetPopupByPlayer for that card and wear slot
 
   void OnClickExit();
   void OnClickUpgrade();

@@ -5,8 +5,8 @@
 #include "cards/growth/KVTCtrlPopupCardGet.h"
 #include "club/KVTClubManager.h"
 #include "economy/KVTEconomyWidgets.h"
-#include "economy/KVTTimeLeftText.h"
 #include "economy/equipment/KVTCtrlPopupEquipGet.h"
+#include "economy/events/KVTTimeLeft.h"
 #include "economy/events/KVTCtrlPopupEventBox.h"
 #include "economy/shop/KVTCtrlItemShop.h"
 #include "economy/shop/KVTCtrlPopupShopDesc.h"
@@ -182,7 +182,7 @@ engine::Routine KVTPanelShop::StartEventCoolTime(int remainSec) {
       bEventProgress = false;
       co_return;
     }
-    SetLabel(m_lblEventCooltime, Str(u"label", u"period") + u": " + TimeLeftText(remaining));
+    SetLabel(m_lblEventCooltime, kvt::economy::TimeLeftText(remaining));
     bEventProgress = true;
     co_await engine::WaitFrame{};
   }
