@@ -141,24 +141,7 @@ engine::Routine KVTCtrlChat::AddChatList() {
 
 void KVTCtrlChat::InsertText(const std::u16string& text, engine::Color32 color, int nBadge) {
   if (!bGetPrevChatList) KVTChattingManager::inst()->InsertPopupChatList(text, color, nBadge);
-  KVTGridExtention* grid = m_grdOutput.Get();
-  if (!grid) return;
-  ui::ScrollArea* view = grid->draggablePanel.Get();
-  ui::ProgressBar* bar = view ? view->verticalScrollBar() : nullptr;
-  bool follow = true;
-  if (bScrollBarBegin || !bar || bar->value() != 0.0f) {
-    bScrollBarBegin = true;
-    follow = false;
-  }
-  if (bar && bar->value() > 0.9f) follow = true;
-  grid->DeleteFirstItem(kRows);
-  const KVTRowTemplate& rowTemplate = m_trmItemPrefab[KVTDataManager::IsAlignRight() ? 1 : 0];
-  if (rowTemplate) {
-    engine::SceneObject* row = grid->AddItem(rowTemplate);
-    if (auto* item = row ? row->GetComponent<KVTCtrlItemChat>() : nullptr) item->SetOutput(nLineCount, text, color, nBadge);
-  }
-  ++nLineCount;
-  if (follow && view) view->SetNormalizedPosition(0, 1, true);
+  KVTCtrlItemChat::AppendLine(m_grdOutput.Get(), m_trmItemPrefab, kRows, nLineCount, bScrollBarBegin, text, color, nBadge);
 }
 
 KVTCtrl* KVTCtrlChat::Build(engine::SceneObject* root) {

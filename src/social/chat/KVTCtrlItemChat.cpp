@@ -8,6 +8,9 @@
 #include "engine/text/Text.h"
 #include "engine/ui/ClickRelay.h"
 #include "engine/ui/HitBox.h"
+#include "engine/ui/ProgressBar.h"
+#include "engine/ui/ScrollArea.h"
+#include "data/KVTDataManager.h"
 #include "shell/KVTCtrlManager.h"
 #include "social/chat/KVTCtrlPopupChatting.h"
 
@@ -40,6 +43,28 @@ void KVTCtrlItemChat::SetOutput(unsigned nLine, const std::u16string& line, engi
     std::snprintf(hex, sizeof hex, "%02X%02X%02X", color.r, color.g, color.b);
     label->text = text::Format(u"[{0}]{1}[-]", text::FromAscii(hex), shown);
   }
+}
+
+void KVTCtrlItemChat::AppendLine(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
+                                 unsigned& nLineCount, bool& bScrollBarBegin, const std::u16string& text,
+                                 engine::Color32 color, int nBadge) {
+  if (!grid) return;
+  engine::ui::ScrollArea* view = grid->draggablePanel.Get();
+  engine::ui::ProgressBar* bar = view ? view->verticalScrollBar() : nullptr;
+  bool follow = true;
+  if (bScrollBarBegin || !bar || bar->value() != 0.0f) {
+    bScrollBarBegin = true;
+    follow = false;
+  }
+  if (bar && bar->value() > 0.9f) follow = true;
+  grid->DeleteFirstItem(rowLimit);
+  const KVTRowTemplate& rowTemplate = templates[KVTDataManager::IsAlignRight() ? 1 : 0];
+  if (rowTemplate) {
+    engine::SceneObject* row = grid->AddItem(rowTemplate);
+    if (auto* item = row ? row->GetComponent<KVTCtrlItemChat>() : nullptr) item->SetOutput(nLineCount, text, color, nBadge);
+  }
+  ++nLineCount;
+  if (follow && view) view->SetNormalizedPosition(0, 1, true);
 }
 
 KVTRowTemplate KVTCtrlItemChat::Template(bool withBadge, bool alignRight) {

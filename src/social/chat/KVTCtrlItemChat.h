@@ -1,6 +1,7 @@
 #pragma once
 // KVTCtrlItemChat: one chat line row of the ticker and the chat window (and a plain text row of
 // the manual popup, which sets the label itself).
+#include <array>
 #include <string>
 
 #include "engine/Math.h"
@@ -24,6 +25,14 @@ class KVTCtrlItemChat : public KVTCtrl {
 
   // A tap: the chat window looks the line's club up from the label's text and position.
   void OnClick();
+
+  // Adds one line to a chat list (the ticker's or the window's): the oldest rows go so that
+  // fewer than rowLimit stay before it, the row comes from the template of the writing direction
+  // and is numbered by nLineCount, and the list follows the new line while its bar has stayed at
+  // 0 since creation or stands above 0.9 (bScrollBarBegin remembers that it once left 0).
+  static void AppendLine(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
+                         unsigned& nLineCount, bool& bScrollBarBegin, const std::u16string& text, engine::Color32 color,
+                         int nBadge);
 
   // A row template: the row with its label "Output" and, when withBadge, the badge "Emoticon";
   // alignRight lays the label out from the right edge.

@@ -286,24 +286,7 @@ void KVTCtrlPopupChatting::OnDeselected() {
 }
 
 void KVTCtrlPopupChatting::InsertText(const std::u16string& line, engine::Color32 color, int nBadge) {
-  KVTGridExtention* grid = m_grdOutput.Get();
-  if (!grid) return;
-  ui::ScrollArea* view = grid->draggablePanel.Get();
-  ui::ProgressBar* bar = view ? view->verticalScrollBar() : nullptr;
-  bool follow = true;
-  if (bScrollBarBegin || !bar || bar->value() != 0.0f) {
-    bScrollBarBegin = true;
-    follow = false;
-  }
-  if (bar && bar->value() > 0.9f) follow = true;
-  grid->DeleteFirstItem(kRows);
-  const KVTRowTemplate& rowTemplate = m_ctrlItemPrefab[KVTDataManager::IsAlignRight() ? 1 : 0];
-  if (rowTemplate) {
-    engine::SceneObject* row = grid->AddItem(rowTemplate);
-    if (auto* item = row ? row->GetComponent<KVTCtrlItemChat>() : nullptr) item->SetOutput(nLineCount, line, color, nBadge);
-  }
-  ++nLineCount;
-  if (follow && view) view->SetNormalizedPosition(0, 1, true);
+  KVTCtrlItemChat::AppendLine(m_grdOutput.Get(), m_ctrlItemPrefab, kRows, nLineCount, bScrollBarBegin, line, color, nBadge);
 }
 
 void KVTCtrlPopupChatting::SetClubInfo(const std::u16string& t, engine::Vector3 labelPosition) {
