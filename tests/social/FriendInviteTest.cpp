@@ -195,6 +195,8 @@ TEST_F(FriendInvite, MalformedPagesReadDefensively) {
   };
   json negative = Page(0, 1, 1);
   negative["FriendsTotalCount"] = "-5";
+  json farNegative = Page(0, 1, 1);
+  farNegative["FriendsTotalCount"] = -60;
   json notArray = Page(120, 0, 0);
   notArray["FriendsList"] = "u1";
   json noTotal = Page(0, 1, 2);
@@ -204,6 +206,7 @@ TEST_F(FriendInvite, MalformedPagesReadDefensively) {
   const std::vector<Case> cases = {
       {"without FriendsList", {{"Success", "0"}, {"FriendsTotalCount", "120"}}, 2, {}},
       {"total -5", negative, 0, {"u1"}},
+      {"total -60", farNegative, 0, {"u1"}},
       {"FriendsList not an array", notArray, 2, {}},
       {"without a total", noTotal, 0, {"u1", "u2"}},
       {"an entry that is not an object", oddEntry, 0, {"u1", "u2"}},
@@ -258,8 +261,8 @@ TEST_F(FriendInvite, LeavingTheScreenDuringTheWaitClosesTheIndicator) {
   Open();
   ChooseInvite();
   EXPECT_TRUE(LoadingShown());
-  pm()->SetCurPanel(eKVTPanel::Home);
-  ASSERT_TRUE(RunUntilIdle());  // the home screen's own requests
+  // Hidden while no server request is under way (whose reply would close the indicator too).
+  screen()->sceneObject()->SetActive(false);
   tw.RunFrames(3);
   EXPECT_FALSE(LoadingShown());
 }
