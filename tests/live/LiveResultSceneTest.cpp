@@ -19,6 +19,7 @@
 #include "live/KVTLiveFields.h"
 #include "live/KVTCtrlGoalPlayer.h"
 #include "live/KVTCtrlPopupScorer.h"
+#include "live/KVTCtrlStatisticSlider.h"
 #include "live/KVTLivePlayer.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveManager.h"
@@ -164,9 +165,9 @@ TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
   EXPECT_EQ(popup()->m_lblScore->text, u"1:1");
   EXPECT_EQ(popup()->m_lblTeamName[1]->text, u"Rivals, Of The Test");
   EXPECT_FALSE(Shown(popup()->m_sprWinner));
-  EXPECT_EQ(popup()->m_resulBar[0].m_lblHome->text, u"1");  // shots: one per scripted goal
-  EXPECT_EQ(popup()->m_resulBar[2].m_lblHome->text, u"51%");  // the user's possession plus 1
-  EXPECT_EQ(popup()->m_resulBar[2].m_lblAway->text, u"50%");
+  EXPECT_EQ(popup()->m_resulBar[0]->m_lblStats[0]->text, u"1");  // shots: one per scripted goal
+  EXPECT_EQ(popup()->m_resulBar[2]->m_lblStats[0]->text, u"51%");  // the user's possession plus 1
+  EXPECT_EQ(popup()->m_resulBar[2]->m_lblStats[1]->text, u"50%");
 
   popup()->OnClickNext();
   EXPECT_TRUE(Shown(popup()->m_trmPage[1]));
