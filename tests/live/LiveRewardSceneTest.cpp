@@ -2,10 +2,12 @@
 // pick, the refusals and lost replies, and auto-match mode.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 
 #include "economy/events/KVTCtrlRewardItem.h"
+#include "economy/shop/KVTCtrlPopupPriceGP.h"
 #include "engine/Renderer.h"
 #include "live/BuffRecorder.h"
 #include "live/KVTLiveManager.h"
@@ -290,6 +292,81 @@ TEST_F(LiveReward, TheChatWindowClosedOnShowingLeavesNoBlockerBehind) {
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupChatting));
   EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
   EXPECT_TRUE(cm()->IsEnableBack());
+}
+
+// Each face-down card is prepared through the reward views: the preview takes material 3 for
+// item type 26, 2 for 11, 1 for 1 and 0 for any other; the revealed view is filled from the
+// reward's item (no name for item 0 or an item the table lacks) and stays hidden.
+TEST_F(LiveReward, TheCardsArePreparedFaceDownInTheRewardViews) {
+  struct Case {
+    const char* what;
+    Rewards rewards;
+    std::array<int, 3> materials;
+    std::array<const char16_t*, 3> names;  // item text keys, "" for none
+  };
+  const Case cases[] = {
+      {"the three preview types", {{{101, 26, 5, 0}, {102, 11, 1, 0}, {103, 1, 2, 0}}}, {3, 2, 1},
+       {u"expcard1", u"expcard2", u"expcard3"}},
+      {"other types and missing items", {{{0, 0, 0, 0}, {999, 12, 3, 0}, {10004, 27, 1, 0}}}, {0, 0, 0},
+       {u"", u"", u"card_free"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Won(false, {}, c.rewards);
+    for (size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(PreviewMaterial(k), c.materials[k]);
+      EXPECT_EQ(RevealedName(k), *c.names[k] ? ItemText(c.names[k]) : u"");
+      EXPECT_FALSE(RevealedShown(k));
+    }
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(2);
+  }
+  Won(false, {}, {{{101, 1, 5, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  EXPECT_EQ(Revealed(0)->m_lblCount->text, u"[ffba00]" + ItemText(u"expcard_desc") + u"[-]");
+}
+
+// The MatchReward reply refills the picked slot with each received item in turn: the last one
+// stays shown; the other slots stay hidden with what they were prepared with.
+TEST_F(LiveReward, TheReplyRefillsThePickedSlotWithItsLastItem) {
+  server.AnswerJson("MatchReward",
+                    TestGameServer::Envelope(
+                        KVTMessageTable::Code(eKVTMessage::MatchReward), 0, 0,
+                        json{{"ClubInfo", rows::Club(1234, "Club After Reward")},
+                             {"ReceiveItemList", rows::Rows({rows::Row(9, {{0, "10004"}, {7, "1"}}),
+                                                             rows::Row(9, {{0, "20001"}, {7, "1"}})})}}
+                            .dump()));
+  Won();
+  screen()->OnClickReward(0);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  EXPECT_TRUE(RevealedShown(0));
+  EXPECT_EQ(RevealedName(0), ItemText(u"package_starter"));
+  for (size_t k : {1u, 2u}) {
+    EXPECT_FALSE(RevealedShown(k)) << k;
+    EXPECT_EQ(RevealedName(k), ItemText(k == 1 ? u"expcard2" : u"expcard3")) << k;
+  }
+}
+
+// "One more" opens the GP price confirmation with the screen as opener, the texts e124 and
+// e125 and 10 GP; buying opens the second pick on the two other cards.
+TEST_F(LiveReward, OneMoreOpensTheGPConfirmationAndBuyingOffersTheOtherCards) {
+  Won();
+  screen()->OnClickReward(1);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  screen()->OnClickPopupOneMore();
+  auto* price = cm()->GetCtrl<KVTCtrlPopupPriceGP>(eCtrl::PopupPriceGP);
+  ASSERT_NE(price, nullptr);
+  ASSERT_TRUE(price->sceneObject()->IsActive());
+  EXPECT_EQ(price->m_parent.Get(), screen()->sceneObject());
+  EXPECT_EQ(price->m_lblTitle->text, dm()->GetString(u"label", u"e124"));
+  EXPECT_EQ(price->m_lblDesc->text, dm()->GetString(u"label", u"e125"));
+  EXPECT_EQ(price->m_lblPriceGP->text, u"10 GP");
+  price->OnClickBuy();
+  tw.RunFrame();
+  EXPECT_FALSE(price->sceneObject()->IsActive());
+  EXPECT_EQ(Backs(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(screen()->m_lblSelect->text, E32());
+  EXPECT_EQ(server.Count("MatchReward"), 1u);
 }
 
 }  // namespace
