@@ -353,8 +353,8 @@ void KVTCtrlPopupLiveResult::SetPage2() {
   if (club) {
     club->ReplaceMyClub(m_newClubInfo);
     club->UpdateMyPlayerList(m_newPlayerList);
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kClubExpBuff))) kvt::shell::ShowEventBuff(kClubExpBuff, 0.0f);
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kPlayerExpBuff))) kvt::shell::ShowEventBuff(kPlayerExpBuff, 0.1f);
+    kvt::shell::ShowEventBuffIfActive(kClubExpBuff, 0.0f);
+    kvt::shell::ShowEventBuffIfActive(kPlayerExpBuff, 0.1f);
     if (const int level = club->IsEnableAssosiationBuff_EXP(); level > 0) kvt::shell::ShowAssosiationBuff(kExpBuff, level, 0.3f);
   }
 }

@@ -87,7 +87,7 @@ void KVTPanelLiveReward::OnShow() {
   }
   kvt::shell::HideAllBuffs();
   if (const KVTClubManager* club = KVTClubManager::inst()) {
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kMatchResultSPBuff))) kvt::shell::ShowEventBuff(kMatchResultSPBuff, 0.0f);
+    kvt::shell::ShowEventBuffIfActive(kMatchResultSPBuff, 0.0f);
     if (const int level = club->IsEnableAssosiationBuff_SP(); level > 0) kvt::shell::ShowAssosiationBuff(kSPBuff, level, 0.3f);
   }
   StartRoutine(BeginReward(), "BeginReward");
