@@ -20,6 +20,9 @@
 #include "economy/equipment/KVTCtrlPopupItemCombine.h"
 #include "economy/equipment/KVTCtrlPopupItemDesc.h"
 #include "economy/events/KVTCtrlPopupBuffDisplay.h"
+#include "economy/events/KVTCtrlRewardItem.h"
+#include "live/KVTLiveRewardHooks.h"
+#include "shell/KVTCtrlManager.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::economy {
@@ -54,6 +57,25 @@ void AddInventoryToClubScreen() {
   };
 }
 
+// The reward pick screen's reward views and its GP price confirmation.
+void SetLiveRewardHooks() {
+  KVTLiveRewardHooks::MakeRewardItem = [](engine::SceneObject* parent, const std::string& name) -> KVTCtrl* {
+    return KVTCtrlRewardItem::Build(parent, name);
+  };
+  KVTLiveRewardHooks::SetPreviewItem = [](KVTCtrl* view, int iItemType, const KVTLiveRewardHooks::Materials& materials) {
+    if (auto* item = dynamic_cast<KVTCtrlRewardItem*>(view)) item->SetPreviewItem(iItemType, materials);
+  };
+  KVTLiveRewardHooks::SetReceiveItem = [](KVTCtrl* view, const CReceiveItem& received) {
+    if (auto* item = dynamic_cast<KVTCtrlRewardItem*>(view)) item->SetReceiveItem(eKVTReceiveItemType::eMatchReward, received);
+  };
+  KVTLiveRewardHooks::OpenPriceGP = [](KVTPanel* opener, const std::u16string& title, const std::u16string& desc, int price,
+                                       const std::string& method) {
+    KVTCtrlManager* cm = KVTCtrlManager::HasInstance() ? KVTCtrlManager::inst() : nullptr;
+    if (auto* popup = cm ? cm->GetCtrl<KVTCtrlPopupPriceGP>(eCtrl::PopupPriceGP) : nullptr)
+      popup->SetPopup(opener ? opener->sceneObject() : nullptr, title, desc, price, method);
+  };
+}
+
 }  // namespace
 
 void Register() {
@@ -76,6 +98,8 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCabinetSelectItem, &KVTCtrlPopupCabinetSelectItem::Build);
   // Buffs
   KVTSceneRegistry::AddCtrl(eCtrl::PopupBuffDisplay, &KVTCtrlPopupBuffDisplay::Build);
+  // The match reward pick
+  SetLiveRewardHooks();
 }
 
 }  // namespace kvt::economy

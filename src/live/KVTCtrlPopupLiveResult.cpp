@@ -16,6 +16,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/ProgressBar.h"
 #include "live/KVTCtrlPopupScorer.h"
+#include "live/KVTCtrlStatisticSlider.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
@@ -89,14 +90,6 @@ engine::SceneObject* GaugedFieldItem(engine::SceneObject* parent) {
 }
 
 }  // namespace
-
-void KVTCtrlPopupLiveResult::ResultBar::SetReaultStatistic(int32_t nHome, int32_t nAway, bool bPercent) {
-  home = nHome;
-  away = nAway;
-  const char16_t* form = bPercent ? u"{0}%" : u"{0}";
-  if (auto* l = m_lblHome.Get()) l->text = text::Format(form, nHome);
-  if (auto* l = m_lblAway.Get()) l->text = text::Format(form, nAway);
-}
 
 KVTCtrlPopupLiveResult::KVTCtrlPopupLiveResult() {
   Handle("OnClickPrev", &KVTCtrlPopupLiveResult::OnClickPrev);
@@ -257,13 +250,22 @@ void KVTCtrlPopupLiveResult::SetPage1() {
       {s.iFoulCount[1], s.iFoulCount[0], false},     {s.iCornerKicks[1], s.iCornerKicks[0], false},
       {s.iFreeKicks[1], s.iFreeKicks[0], false},     {s.iPenaltyKicks[1], s.iPenaltyKicks[0], false},
   };
-  for (int i = 0; i < kBars; ++i) m_resulBar[static_cast<size_t>(i)].SetReaultStatistic(rows[i].home, rows[i].away, rows[i].percent);
-  SetLabel(m_resulBar[3].m_lblHome, text::Format(u"{2}% ({0}/{1})", s.iPassSuccess[1], s.iPassAll[1], s.iPassRate[1]));
-  SetLabel(m_resulBar[3].m_lblAway, text::Format(u"({0}/{1}) {2}%", s.iPassSuccess[0], s.iPassAll[0], s.iPassRate[0]));
-  SetLabel(m_resulBar[4].m_lblHome,
-           text::Format(u"{2}% ({0}/{1})", s.iTacklesSuccess[1], s.iTacklesAll[1], s.iTacklesRate[1]));
-  SetLabel(m_resulBar[4].m_lblAway,
-           text::Format(u"({0}/{1}) {2}%", s.iTacklesSuccess[0], s.iTacklesAll[0], s.iTacklesRate[0]));
+  for (int i = 0; i < kBars; ++i)
+    if (KVTCtrlStatisticSlider* bar = m_resulBar[static_cast<size_t>(i)].Get())
+      bar->SetReaultStatistic(rows[i].home, rows[i].away, rows[i].percent);
+  // Passes and tackles show the rate with its counts.
+  struct Counts {
+    int bar;
+    const int32_t *success, *all, *rate;
+  };
+  const Counts counts[] = {{3, s.iPassSuccess, s.iPassAll, s.iPassRate},
+                           {4, s.iTacklesSuccess, s.iTacklesAll, s.iTacklesRate}};
+  for (const Counts& c : counts) {
+    KVTCtrlStatisticSlider* bar = m_resulBar[static_cast<size_t>(c.bar)].Get();
+    if (!bar) continue;
+    SetLabel(bar->m_lblStats[0], text::Format(u"{2}% ({0}/{1})", c.success[1], c.all[1], c.rate[1]));
+    SetLabel(bar->m_lblStats[1], text::Format(u"({0}/{1}) {2}%", c.success[0], c.all[0], c.rate[0]));
+  }
   if (IsWin()) {
     Show(m_sprWinner, true);
     SetMusic(Kavetor::eKVTBGM::Victory);
@@ -351,8 +353,8 @@ void KVTCtrlPopupLiveResult::SetPage2() {
   if (club) {
     club->ReplaceMyClub(m_newClubInfo);
     club->UpdateMyPlayerList(m_newPlayerList);
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kClubExpBuff))) kvt::shell::ShowEventBuff(kClubExpBuff, 0.0f);
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kPlayerExpBuff))) kvt::shell::ShowEventBuff(kPlayerExpBuff, 0.1f);
+    kvt::shell::ShowEventBuffIfActive(kClubExpBuff, 0.0f);
+    kvt::shell::ShowEventBuffIfActive(kPlayerExpBuff, 0.1f);
     if (const int level = club->IsEnableAssosiationBuff_EXP(); level > 0) kvt::shell::ShowAssosiationBuff(kExpBuff, level, 0.3f);
   }
 }
@@ -490,8 +492,8 @@ KVTCtrl* KVTCtrlPopupLiveResult::Build(engine::SceneObject* root) {
   for (int p = 0; p < 2; ++p) popup->m_trmPage[static_cast<size_t>(p)] = world.CreateObject("Page" + std::to_string(p + 1), root);
   for (int i = 0; i < kBars; ++i) {
     engine::SceneObject* bar = world.CreateObject("Bar" + std::to_string(i), popup->m_trmPage[0].Get());
-    popup->m_resulBar[static_cast<size_t>(i)].m_lblHome = MakeLabel(bar, "lblHome", -150, 150.0f - 30.0f * static_cast<float>(i));
-    popup->m_resulBar[static_cast<size_t>(i)].m_lblAway = MakeLabel(bar, "lblAway", 150, 150.0f - 30.0f * static_cast<float>(i));
+    bar->transform().localPosition = {0, 150.0f - 30.0f * static_cast<float>(i), 0};
+    popup->m_resulBar[static_cast<size_t>(i)] = KVTCtrlStatisticSlider::Build(bar);
   }
   engine::SceneObject* page2 = popup->m_trmPage[1].Get();
   popup->m_lblClubLevel = MakeLabel(page2, "lblClubLevel", -200, 150);

@@ -29,23 +29,20 @@
 class KVTCtrlAbiltySlider;
 class KVTCtrlEmblem;
 class KVTCtrlField;
+class KVTCtrlStatisticSlider;
 
 class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultReceiver {
  public:
   static constexpr int kBars = 10;
 
-  // One statistic bar: the user's value and the opponent's.
-  struct ResultBar {
-    engine::Ref<engine::ui::TextLabel> m_lblHome, m_lblAway;
-    int32_t home = 0, away = 0;
-    void SetReaultStatistic(int32_t nHome, int32_t nAway, bool bPercent);
-  };
   // ---- scene parts ----
   engine::Ref<engine::SceneObject> m_sprWinner;
   engine::Ref<engine::ui::TextLabel> m_lblScore;
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblTeamName;  // 0 the user, 1 the opponent
   std::array<engine::Ref<KVTCtrlEmblem>, 2> m_ctrlEmblem;
-  std::array<ResultBar, kBars> m_resulBar;
+  // Shots, shots on target, possession, passes, tackles, interceptions, fouls, corners, free
+  // kicks, penalties.
+  std::array<engine::Ref<KVTCtrlStatisticSlider>, kBars> m_resulBar;
   std::array<engine::Ref<engine::SceneObject>, 2> m_trmPage;
   engine::Ref<KVTCtrlField> m_ctrlField;  // page 2: squad position i on card position i
   engine::Ref<engine::ui::TextLabel> m_lblClubLevel, m_lblClubExp;
@@ -101,7 +98,7 @@ class KVTCtrlPopupLiveResult : public KVTCtrl, public KVTCtrlPopupLiveResultRece
   KVTCtrlAbiltySlider* GetPlayerGauge(int cardPos) const;
 
   // The popup's objects under `root`: "sprWinner", "lblScore", "lblTeamName0/1",
-  // "ctrlEmblem0/1", the pages "Page1" (bars "Bar0".."Bar9" with "lblHome"/"lblAway") and
+  // "ctrlEmblem0/1", the pages "Page1" (the statistic bars "Bar0".."Bar9") and
   // "Page2" ("lblClubLevel", "lblClubExp", "SliderClub", the card field "ctrlField"), the
   // buttons "btnPrev", "btnNext" and "btnConfirm", and the button rows "Buttons0" (with
   // "btnScorer") and "Buttons1".

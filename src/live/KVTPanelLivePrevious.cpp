@@ -13,6 +13,7 @@
 #include "data/KVTGlobal.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
+#include "live/KVTCtrlStatisticSlider.h"
 #include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveTeam.h"
@@ -126,8 +127,9 @@ void KVTPanelLivePrevious::OnUpdateCard() {
   const Sums away = clientMade ? PlayerStats(opp.listPlayer) : AddStats(opp.cAddStatsList, 18, 29);
   for (size_t a = 0; a < static_cast<size_t>(kAbilities); ++a) {
     const float h = home[a], w = away[a];
-    m_ctrlStatistic[a].SetStatistic(h, w, h * (static_cast<float>(myModifier) / 100.0f + 1.0f) - h,
-                                    w * (static_cast<float>(theirModifier) / 100.0f + 1.0f) - w);
+    if (KVTCtrlStatisticSlider* bar = m_ctrlStatistic[a].Get())
+      bar->SetStatistic(h, w, h * (static_cast<float>(myModifier) / 100.0f + 1.0f) - h,
+                        w * (static_cast<float>(theirModifier) / 100.0f + 1.0f) - w);
   }
 
   if (amatch) {
@@ -238,6 +240,11 @@ KVTPanel* KVTPanelLivePrevious::Build(engine::SceneObject* root) {
     screen->m_ctrlField[i] = kvt::live::BuildCardField(root, "ctrlField" + n, kCardPositions);
     screen->m_lblTeame[static_cast<size_t>(s)] = MakeLabel(root, "lblTeame" + std::to_string(s), x, 250);
     screen->m_lblCondition[static_cast<size_t>(s)] = MakeLabel(root, "lblCondition" + std::to_string(s), x, 210);
+  }
+  for (int a = 0; a < kAbilities; ++a) {
+    engine::SceneObject* bar = world.CreateObject("ctrlStatistic" + std::to_string(a), root);
+    bar->transform().localPosition = {0, 150.0f - 40.0f * static_cast<float>(a), 0};
+    screen->m_ctrlStatistic[static_cast<size_t>(a)] = KVTCtrlStatisticSlider::Build(bar);
   }
   screen->m_trmNoramlType = world.CreateObject("NormalType", root);
   screen->m_trmAMatchType = world.CreateObject("AMatchType", root);

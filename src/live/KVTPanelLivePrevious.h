@@ -23,29 +23,22 @@
 
 class KVTCtrlEmblem;
 class KVTCtrlField;
+class KVTCtrlStatisticSlider;
 class KVTCtrlUniform;
 
 class KVTPanelLivePrevious : public KVTPanel {
  public:
   static constexpr int kAbilities = 8;
 
-  // One comparison bar: the two sums and their condition parts.
-  struct StatisticBar {
-    float home = 0, away = 0, homeBonus = 0, awayBonus = 0;
-    void SetStatistic(float h, float a, float hb, float ab) {
-      home = h;
-      away = a;
-      homeBonus = hb;
-      awayBonus = ab;
-    }
-  };
   std::array<engine::Ref<KVTCtrlEmblem>, 2> m_ctrlEmblem;
   std::array<engine::Ref<KVTCtrlUniform>, 2> m_ctrlUniform;    // outfield kits
   std::array<engine::Ref<KVTCtrlUniform>, 2> m_ctrlUniformGK;  // goalkeeper kits
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblTeame;
   std::array<engine::Ref<engine::ui::TextLabel>, 2> m_lblCondition;
   std::array<engine::Ref<KVTCtrlField>, 2> m_ctrlField;  // card positions 0 to 17
-  std::array<StatisticBar, kAbilities> m_ctrlStatistic;
+  // One bar per ability: attack, defense, dribble, pass, strength, technique, teamwork,
+  // goalkeeping.
+  std::array<engine::Ref<KVTCtrlStatisticSlider>, kAbilities> m_ctrlStatistic;
   engine::Ref<engine::ui::TextLabel> m_lblCoach, m_lblFormation;
   engine::Ref<engine::SceneObject> m_trmNoramlType, m_trmAMatchType;
   engine::Ref<engine::ui::TextLabel> m_lblTimer;
@@ -70,7 +63,8 @@ class KVTPanelLivePrevious : public KVTPanel {
   static std::u16string ConditionText(int modifier);
 
   // The screen's objects under `root`: "ctrlEmblem0/1", "ctrlUniform0/1", "ctrlUniformGK0/1",
-  // the card fields "ctrlField0/1", "lblTeame0/1", "lblCondition0/1", "NormalType",
+  // the card fields "ctrlField0/1", "lblTeame0/1", "lblCondition0/1", the ability bars
+  // "ctrlStatistic0".."ctrlStatistic7", "NormalType",
   // "AMatchType" (with "lblCoach", "lblFormation"), "lblTimer", the buttons "btnStart",
   // "btnAutoStop" and "btnUniformChange" (with "lblLeft", "lblRight").
   static KVTPanel* Build(engine::SceneObject* root);

@@ -1,5 +1,8 @@
 #include "live/KVTPanelLiveReward.h"
 
+#include <memory>
+#include <string>
+
 #include "club/KVTClubManager.h"
 #include "club/KVTClubWidgets.h"
 #include "data/KVTDataManager.h"
@@ -27,7 +30,21 @@ constexpr int kSPBuff = 10001;         // association buff: the stadium's SP bon
 void Show(const engine::Ref<engine::SceneObject>& obj, bool shown) {
   if (engine::SceneObject* o = obj.Get()) o->SetActive(shown);
 }
+void ShowView(const engine::Ref<KVTCtrl>& view, bool shown) {
+  if (KVTCtrl* v = view.Get()) v->sceneObject()->SetActive(shown);
+}
 bool Shown(const engine::Ref<engine::SceneObject>& obj) { return obj && obj->IsActive(); }
+
+void FillReward(const engine::Ref<KVTCtrl>& view, const CReceiveItem& item) {
+  if (KVTCtrl* v = view.Get(); v && KVTLiveRewardHooks::SetReceiveItem) KVTLiveRewardHooks::SetReceiveItem(v, item);
+}
+
+// A reward view as the shop and events subsystem makes it; a bare control without it.
+KVTCtrl* MakeRewardView(engine::SceneObject* root, const std::string& name) {
+  if (KVTLiveRewardHooks::MakeRewardItem)
+    if (KVTCtrl* view = KVTLiveRewardHooks::MakeRewardItem(root, name)) return view;
+  return root->world().CreateObject(name, root)->AddComponent<KVTCtrl>();
+}
 
 bool AutoOn() {
   const KVTLiveManager* live = KVTLiveManager::inst();
@@ -63,14 +80,14 @@ void KVTPanelLiveReward::OnShow() {
   if (m_lblSelect) m_lblSelect->sceneObject()->SetActive(false);
   for (int k = 0; k < kSlots; ++k) {
     const auto i = static_cast<size_t>(k);
-    Show(m_trmPreviewItem[i].obj, false);
-    Show(m_pfRewardItem[i].obj, false);
+    ShowView(m_trmPreviewItem[i], false);
+    ShowView(m_pfRewardItem[i], false);
     Show(m_btnRewardBack[i], false);
     Show(m_trmSelectAssistPanel[i], false);
   }
   kvt::shell::HideAllBuffs();
   if (const KVTClubManager* club = KVTClubManager::inst()) {
-    if (club->IsEnableBuff(static_cast<eKVTBuffEventID>(kMatchResultSPBuff))) kvt::shell::ShowEventBuff(kMatchResultSPBuff, 0.0f);
+    kvt::shell::ShowEventBuffIfActive(kMatchResultSPBuff, 0.0f);
     if (const int level = club->IsEnableAssosiationBuff_SP(); level > 0) kvt::shell::ShowAssosiationBuff(kSPBuff, level, 0.3f);
   }
   StartRoutine(BeginReward(), "BeginReward");
@@ -94,12 +111,13 @@ engine::Routine KVTPanelLiveReward::BeginReward() {
   for (int k = 0; k < kSlots; ++k) {
     const auto i = static_cast<size_t>(k);
     auto col = [&](MR c) { return result ? result->GetInt(static_cast<int32_t>(c) + 4 * k) : 0; };
-    m_trmPreviewItem[i].previewType = col(MR::RewardItemType0);
+    if (KVTCtrl* preview = m_trmPreviewItem[i].Get(); preview && KVTLiveRewardHooks::SetPreviewItem)
+      KVTLiveRewardHooks::SetPreviewItem(preview, col(MR::RewardItemType0), MaterialReward3D);
     CReceiveItem item;
     item.SetInt(eKVTMSGReceiveItem::ItemID, col(MR::RewardItem0));
     item.SetInt(eKVTMSGReceiveItem::Count, col(MR::RewardItemCount0));
     item.SetInt(eKVTMSGReceiveItem::Param, col(MR::RewardItemParam0));
-    m_pfRewardItem[i].item = item;
+    FillReward(m_pfRewardItem[i], item);
   }
   if (AutoOn()) {
     m_bRoutinePick = true;
@@ -175,9 +193,9 @@ engine::Routine KVTPanelLiveReward::BeginEffectScene_Result() {
 
 void KVTPanelLiveReward::OnSeccessReceiveItem(const CReceiveItemList& cReceiveItemList) {
   if (m_iRewardIndex >= 0 && m_iRewardIndex < kSlots) {
-    RewardItem& slot = m_pfRewardItem[static_cast<size_t>(m_iRewardIndex)];
-    Show(slot.obj, true);
-    for (const CReceiveItem& item : cReceiveItemList.cReceiveItem) slot.item = item;
+    const engine::Ref<KVTCtrl>& slot = m_pfRewardItem[static_cast<size_t>(m_iRewardIndex)];
+    ShowView(slot, true);
+    for (const CReceiveItem& item : cReceiveItemList.cReceiveItem) FillReward(slot, item);
   }
   Show(m_btnOneMore, m_iCount == 1);
   Show(m_btnExit, true);
@@ -188,11 +206,11 @@ void KVTPanelLiveReward::OnFailedReceiveItem() { OnClickExit(); }
 
 void KVTPanelLiveReward::OnClickPopupOneMore() {
   if (AutoOn() || m_bWayOut || m_iCount != 1) return;
-  if (!m_openPriceGP) {
+  if (!KVTLiveRewardHooks::OpenPriceGP) {
     engine::Log::Warning("Reward pick: no GP price confirmation to open");
     return;
   }
-  m_openPriceGP(this, Label(u"e124"), Label(u"e125"), kOneMorePrice, "OnClickOneMore");
+  KVTLiveRewardHooks::OpenPriceGP(this, Label(u"e124"), Label(u"e125"), kOneMorePrice, "OnClickOneMore");
 }
 
 void KVTPanelLiveReward::OnClickOneMore() {
@@ -225,11 +243,13 @@ KVTPanel* KVTPanelLiveReward::Build(engine::SceneObject* root) {
     const auto i = static_cast<size_t>(k);
     const std::string n = std::to_string(k);
     const float x = -300.0f + 300.0f * static_cast<float>(k);
-    screen->m_trmPreviewItem[i].obj = world.CreateObject("Preview" + n, root);
-    screen->m_pfRewardItem[i].obj = world.CreateObject("Reward" + n, root);
+    screen->m_trmPreviewItem[i] = MakeRewardView(root, "Preview" + n);
+    screen->m_pfRewardItem[i] = MakeRewardView(root, "Reward" + n);
     screen->m_btnRewardBack[i] = MakeButton(root, root, "RewardBack" + n, picks[k], x, 0, 200, 300);
     screen->m_trmSelectAssistPanel[i] = world.CreateObject("SelectAssist" + n, root);
   }
+  for (int m = 0; m < kPreviewMaterials; ++m)
+    screen->MaterialReward3D.push_back(std::make_shared<engine::Material>("MaterialReward3D" + std::to_string(m)));
   screen->m_lblSelect = MakeLabel(root, "lblSelect", 0, 250);
   screen->m_btnOneMore = MakeButton(root, root, "btnOneMore", "OnClickPopupOneMore", -150, -250);
   screen->m_btnExit = MakeButton(root, root, "btnExit", "OnClickExit", 150, -250);

@@ -9,13 +9,13 @@
 // the exit only: never a new pick or "one more", since the server may have granted the first.
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
 #include "engine/SceneObject.h"
 #include "engine/ui/TextLabel.h"
+#include "live/KVTLiveRewardHooks.h"
 #include "server/receivers/KVTPanelLiveRewardReceiver.h"
 #include "server/records/KVTReplyRecords.h"
 #include "shell/KVTPanel.h"
@@ -27,29 +27,22 @@ class KVTPanelLiveReward : public KVTPanel, public KVTPanelLiveRewardReceiver {
   static constexpr float kPickSeconds = 10.0f;
   static constexpr float kAutoLeaveSeconds = 3.0f;
 
-  // One card slot's reward: the preview shows the item type, the revealed one the item.
-  struct RewardItem {
-    engine::Ref<engine::SceneObject> obj;
-    int32_t previewType = 0;
-    CReceiveItem item;  // the last item it was filled with
-  };
+  static constexpr int kPreviewMaterials = 4;
 
-  std::array<RewardItem, kSlots> m_trmPreviewItem;
-  std::array<RewardItem, kSlots> m_pfRewardItem;
+  // Each slot's reward views (KVTCtrlRewardItem, made through KVTLiveRewardHooks): the 3D
+  // preview of the reward's item type, and the revealed reward.
+  std::array<engine::Ref<KVTCtrl>, kSlots> m_trmPreviewItem;
+  std::array<engine::Ref<KVTCtrl>, kSlots> m_pfRewardItem;
   std::array<engine::Ref<engine::SceneObject>, kSlots> m_btnRewardBack;
   std::array<engine::Ref<engine::SceneObject>, kSlots> m_trmSelectAssistPanel;
   engine::Ref<engine::ui::TextLabel> m_lblSelect;
   engine::Ref<engine::SceneObject> m_btnOneMore;
   engine::Ref<engine::SceneObject> m_btnExit;
+  KVTLiveRewardHooks::Materials MaterialReward3D;  // the preview materials, chosen by item type
   int m_iRewardIndex = -1;
   int m_iCount = 0;
   bool bSuccessResult = false;
   int m_introPlays = 0;  // times the intro was played on this showing
-
-  // Opens the GP price confirmation for the one-more pick (opener, title, description, price,
-  // the method the popup calls on the opener when the user buys); set by the economy subsystem.
-  static inline std::function<void(KVTPanel*, const std::u16string&, const std::u16string&, int, const std::string&)>
-      m_openPriceGP;
 
   KVTPanelLiveReward();
 
@@ -69,7 +62,8 @@ class KVTPanelLiveReward : public KVTPanel, public KVTPanelLiveRewardReceiver {
   void PlayIntro();
 
   // The screen's objects under `root`: "RewardBack0".."2" (each sending "OnClickReward0".."2"),
-  // "SelectAssist0".."2", "Preview0".."2", "Reward0".."2", "lblSelect", "btnOneMore", "btnExit".
+  // "SelectAssist0".."2", the reward views "Preview0".."2" and "Reward0".."2", "lblSelect",
+  // "btnOneMore", "btnExit"; the four preview materials "MaterialReward3D0".."3".
   static KVTPanel* Build(engine::SceneObject* root);
 
  private:

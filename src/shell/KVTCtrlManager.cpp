@@ -6,6 +6,7 @@
 #include "data/Debug.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "engine/Log.h"
 #include "engine/SceneObject.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
@@ -143,6 +144,7 @@ bool KVTCtrlManager::IsEnableBack() {
     GetCtrl(eCtrl::PopupWebView)->OnBackKey();
     return false;
   }
+  DropStaleColliders();
   const auto* last = m_mapCollider.Last();
   if (!last) return true;
   engine::SceneObject* blocker = last->second.Get();
@@ -158,6 +160,21 @@ bool KVTCtrlManager::IsEnableBack() {
     }
   }
   return false;
+}
+
+void KVTCtrlManager::DropStaleColliders() {
+  for (const auto* last = m_mapCollider.Last(); last; last = m_mapCollider.Last()) {
+    engine::SceneObject* blocker = last->second.Get();
+    engine::SceneObject* popup = blocker ? blocker->parent() : nullptr;
+    if (popup && popup->IsShown()) return;
+    engine::Log::Warning("Back key: the blocker of " + (popup ? "\"" + popup->name() + "\"" : std::string("a removed popup")) +
+                         " outlived its popup; dropped");
+    m_mapCollider.Remove(last->first);
+    if (blocker) {
+      blocker->SetActive(false);
+      world().Destroy(blocker);
+    }
+  }
 }
 
 int32_t KVTCtrlManager::ColliderKey(const engine::SceneObject* popup) {

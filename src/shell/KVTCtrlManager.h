@@ -64,7 +64,8 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
   // ---- back key and modal blockers ----
   // True only when the current screen's back action may run. Closes, in this order, the
   // message popup (no answer) or the most recently opened popup with a blocker, and swallows
-  // the key while a result, tutorial, loading, anti-macro or web-view control is shown.
+  // the key while a result, tutorial, loading, anti-macro or web-view control is shown. A
+  // blocker whose popup is no longer on screen is dropped first, so it never keeps the key.
   bool IsEnableBack();
   // Once per popup; a second call does nothing. The blocker lives until ReleaseCollider or
   // until the popup is hidden, by whatever path.
@@ -85,6 +86,9 @@ class KVTCtrlManager : public KVTSingleton<KVTCtrlManager> {
 
  private:
   static int32_t ColliderKey(const engine::SceneObject* popup);
+  // Drops the entries enumerated last whose popup is no longer on screen (hidden before its
+  // blocker ever showed, or removed), with a log line each, up to the first whose popup is.
+  void DropStaleColliders();
   void HideAllPopups();  // every control whose object name holds "Popup", with its blocker
   KVTChatTicker* ChatTicker() const;
 };

@@ -174,5 +174,70 @@ TEST(LiveStatisticBar, RatingsWithBonusesAndCounts) {
   EXPECT_NEAR(bar->m_sliderBase->value(), 0.56f, 1e-5f);
 }
 
+// The rating comparison: values with one decimal, a bonus above 0 with its plus sign and any
+// other with its own sign, the bar at the user's share of all four values (0.5 when they add up
+// to 0).
+TEST(LiveStatisticBar, RatingShares) {
+  struct Case {
+    const char* what;
+    float home, away, homeCondi, awayCondi;
+    const char16_t *stat0, *stat1, *condi0, *condi1;
+    float bar;
+  };
+  const Case cases[] = {
+      {"equal sides", 50, 50, 0, 0, u"50.0", u"50.0", u"0.0", u"0.0", 0.5f},
+      {"all zero", 0, 0, 0, 0, u"0.0", u"0.0", u"0.0", u"0.0", 0.5f},
+      {"a bonus on one side", 30, 30, 6, 0, u"30.0", u"30.0", u"+6.0", u"0.0", 36.0f / 66.0f},
+      {"penalties on both", 40, 20, -4, -2, u"40.0", u"20.0", u"-4.0", u"-2.0", 36.0f / 54.0f},
+      {"a tiny bonus keeps its sign", 10, 10, 0.04f, 0, u"10.0", u"10.0", u"+0.0", u"0.0", 10.04f / 20.04f},
+      {"a penalty cancelling the sums", 10, 0, -10, 0, u"10.0", u"0.0", u"-10.0", u"0.0", 0.5f},
+      {"the opponent alone", 0, 20, 0, 5, u"0.0", u"20.0", u"0.0", u"+5.0", 0.0f},
+  };
+  TestWorld tw;
+  KVTCtrlStatisticSlider* bar = nullptr;
+  tw->Build([&] { bar = KVTCtrlStatisticSlider::Build(tw->CreateObject("Bar")); });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bar->SetStatistic(c.home, c.away, c.homeCondi, c.awayCondi);
+    EXPECT_EQ(bar->m_lblStats[0]->text, c.stat0);
+    EXPECT_EQ(bar->m_lblStats[1]->text, c.stat1);
+    EXPECT_EQ(bar->m_lblCondition[0]->text, c.condi0);
+    EXPECT_EQ(bar->m_lblCondition[1]->text, c.condi1);
+    EXPECT_NEAR(bar->m_sliderBase->value(), c.bar, 1e-5f);
+  }
+}
+
+// The count comparison: both values, with "%" in the percent form, the bar at the user's share
+// (0.5 for two zeros); the condition labels are left as they were.
+TEST(LiveStatisticBar, CountShares) {
+  struct Case {
+    const char* what;
+    int home, away;
+    bool percent;
+    const char16_t *stat0, *stat1;
+    float bar;
+  };
+  const Case cases[] = {
+      {"two zeros", 0, 0, false, u"0", u"0", 0.5f},
+      {"a percentage", 56, 44, true, u"56%", u"44%", 0.56f},
+      {"three to one", 3, 1, false, u"3", u"1", 0.75f},
+      {"one to two", 1, 2, false, u"1", u"2", 1.0f / 3.0f},
+      {"the opponent alone", 0, 7, false, u"0", u"7", 0.0f},
+      {"the user alone, as a percentage", 5, 0, true, u"5%", u"0%", 1.0f},
+  };
+  TestWorld tw;
+  KVTCtrlStatisticSlider* bar = nullptr;
+  tw->Build([&] { bar = KVTCtrlStatisticSlider::Build(tw->CreateObject("Bar")); });
+  bar->m_lblCondition[0]->text = u"kept";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    bar->SetReaultStatistic(c.home, c.away, c.percent);
+    EXPECT_EQ(bar->m_lblStats[0]->text, c.stat0);
+    EXPECT_EQ(bar->m_lblStats[1]->text, c.stat1);
+    EXPECT_NEAR(bar->m_sliderBase->value(), c.bar, 1e-5f);
+  }
+  EXPECT_EQ(bar->m_lblCondition[0]->text, u"kept");
+}
+
 }  // namespace
 }  // namespace kvt::test

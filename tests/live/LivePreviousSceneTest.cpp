@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 
 #include "TalvoquornTest.h"
 #include "club/KVTCtrlCard.h"
 #include "club/KVTCtrlField.h"
 #include "club/KVTCtrlUniform.h"
 #include "club/KVTUniformManager.h"
+#include "live/KVTCtrlStatisticSlider.h"
 #include "live/KVTLiveFields.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveMarshalling.h"
@@ -16,6 +18,7 @@
 #include "live/KVTPanelLivePrevious.h"
 #include "live/LiveFixture.h"
 #include "live/LiveServerFixture.h"
+#include "support/CatalogueRecordRows.h"
 
 namespace kvt::test {
 namespace {
@@ -54,8 +57,8 @@ TEST_F(LivePrevious, AFriendlyShowsBothSidesAndStartsAfterEightSeconds) {
   EXPECT_EQ(screen()->m_lblCondition[0]->text, u"0%");  // condition 45 on both sides
   EXPECT_EQ(screen()->m_lblCondition[1]->text, u"0%");
   for (const auto& bar : screen()->m_ctrlStatistic) {
-    EXPECT_EQ(bar.homeBonus, 0.0f);
-    EXPECT_EQ(bar.awayBonus, 0.0f);
+    EXPECT_EQ(bar->m_lblCondition[0]->text, u"0.0");  // a zero condition part
+    EXPECT_EQ(bar->m_lblCondition[1]->text, u"0.0");
   }
   // The opponent's pitch cards 500..510 come first, then its bench 511..517.
   for (int k = 0; k < 18; ++k) {
@@ -175,10 +178,62 @@ TEST_F(LivePrevious, AShortAddedStatsListSumsWhatItHolds) {
     stats.cMatchAddStats.push_back(row);
   }
   Begin(stats);
-  EXPECT_EQ(screen()->m_ctrlStatistic[0].home, 33.0f);
-  EXPECT_EQ(screen()->m_ctrlStatistic[7].home, 6.0f);
-  EXPECT_EQ(screen()->m_ctrlStatistic[1].home, 0.0f);
-  for (const auto& bar : screen()->m_ctrlStatistic) EXPECT_EQ(bar.away, 0.0f);
+  EXPECT_EQ(screen()->m_ctrlStatistic[0]->m_lblStats[0]->text, u"33.0");
+  EXPECT_EQ(screen()->m_ctrlStatistic[7]->m_lblStats[0]->text, u"6.0");
+  EXPECT_EQ(screen()->m_ctrlStatistic[1]->m_lblStats[0]->text, u"0.0");
+  for (const auto& bar : screen()->m_ctrlStatistic) EXPECT_EQ(bar->m_lblStats[1]->text, u"0.0");
+}
+
+// A ranked match: the user's condition 35 (-5 %) and the opponent's 65 (+10 %). The user's sums
+// come from added-stats rows 0 to 10, the opponent's from rows 18 to 28 (rows 11 to 17 count for
+// neither). Attack: 11 x 6 = 66 against 11 x 4 = 44, with condition parts 66 x 0.95 - 66 = -3.3
+// and 44 x 1.1 - 44 = 4.4, the bar at 62.7 / 111.1; defense: 20 against 0, the bar full; the
+// six others stand at 0 and at the middle.
+TEST_F(LivePrevious, RankedMatchBarsCarryTheConditionParts) {
+  Login(18);
+  tw.RunSeconds(3.1f);
+  nlohmann::json mine = rows::Club(1234, "Club At Start");
+  mine[static_cast<size_t>(eKVTMSGClubInfo::ConditionPoint)] = "35";
+  server.AnswerJson("MatchStart", TestGameServer::Envelope(KVTMessageTable::Code(eKVTMessage::MatchStart), 0, 0,
+                                                           nlohmann::json{{"ClubInfo", mine},
+                                                                          {"MatchResultList", rows::Rows({rows::Row(22, {{0, "4501"}})})}}
+                                                               .dump()));
+  CMatchAddStatsList stats;
+  for (int r = 0; r < 29; ++r) {
+    CMatchAddStats row;
+    row.SetInt(eKVTMSGMatchAddStats::Attack, r <= 10 ? 6 : r >= 18 ? 4 : 100);
+    if (r == 0) row.SetInt(eKVTMSGMatchAddStats::Defense, 20);
+    if (r > 10 && r < 18) row.SetInt(eKVTMSGMatchAddStats::Goalkeeper, 100);
+    stats.cMatchAddStats.push_back(row);
+  }
+  CPlayerList players;
+  players.cPlayer = Side(500, All(50));
+  KVTPanel* host = pm()->GetEnablePanel(pm()->GetCurPanel());
+  ASSERT_NE(host, nullptr);
+  host->StartRoutine(live()->BeginLiveMode(eKVTMatchType::WorldRanking, stats, Club(555, u"Rivals", 65), players));
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetEnablePanel(eKVTPanel::LivePrevious) != nullptr; }));
+  tw.RunFrame();
+  ASSERT_EQ(club()->GetClubConditionPoint(), 35);
+  EXPECT_EQ(screen()->m_lblCondition[0]->text, u"-5%");
+  EXPECT_EQ(screen()->m_lblCondition[1]->text, u"+10%");
+  struct Bar {
+    const char16_t *home, *away, *homeCondi, *awayCondi;
+    float share;
+  };
+  const Bar zero = {u"0.0", u"0.0", u"0.0", u"0.0", 0.5f};
+  const Bar want[8] = {{u"66.0", u"44.0", u"-3.3", u"+4.4", 62.7f / 111.1f},
+                       {u"20.0", u"0.0", u"-1.0", u"0.0", 1.0f},
+                       zero, zero, zero, zero, zero, zero};
+  for (size_t a = 0; a < 8; ++a) {
+    SCOPED_TRACE(a);
+    const KVTCtrlStatisticSlider* bar = screen()->m_ctrlStatistic[a].Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_lblStats[0]->text, want[a].home);
+    EXPECT_EQ(bar->m_lblStats[1]->text, want[a].away);
+    EXPECT_EQ(bar->m_lblCondition[0]->text, want[a].homeCondi);
+    EXPECT_EQ(bar->m_lblCondition[1]->text, want[a].awayCondi);
+    EXPECT_NEAR(bar->m_sliderBase->value(), want[a].share, 1e-4f);
+  }
 }
 
 }  // namespace

@@ -13,12 +13,15 @@
 #include "club/KVTCtrlCard.h"
 #include "club/KVTCtrlEmblem.h"
 #include "club/KVTCtrlField.h"
+#include "economy/events/KVTCtrlBuffDesc.h"
+#include "economy/events/KVTCtrlPopupBuffDisplay.h"
 #include "engine/ui/ProgressBar.h"
 #include "live/BuffRecorder.h"
 #include "live/KVTCtrlPopupLiveResult.h"
 #include "live/KVTLiveFields.h"
 #include "live/KVTCtrlGoalPlayer.h"
 #include "live/KVTCtrlPopupScorer.h"
+#include "live/KVTCtrlStatisticSlider.h"
 #include "live/KVTLivePlayer.h"
 #include "live/KVTCurrentMatchFile.h"
 #include "live/KVTLiveManager.h"
@@ -164,9 +167,9 @@ TEST_F(LiveResult, AScriptedDrawIsReportedStepByStepAndGoesBack) {
   EXPECT_EQ(popup()->m_lblScore->text, u"1:1");
   EXPECT_EQ(popup()->m_lblTeamName[1]->text, u"Rivals, Of The Test");
   EXPECT_FALSE(Shown(popup()->m_sprWinner));
-  EXPECT_EQ(popup()->m_resulBar[0].m_lblHome->text, u"1");  // shots: one per scripted goal
-  EXPECT_EQ(popup()->m_resulBar[2].m_lblHome->text, u"51%");  // the user's possession plus 1
-  EXPECT_EQ(popup()->m_resulBar[2].m_lblAway->text, u"50%");
+  EXPECT_EQ(popup()->m_resulBar[0]->m_lblStats[0]->text, u"1");  // shots: one per scripted goal
+  EXPECT_EQ(popup()->m_resulBar[2]->m_lblStats[0]->text, u"51%");  // the user's possession plus 1
+  EXPECT_EQ(popup()->m_resulBar[2]->m_lblStats[1]->text, u"50%");
 
   popup()->OnClickNext();
   EXPECT_TRUE(Shown(popup()->m_trmPage[1]));
@@ -473,6 +476,110 @@ TEST_F(LiveResult, PageTwoRaisesTheRunningExperienceBuffs) {
     popup()->OnClickConfirm();
     tw.RunFrames(2);
   }
+}
+
+// The real buff overlay: page 2 raises the running club and player experience buffs at once
+// and after 0.1 s and the training centre's bonus after 0.3 s; the reward screen that follows a
+// win hides them and raises the match SP buff at once and the stadium's bonus after 0.3 s.
+TEST_F(LiveResult, TheResultScreensRaiseTheirNoticesOnTheBuffOverlay) {
+  Ready();
+  auto* overlay = cm()->GetCtrl<KVTCtrlPopupBuffDisplay>(eCtrl::PopupBuffDisplay);
+  ASSERT_NE(overlay, nullptr);
+  // The notices shown now, in list order.
+  auto shown = [&] {
+    std::vector<std::string> out;
+    const KVTCtrlList* list = overlay->m_ctrlView.Get();
+    for (int i = 0; i < list->GetChildCount(); ++i)
+      if (engine::SceneObject* o = list->GetChild(i); o && o->IsActive() && o->name() != "remove") out.push_back(o->name());
+    return out;
+  };
+  // Seconds from now until each notice is first visible, over 0.6 s.
+  auto visibleAfter = [&](const std::vector<int>& names) {
+    std::vector<double> at(names.size(), -1);
+    const double start = tw->time().time;
+    for (int frame = 0; frame < 36; ++frame) {
+      for (size_t n = 0; n < names.size(); ++n)
+        if (const KVTCtrlBuffDesc* notice = overlay->GetNotice(names[n]); at[n] < 0 && notice && notice->IsVisibleNow())
+          at[n] = tw->time().time - start;
+      tw.RunFrame();
+    }
+    return at;
+  };
+  BuffRecorder::SetClubBuffs({1, 2, 3}, 2, 4);
+  Ended(1, 0);
+  popup()->SetPopup(0);
+  ASSERT_TRUE(RunChain());
+  EXPECT_FALSE(overlay->sceneObject()->IsActive());  // page 1 raises none
+  popup()->OnClickNext();
+  EXPECT_TRUE(overlay->sceneObject()->IsActive());
+  EXPECT_EQ(shown(), (std::vector<std::string>{"1", "2", "10002"}));
+  const std::vector<double> page2 = visibleAfter({1, 2, 10002});
+  EXPECT_NEAR(page2[0], 0.0, 2 * kFrame);
+  EXPECT_NEAR(page2[1], 0.1, 2 * kFrame);
+  EXPECT_NEAR(page2[2], 0.3, 2 * kFrame);
+
+  popup()->OnClickConfirm();
+  ASSERT_TRUE(RunUntil([&] { return pm()->GetCurPanel() == eKVTPanel::LiveReward; }));
+  tw.RunFrame();
+  EXPECT_EQ(shown(), (std::vector<std::string>{"3", "10001"}));
+  const std::vector<double> reward = visibleAfter({3, 10001});
+  EXPECT_LE(reward[0], 2 * kFrame);
+  EXPECT_GE(reward[0], 0.0);
+  EXPECT_NEAR(reward[1], 0.3, 3 * kFrame);
+}
+
+// Page 1's ten bars, each on the user's value (element 1) against the opponent's (element 0):
+// shots 12 : 7, on target 5 : 3, possession 49 : 50 shown as 50 % : 50 %, passes 80 % of 100
+// against 71 % of 70, tackles 75 % of 12 against 50 % of 10 (the rates shown with their counts),
+// interceptions 4 : 6, fouls 2 : 8, corners 3 : 0, free kicks 1 : 3, penalties 0 : 0.
+TEST_F(LiveResult, PageOneBarsCompareTheMatchStatistics) {
+  Ready();
+  Ended(1, 0);
+  sGameState& s = KVTLiveState::m_State;
+  auto set = [](int32_t (&stat)[2], int32_t mine, int32_t theirs) {
+    stat[1] = mine;
+    stat[0] = theirs;
+  };
+  set(s.iShootCount, 12, 7);
+  set(s.iShootOnTarget, 5, 3);
+  set(s.iPossetion, 49, 50);
+  set(s.iPassSuccess, 80, 50);
+  set(s.iPassAll, 100, 70);
+  set(s.iPassRate, 80, 71);
+  set(s.iTacklesSuccess, 9, 5);
+  set(s.iTacklesAll, 12, 10);
+  set(s.iTacklesRate, 75, 50);
+  set(s.iIntercepting, 4, 6);
+  set(s.iFoulCount, 2, 8);
+  set(s.iCornerKicks, 3, 0);
+  set(s.iFreeKicks, 1, 3);
+  set(s.iPenaltyKicks, 0, 0);
+  struct Bar {
+    const char16_t *mine, *theirs;
+    float share;
+  };
+  const Bar want[KVTCtrlPopupLiveResult::kBars] = {
+      {u"12", u"7", 12.0f / 19.0f},
+      {u"5", u"3", 5.0f / 8.0f},
+      {u"50%", u"50%", 0.5f},
+      {u"80% (80/100)", u"(50/70) 71%", 80.0f / 151.0f},
+      {u"75% (9/12)", u"(5/10) 50%", 75.0f / 125.0f},
+      {u"4", u"6", 0.4f},
+      {u"2", u"8", 0.2f},
+      {u"3", u"0", 1.0f},
+      {u"1", u"3", 0.25f},
+      {u"0", u"0", 0.5f},
+  };
+  popup()->SetPopup(0);
+  for (size_t b = 0; b < std::size(want); ++b) {
+    SCOPED_TRACE(b);
+    const KVTCtrlStatisticSlider* bar = popup()->m_resulBar[b].Get();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->m_lblStats[0]->text, want[b].mine);
+    EXPECT_EQ(bar->m_lblStats[1]->text, want[b].theirs);
+    EXPECT_NEAR(bar->m_sliderBase->value(), want[b].share, 1e-5f);
+  }
+  ASSERT_TRUE(RunChain());
 }
 
 // Page 1's emblems: the club's own and the opponent's by its emblem parameter, or for a

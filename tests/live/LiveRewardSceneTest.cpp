@@ -2,9 +2,13 @@
 // pick, the refusals and lost replies, and auto-match mode.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 #include <nlohmann/json.hpp>
 
+#include "economy/events/KVTCtrlRewardItem.h"
+#include "economy/shop/KVTCtrlPopupPriceGP.h"
+#include "engine/Renderer.h"
 #include "live/BuffRecorder.h"
 #include "live/KVTLiveManager.h"
 #include "live/KVTLiveScene.h"
@@ -29,7 +33,7 @@ class LiveReward : public ServerFixture {
     tw.RunFrame();
   }
   ~LiveReward() override {
-    KVTPanelLiveReward::m_openPriceGP = nullptr;
+    KVTLiveRewardHooks::OpenPriceGP = nullptr;
     KVTLiveManager::ResetClassSettings();
     KVTLiveTeam::m_OpponentTeam.reset();
   }
@@ -43,6 +47,28 @@ class LiveReward : public ServerFixture {
     return b;
   }
   std::u16string E32() { return dm()->GetString(u"label", u"e32"); }
+  std::u16string ItemText(std::u16string_view key) { return dm()->GetString(u"item", key); }
+  // The revealed reward view of a slot, and the name it shows.
+  KVTCtrlRewardItem* Revealed(size_t slot) { return dynamic_cast<KVTCtrlRewardItem*>(screen()->m_pfRewardItem[slot].Get()); }
+  std::u16string RevealedName(size_t slot) {
+    KVTCtrlRewardItem* view = Revealed(slot);
+    return view ? view->m_lblName->text : u"(no reward view)";
+  }
+  bool RevealedShown(size_t slot) {
+    KVTCtrlRewardItem* view = Revealed(slot);
+    return view && view->sceneObject()->IsActive();
+  }
+  // The material the preview of a slot shows: the index of the screen's preview material, -1
+  // for any other.
+  int PreviewMaterial(size_t slot) {
+    auto* view = dynamic_cast<KVTCtrlRewardItem*>(screen()->m_trmPreviewItem[slot].Get());
+    if (!view || view->sceneObject()->children().empty()) return -2;
+    const auto* renderer = view->sceneObject()->children().front()->GetComponent<engine::Renderer>();
+    const auto& materials = screen()->MaterialReward3D;
+    for (size_t m = 0; m < materials.size(); ++m)
+      if (renderer && renderer->material == materials[m]) return static_cast<int>(m);
+    return -1;
+  }
   static std::string RewardReply(int64_t result, int item) {
     return TestGameServer::Envelope(
         KVTMessageTable::Code(eKVTMessage::MatchReward), result, 0,
@@ -51,16 +77,24 @@ class LiveReward : public ServerFixture {
             .dump());
   }
 
-  // After a won friendly against club 555: the three rewards 31, 32, 33 of types 1, 2, 3.
-  void Won(bool autoMode = false, const std::function<void()>& beforeShown = {}) {
+  // After a won friendly against club 555: the three rewards 101, 102, 103 (exp cards of grades
+  // 1 to 3) of types 1, 2, 3, or those given.
+  struct Reward {
+    int item, type, count, param;
+  };
+  using Rewards = std::array<Reward, 3>;
+  static constexpr Rewards kRewards = {{{101, 1, 5, 0}, {102, 2, 5, 0}, {103, 3, 5, 0}}};
+  void Won(bool autoMode = false, const std::function<void()>& beforeShown = {}, const Rewards& rewards = kRewards) {
     Login(18);
     tw.RunSeconds(3.1f);
     if (beforeShown) beforeShown();
     CMatchResult row;
     for (int k = 0; k < 3; ++k) {
-      row.SetInt(static_cast<int32_t>(MR::RewardItem0) + 4 * k, 31 + k);
-      row.SetInt(static_cast<int32_t>(MR::RewardItemType0) + 4 * k, 1 + k);
-      row.SetInt(static_cast<int32_t>(MR::RewardItemCount0) + 4 * k, 5);
+      const Reward& r = rewards[static_cast<size_t>(k)];
+      row.SetInt(static_cast<int32_t>(MR::RewardItem0) + 4 * k, r.item);
+      row.SetInt(static_cast<int32_t>(MR::RewardItemType0) + 4 * k, r.type);
+      row.SetInt(static_cast<int32_t>(MR::RewardItemCount0) + 4 * k, r.count);
+      row.SetInt(static_cast<int32_t>(MR::RewardItemParam0) + 4 * k, r.param);
     }
     CMatchResultList list;
     list.cMatchResult.push_back(row);
@@ -86,13 +120,13 @@ class LiveReward : public ServerFixture {
 TEST_F(LiveReward, APickThenOneMoreThenTheExit) {
   Won();
   EXPECT_EQ(Backs(), (std::vector<bool>{true, true, true}));
-  EXPECT_EQ(screen()->m_trmPreviewItem[1].previewType, 2);
-  EXPECT_EQ(screen()->m_pfRewardItem[2].item.GetInt(eKVTMSGReceiveItem::ItemID), 33);
+  EXPECT_EQ(PreviewMaterial(1), 0);  // item type 2
+  EXPECT_EQ(RevealedName(2), ItemText(u"expcard3"));  // prepared face down with item 103
   EXPECT_EQ(screen()->m_lblSelect->text, E32() + u".. (9)");
   EXPECT_FALSE(Shown(screen()->m_btnExit));
 
   std::vector<std::pair<std::u16string, int>> asked;
-  KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel* opener, const std::u16string&, const std::u16string&, int price,
+  KVTLiveRewardHooks::OpenPriceGP = [&](KVTPanel* opener, const std::u16string&, const std::u16string&, int price,
                                           const std::string& method) {
     EXPECT_EQ(opener, screen());
     asked.emplace_back(engine::text::FromUtf8(method), price);
@@ -101,8 +135,8 @@ TEST_F(LiveReward, APickThenOneMoreThenTheExit) {
   EXPECT_EQ(Backs(), (std::vector<bool>{false, false, false}));
   ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
   EXPECT_EQ(Pick(0), Sent(1));
-  EXPECT_TRUE(Shown(screen()->m_pfRewardItem[1].obj));
-  EXPECT_EQ(screen()->m_pfRewardItem[1].item.GetInt(eKVTMSGReceiveItem::ItemID), 10004);  // from the reply
+  EXPECT_TRUE(RevealedShown(1));
+  EXPECT_EQ(RevealedName(1), ItemText(u"card_free"));  // item 10004, from the reply
   EXPECT_TRUE(Shown(screen()->m_btnOneMore));
   EXPECT_TRUE(Shown(screen()->m_btnExit));
   EXPECT_EQ(club()->GetClubName(), u"Club After Reward");
@@ -120,7 +154,7 @@ TEST_F(LiveReward, APickThenOneMoreThenTheExit) {
   screen()->OnClickReward(2);
   ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
   EXPECT_EQ(Pick(1), Sent(2));
-  EXPECT_EQ(screen()->m_pfRewardItem[2].item.GetInt(eKVTMSGReceiveItem::ItemID), 20001);
+  EXPECT_EQ(RevealedName(2), ItemText(u"package_starter"));  // item 20001
   EXPECT_FALSE(Shown(screen()->m_btnOneMore));
   EXPECT_TRUE(Shown(screen()->m_btnExit));
   screen()->OnClickExit();
@@ -185,7 +219,7 @@ TEST_F(LiveReward, APickAnsweredWithoutItsItemsOffersOnlyTheExit) {
     pm()->SetCurPanel(eKVTPanel::LiveReward);
     tw.RunFrames(2);
     bool asked = false;
-    KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
+    KVTLiveRewardHooks::OpenPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
                                             const std::string&) { asked = true; };
     screen()->OnClickReward(1);
     ASSERT_TRUE(RunScaled(60, 10, [&] { return Shown(screen()->m_btnExit); }));
@@ -209,7 +243,7 @@ TEST_F(LiveReward, AutoModePicksAtOnceAndLeavesAfterTheReplyAndThreeSeconds) {
   ASSERT_TRUE(RunUntilReceived("MatchReward", 1));
   const double start = tw->time().time;
   bool unasked = true;
-  KVTPanelLiveReward::m_openPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
+  KVTLiveRewardHooks::OpenPriceGP = [&](KVTPanel*, const std::u16string&, const std::u16string&, int,
                                           const std::string&) { unasked = false; };
   screen()->OnClickPopupOneMore();
   EXPECT_TRUE(unasked);
@@ -240,6 +274,99 @@ TEST_F(LiveReward, TheScreenRaisesTheRunningSPBuffs) {
     pm()->SetCurPanel(eKVTPanel::Home);
     tw.RunFrames(2);
   }
+}
+
+// The chat window open when the screen is shown is closed with its blocker: the back key is not
+// refused on the reward screen.
+TEST_F(LiveReward, TheChatWindowClosedOnShowingLeavesNoBlockerBehind) {
+  Login(18);
+  tw.RunSeconds(3.1f);
+  tw.PressBack();  // closes the arrival's daily check
+  tw.RunFrames(3);
+  ASSERT_TRUE(cm()->m_mapCollider.IsEmpty());
+  cm()->SetShown(eCtrl::PopupChatting, true);
+  tw.RunFrame();
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupChatting));
+  ASSERT_EQ(cm()->m_mapCollider.Count(), 1u);
+  Won();
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupChatting));
+  EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
+  EXPECT_TRUE(cm()->IsEnableBack());
+}
+
+// Each face-down card is prepared through the reward views: the preview takes material 3 for
+// item type 26, 2 for 11, 1 for 1 and 0 for any other; the revealed view is filled from the
+// reward's item (no name for item 0 or an item the table lacks) and stays hidden.
+TEST_F(LiveReward, TheCardsArePreparedFaceDownInTheRewardViews) {
+  struct Case {
+    const char* what;
+    Rewards rewards;
+    std::array<int, 3> materials;
+    std::array<const char16_t*, 3> names;  // item text keys, "" for none
+  };
+  const Case cases[] = {
+      {"the three preview types", {{{101, 26, 5, 0}, {102, 11, 1, 0}, {103, 1, 2, 0}}}, {3, 2, 1},
+       {u"expcard1", u"expcard2", u"expcard3"}},
+      {"other types and missing items", {{{0, 0, 0, 0}, {999, 12, 3, 0}, {10004, 27, 1, 0}}}, {0, 0, 0},
+       {u"", u"", u"card_free"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Won(false, {}, c.rewards);
+    for (size_t k = 0; k < 3; ++k) {
+      SCOPED_TRACE(k);
+      EXPECT_EQ(PreviewMaterial(k), c.materials[k]);
+      EXPECT_EQ(RevealedName(k), *c.names[k] ? ItemText(c.names[k]) : u"");
+      EXPECT_FALSE(RevealedShown(k));
+    }
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(2);
+  }
+  Won(false, {}, {{{101, 1, 5, 0}, {0, 0, 0, 0}, {0, 0, 0, 0}}});
+  EXPECT_EQ(Revealed(0)->m_lblCount->text, u"[ffba00]" + ItemText(u"expcard_desc") + u"[-]");
+}
+
+// The MatchReward reply refills the picked slot with each received item in turn: the last one
+// stays shown; the other slots stay hidden with what they were prepared with.
+TEST_F(LiveReward, TheReplyRefillsThePickedSlotWithItsLastItem) {
+  server.AnswerJson("MatchReward",
+                    TestGameServer::Envelope(
+                        KVTMessageTable::Code(eKVTMessage::MatchReward), 0, 0,
+                        json{{"ClubInfo", rows::Club(1234, "Club After Reward")},
+                             {"ReceiveItemList", rows::Rows({rows::Row(9, {{0, "10004"}, {7, "1"}}),
+                                                             rows::Row(9, {{0, "20001"}, {7, "1"}})})}}
+                            .dump()));
+  Won();
+  screen()->OnClickReward(0);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  EXPECT_TRUE(RevealedShown(0));
+  EXPECT_EQ(RevealedName(0), ItemText(u"package_starter"));
+  for (size_t k : {1u, 2u}) {
+    EXPECT_FALSE(RevealedShown(k)) << k;
+    EXPECT_EQ(RevealedName(k), ItemText(k == 1 ? u"expcard2" : u"expcard3")) << k;
+  }
+}
+
+// "One more" opens the GP price confirmation with the screen as opener, the texts e124 and
+// e125 and 10 GP; buying opens the second pick on the two other cards.
+TEST_F(LiveReward, OneMoreOpensTheGPConfirmationAndBuyingOffersTheOtherCards) {
+  Won();
+  screen()->OnClickReward(1);
+  ASSERT_TRUE(RunUntil([&] { return screen()->bSuccessResult; }));
+  screen()->OnClickPopupOneMore();
+  auto* price = cm()->GetCtrl<KVTCtrlPopupPriceGP>(eCtrl::PopupPriceGP);
+  ASSERT_NE(price, nullptr);
+  ASSERT_TRUE(price->sceneObject()->IsActive());
+  EXPECT_EQ(price->m_parent.Get(), screen()->sceneObject());
+  EXPECT_EQ(price->m_lblTitle->text, dm()->GetString(u"label", u"e124"));
+  EXPECT_EQ(price->m_lblDesc->text, dm()->GetString(u"label", u"e125"));
+  EXPECT_EQ(price->m_lblPriceGP->text, u"10 GP");
+  price->OnClickBuy();
+  tw.RunFrame();
+  EXPECT_FALSE(price->sceneObject()->IsActive());
+  EXPECT_EQ(Backs(), (std::vector<bool>{true, false, true}));
+  EXPECT_EQ(screen()->m_lblSelect->text, E32());
+  EXPECT_EQ(server.Count("MatchReward"), 1u);
 }
 
 }  // namespace

@@ -137,6 +137,40 @@ TEST_F(BackKey, HidingAPopupAnyWayReleasesItsBlocker) {
   }
 }
 
+// A blocker set while its popup was not on screen never shows, so hiding the popup cannot take
+// it away. When the back key comes it is dropped with a log line: the key closes the popup
+// under it, then the screen goes back.
+TEST_F(BackKey, ABlockerSetWhileItsPopupWasOffScreenIsDroppedAndTheKeyWorks) {
+  struct Way {
+    const char* name;
+    bool hiddenParent;  // the popup shown itself, under a hidden parent
+  };
+  const Way ways[] = {{"the popup hidden", false}, {"its parent hidden", true}};
+  for (const Way& way : ways) {
+    SCOPED_TRACE(way.name);
+    LogCapture log;
+    engine::SceneObject* under = OpenPopup(eCtrl::PopupCoupon);
+    engine::SceneObject* holder = tw->CreateObject("Holder", cm()->sceneObject(), false);
+    engine::SceneObject* popup = tw->CreateObject("PopupLate", holder, false);
+    cm()->m_ctrlList[static_cast<size_t>(eCtrl::PopupVIP)] = popup->AddComponent<CountingCtrl>();
+    if (way.hiddenParent) popup->SetActive(true);
+    cm()->SetCollider(popup);
+    popup->SetActive(false);
+    holder->SetActive(true);
+    ASSERT_EQ(cm()->m_mapCollider.Count(), 2u);
+    Back();  // closes the popup under it
+    EXPECT_FALSE(under->IsActive());
+    EXPECT_TRUE(cm()->m_mapCollider.IsEmpty());
+    EXPECT_TRUE(log.Contains("the blocker of \"PopupLate\" outlived its popup")) << log.Dump();
+    EXPECT_EQ(pm()->GetCurPanel(), P::Mail);
+    Back();  // and then the screen goes back
+    EXPECT_EQ(pm()->GetCurPanel(), P::Shop);
+    cm()->m_ctrlList[static_cast<size_t>(eCtrl::PopupVIP)].Reset();
+    tw->Destroy(holder);
+    Enter(P::Mail);
+  }
+}
+
 // Opened again after it was hidden, a popup gets a fresh blocker that works as the first did.
 TEST_F(BackKey, APopupHiddenAndOpenedAgainHasOneWorkingBlocker) {
   engine::SceneObject* a = OpenPopup(eCtrl::PopupVIP);
