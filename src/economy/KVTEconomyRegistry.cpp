@@ -1,5 +1,6 @@
 #include "economy/KVTEconomyRegistry.h"
 
+#include "cards/collection/KVTIllustratedManager.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTPanelClub.h"
 #include "economy/KVTPanelCabinet.h"
@@ -20,6 +21,7 @@
 #include "economy/equipment/KVTCtrlPopupItemCombine.h"
 #include "economy/equipment/KVTCtrlPopupItemDesc.h"
 #include "economy/events/KVTCtrlPopupBuffDisplay.h"
+#include "economy/events/KVTHomeSideList.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::economy {
@@ -76,6 +78,10 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupCabinetSelectItem, &KVTCtrlPopupCabinetSelectItem::Build);
   // Buffs
   KVTSceneRegistry::AddCtrl(eCtrl::PopupBuffDisplay, &KVTCtrlPopupBuffDisplay::Build);
+  // The new-collectible notice asks the collection book.
+  KVTCtrlPopupBuffDisplay::m_checkCurrentEnable = &KVTIllustratedManager::CheckCurrent;
+  KVTCtrlPopupBuffDisplay::m_canRegister = &KVTIllustratedManager::CanRegister;
+  RegisterHomeSideList();
 }
 
 }  // namespace kvt::economy
