@@ -14,6 +14,7 @@
 #include "club/KVTClubHooks.h"
 #include "club/KVTPanelClub.h"
 #include "live/KVTCtrlPopupLiveSquad.h"
+#include "modes/KVTHomeHooks.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTSceneRegistry.h"
 
@@ -40,6 +41,9 @@ void RegisterCollection() {
   KVTClubHooks::OnSetIllustratedList = [](const CPlayerList& list) {
     if (KVTIllustratedManager* book = KVTIllustratedManager::inst()) book->OnSetList(list);
   };
+  // The home screen's arrival asks the book whether a card can be registered.
+  KVTHomeHooks::CheckCurrentEnable = &KVTIllustratedManager::CheckCurrent;
+  KVTHomeHooks::CanRegister = &KVTIllustratedManager::CanRegister;
 }
 
 }  // namespace

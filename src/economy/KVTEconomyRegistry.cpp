@@ -1,5 +1,6 @@
 #include "economy/KVTEconomyRegistry.h"
 
+#include "cards/collection/KVTIllustratedManager.h"
 #include "club/KVTClubHooks.h"
 #include "club/KVTPanelClub.h"
 #include "economy/KVTPanelCabinet.h"
@@ -23,6 +24,7 @@
 #include "economy/events/KVTCtrlRewardItem.h"
 #include "live/KVTLiveRewardHooks.h"
 #include "shell/KVTCtrlManager.h"
+#include "economy/events/KVTHomeSideList.h"
 #include "shell/KVTSceneRegistry.h"
 
 namespace kvt::economy {
@@ -100,6 +102,10 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PopupBuffDisplay, &KVTCtrlPopupBuffDisplay::Build);
   // The match reward pick
   SetLiveRewardHooks();
+  // The new-collectible notice asks the collection book.
+  KVTCtrlPopupBuffDisplay::m_checkCurrentEnable = &KVTIllustratedManager::CheckCurrent;
+  KVTCtrlPopupBuffDisplay::m_canRegister = &KVTIllustratedManager::CanRegister;
+  RegisterHomeSideList();
 }
 
 }  // namespace kvt::economy

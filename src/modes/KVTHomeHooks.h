@@ -1,10 +1,11 @@
 #pragma once
 // What the home screen asks of the shop, event and collection-book subsystems, which fill
-// these in from their own folders: the side list's event rows, buff icons and items in use,
-// the reward box of a rewarded advertisement, and the collection book's check. Each hook is
-// empty until its subsystem sets it; an empty fill hook leaves the row's content as it is (the
-// side list still names, shows and hides it), an empty check ends at once with nothing to
-// register.
+// these in from their own folders (kvt::economy::Register for the side list and the reward box,
+// kvt::cards::Register for the collection book's check): the side list's event rows, buff icons
+// and items in use, the reward box of a rewarded advertisement, and the collection book's check.
+// Each hook is empty until its subsystem sets it; an empty fill hook leaves the row's content as
+// it is (the side list still names, shows and hides it), an empty check ends at once with
+// nothing to register.
 #include <functional>
 
 #include "engine/Routine.h"

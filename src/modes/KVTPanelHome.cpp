@@ -387,8 +387,13 @@ engine::SceneObject* MakeNoticeRow(engine::SceneObject* parent, engine::SceneObj
   return row;
 }
 
+// A tap asks the icon for its own notice.
 engine::SceneObject* MakeBuffIcon(engine::SceneObject* parent) {
   engine::SceneObject* icon = modes_scene::Node(parent, "objBuff");
+  icon->AddComponent<engine::ui::HitBox>()->size = {70, 70, 0};
+  auto* relay = icon->AddComponent<engine::ui::ClickRelay>();
+  relay->target = icon;
+  relay->functionName = "OnClickBuffInfo";
   modes_scene::Node(icon, "sprIcon")->AddComponent<engine::ui::SheetImage>();
   modes_scene::Label(icon, "lblTime", {0, -30, 0});
   return icon;
@@ -461,9 +466,12 @@ KVTPanel* KVTPanelHome::Build(engine::SceneObject* root) {
   smallLayout.scrollBar = false;
   side->m_ctrlSmallView = kvt::shell::BuildList(sideRoot, "lstSmall", smallLayout);
   side->m_ctrlSmallView->sceneObject()->transform().localPosition = {0, -220, 0};
-  for (int i = 0; i < 3; ++i)
-    side->m_ctrlUsingItem[static_cast<size_t>(i)] = Node(sideRoot, "UsingItem" + std::to_string(i + 1),
-                                                         {static_cast<float>(-100 + 100 * i), 220, 0});
+  for (int i = 0; i < 3; ++i) {
+    engine::SceneObject* item = Node(sideRoot, "UsingItem" + std::to_string(i + 1), {static_cast<float>(-100 + 100 * i), 220, 0});
+    Label(item, "lblName", {0, 12, 0});
+    Label(item, "lblDesc", {0, -12, 0});
+    side->m_ctrlUsingItem[static_cast<size_t>(i)] = item;
+  }
   side->m_ctrlEventItemPref = [](engine::SceneObject* parent) { return MakeEventRow(parent); };
   side->m_ctrlNoticesPref = [root](engine::SceneObject* parent) { return MakeNoticeRow(parent, root); };
   side->m_prepBuffInfo = [](engine::SceneObject* parent) { return MakeBuffIcon(parent); };

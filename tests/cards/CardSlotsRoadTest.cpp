@@ -12,6 +12,7 @@
 #include "cards/slots/KVTPrivateTacticsPage.h"
 #include "club/KVTCtrlTacticsButton.h"
 #include "club/KVTPanelClub.h"
+#include "economy/shop/KVTCtrlPopupPriceGP.h"
 #include "shell/KVTCtrlList.h"
 
 namespace kvt::test {
@@ -127,7 +128,11 @@ TEST_F(CardSlotsRoadTest, TacticsTrainingSkillSocketExchangeAndTheBook) {
   auto* desc = cm()->GetCtrl<KVTCtrlPopupTrainingDesc>(eCtrl::PopupTrainingDesc);
   ASSERT_TRUE(desc->IsShown());
   EXPECT_EQ(Utf8(desc->m_lblContent2->text), "9 GP");
-  desc->sceneObject()->Send("OnPopupImmediately", {}, false);  // the confirmation's Buy
+  desc->OnClickImmediately();
+  auto* confirm = cm()->GetCtrl<KVTCtrlPopupPriceGP>(eCtrl::PopupPriceGP);
+  ASSERT_TRUE(confirm->IsShown());
+  EXPECT_EQ(Utf8(confirm->m_lblPriceGP->text), "9 GP");
+  confirm->OnClickBuy();
   ASSERT_TRUE(RunUntilReceived("TrainingCampEarlyComplete", 1));
   ASSERT_TRUE(RunUntilReceived("TrainingCampList", 1));
   ASSERT_TRUE(RunUntil([&] { return Toasted(Msg(u"complete")); }));
@@ -140,7 +145,10 @@ TEST_F(CardSlotsRoadTest, TacticsTrainingSkillSocketExchangeAndTheBook) {
   auto* skill = cm()->GetCtrl<KVTCtrlPopupSkillDesc>(eCtrl::PopupSkillDesc);
   ASSERT_TRUE(skill->IsShown());
   trace.clear();
-  skill->sceneObject()->Send("OnClickChange", {}, false);
+  skill->OnClickSkillReset();
+  ASSERT_TRUE(confirm->IsShown());
+  EXPECT_EQ(Utf8(confirm->m_lblPriceGP->text), "10 GP");
+  confirm->OnClickBuy();
   ASSERT_TRUE(RunUntilReceived("ChangePlayerSkill", 1));
   EXPECT_EQ(Last("ChangePlayerSkill", "ChangeSkillSlot"), "0");
   ASSERT_TRUE(RunUntil([&] { return Toasted(Msg(u"complete")); }));

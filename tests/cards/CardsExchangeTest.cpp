@@ -6,6 +6,8 @@
 #include "cards/growth/KVTCtrlPopupTrade.h"
 #include "club/KVTCtrlFieldItem.h"
 #include "club/KVTPanelSquad.h"
+#include "economy/events/KVTCtrlBuffDesc.h"
+#include "economy/events/KVTCtrlPopupBuffDisplay.h"
 
 namespace kvt::test {
 namespace {
@@ -281,6 +283,21 @@ TEST_F(CardsExchangeTest, TradeExchangeEntersTheMode) {
   EXPECT_FALSE(trade()->IsShown());
   EXPECT_EQ(screen()->GetCurMode(), 4);
   ASSERT_TRUE(RunUntilReceived("ExchangeInfo", 1));
+}
+
+// The exchanged card shown as the target starts the new-collectible check: the D row of its
+// player (license 17002) is unregistered, so the buff overlay shows the notice.
+TEST_F(CardsExchangeTest, PendingCardStartsTheNewCollectibleCheck) {
+  server.AnswerJson("CollectionInfo", TestGameServer::Envelope(*TestGameServer::CodeOf("CollectionInfo"), 0, 0,
+                                                               "{\"CollectionList\":[[\"7002\",\"0\"]]}"));
+  Candidates first{Locked(1), 1, 7002};
+  Enter({{7001, 1000, 3}, {7002, 1000, 3}}, 7001, first);
+  auto* overlay = cm()->GetCtrl<KVTCtrlPopupBuffDisplay>(eCtrl::PopupBuffDisplay);
+  ASSERT_TRUE(RunUntil([&] {
+    KVTCtrlBuffDesc* notice = overlay->GetNotice(KVTCtrlPopupBuffDisplay::kNewPlayerNotice);
+    return notice && notice->IsShown();
+  }, 20));
+  EXPECT_EQ(server.Count("CollectionInfo"), 4u);
 }
 
 }  // namespace

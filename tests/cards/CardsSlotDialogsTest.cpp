@@ -1,9 +1,14 @@
 // The skill, socket and training dialogs of the detail popup: socket prices and effect texts,
 // the skill type and lines, the skill change, the camp list, immediate prices and the details.
+#include <functional>
+
 #include "CardsFixture.h"
 #include "cards/slots/KVTCtrlPopupSkillDesc.h"
 #include "cards/slots/KVTCtrlPopupSocketInfo.h"
 #include "cards/slots/KVTCtrlPopupTraining.h"
+#include "economy/events/KVTCtrlBuffDesc.h"
+#include "economy/events/KVTCtrlPopupBuffDisplay.h"
+#include "economy/shop/KVTCtrlPopupPriceGP.h"
 #include "shell/KVTCtrlList.h"
 
 namespace kvt::test {
@@ -267,6 +272,111 @@ TEST_F(CardsSlotDialogsTest, DoneSlotShowsItsEffectAndReTraining) {
   EXPECT_FALSE(trainingDesc()->IsShown());
   EXPECT_TRUE(camps()->IsShown()) << "re-training opens the camp choice of the slot";
   EXPECT_EQ(camps()->m_slot, 1);
+}
+
+// ---------------------------------------------------------------- the pay-GP confirmation
+
+// Each slot dialog's GP operation opens the confirmation with its cost and the balance before
+// and after; Buy sends the dialog's request, or is disabled when the GP falls short.
+TEST_F(CardsSlotDialogsTest, PayGPConfirmationShowsTheCostAndBuySendsTheRequest) {
+  Open({{9001, 999, 3}, {9002, 1000, 3}}, 25);
+  auto r = Record(9001);
+  r->SetInt(C::Skill2, 101);
+  r->SetInt(C::TrainingCamp1, 1004);
+  r->SetInt(C::TrainingCampCool, 4 * 3600 + 600);  // in camp, 4 whole hours left
+  Record(9002)->SetInt(C::TrainingCamp2, 1000);    // a done slot: its raise and fall
+  Record(9002)->SetInt(C::TrainingCampAd2, 4);
+  Record(9002)->SetInt(C::TrainingCampPn2, 2);
+  KVTCardManager::m_fLastUpdateTime = static_cast<float>(tw->time().time);
+  auto* confirm = cm()->GetCtrl<KVTCtrlPopupPriceGP>(eCtrl::PopupPriceGP);
+  ASSERT_NE(confirm, nullptr);
+  const std::string gp = Text(u"item", u"GP");
+  struct Case {
+    const char* what;
+    std::function<engine::SceneObject*()> open;  // the dialog, its GP button tapped
+    std::string price, balance;
+    bool buy;
+    std::string request, field, value;
+  } cases[] = {
+      {"skill change",
+       [&] {
+         skill()->SetPopup(detail()->sceneObject(), 9001, 1);
+         return skill()->sceneObject()->Find("btnSkillReset");
+       },
+       "10 GP", "25 " + gp + "\n[ffffff]15[-] " + gp, true, "ChangePlayerSkill", "ChangeSkillSlot", "1"},
+      {"immediate completion",
+       [&] {
+         trainingDesc()->SetPopup(detail()->sceneObject(), 9001, 0, 999);
+         return trainingDesc()->m_btnImmediately.Get();
+       },
+       "24 GP", "25 " + gp + "\n[ffffff]1[-] " + gp, true, "TrainingCampEarlyComplete", "PlayerID", "9001"},
+      {"re-training", 
+       [&] {
+         trainingDesc()->SetPopup(detail()->sceneObject(), 9002, 1, 1000);
+         return trainingDesc()->m_btnReTraining.Get();
+       },
+       "30 GP", "25 " + gp + "\n[ff0000]-5[-] " + gp, false, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TapObj(c.open());
+    ASSERT_TRUE(confirm->IsShown());
+    EXPECT_EQ(Utf8(confirm->m_lblPriceGP->text), c.price);
+    EXPECT_EQ(Utf8(confirm->m_lblContent2->text), c.balance);
+    EXPECT_EQ(confirm->m_btnBuy->isEnabled(), c.buy);
+    if (c.buy) {
+      TapObj(confirm->m_btnBuy->sceneObject());
+      EXPECT_FALSE(confirm->IsShown());
+      ASSERT_TRUE(RunUntilReceived(c.request, 1));
+      EXPECT_EQ(Sent(server.Received(c.request).back(), c.field), c.value);
+      ASSERT_TRUE(RunUntilIdle());
+    } else {
+      confirm->OnClickExit();
+    }
+    if (skill()->IsShown()) skill()->OnClickExit();
+    if (trainingDesc()->IsShown()) trainingDesc()->OnClickExit();
+    tw.RunFrames(2);
+  }
+}
+
+// With the SocketEnhance buff running, the skill dialog and the training details of a slot with
+// an open socket raise its notice (kind 8, 0.5 s) on the hidden buff overlay when they open.
+TEST_F(CardsSlotDialogsTest, OpeningASocketedSlotRaisesTheSocketEnhanceNotice) {
+  Open({{9001, 1000, 3}});
+  auto r = Record(9001);
+  r->SetInt(C::Skill1, 101);
+  r->SetInt(C::SkillSocket1, 1);
+  r->SetInt(C::TrainingCamp1, 1000);
+  r->SetInt(C::TrainingCampSocket1, 2);
+  CBuffEventInfo buff;
+  buff.SetInt(eKVTMSGBuffEventInfo::BuffEventID, 8);
+  buff.SetInt(eKVTMSGBuffEventInfo::BuffEventCool, 3600);
+  CBuffEventInfoList buffs;
+  buffs.cBuffEventInfo.push_back(buff);
+  buffs.nCount = 1;
+  club()->m_cBuffList = buffs;
+  auto* overlay = cm()->GetCtrl<KVTCtrlPopupBuffDisplay>(eCtrl::PopupBuffDisplay);
+  ASSERT_NE(overlay, nullptr);
+  const struct {
+    const char* what;
+    std::function<void()> open, close;
+  } cases[] = {
+      {"skill dialog", [&] { skill()->SetPopup(detail()->sceneObject(), 9001, 0); }, [&] { skill()->OnClickExit(); }},
+      {"training details", [&] { trainingDesc()->SetPopup(detail()->sceneObject(), 9001, 0, 1000); },
+       [&] { trainingDesc()->OnClickExit(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tw.RunSeconds(4.0f);  // any earlier notice over, the overlay hidden again
+    ASSERT_FALSE(overlay->sceneObject()->IsActive());
+    c.open();
+    KVTCtrlBuffDesc* notice = overlay->GetNotice(8);
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(overlay->sceneObject()->IsActive());
+    EXPECT_TRUE(notice->sceneObject()->IsActive());
+    EXPECT_NEAR(notice->m_delayTime, 0.5f, kFrame + 1e-4f);  // its first step may have run
+    c.close();
+  }
 }
 
 }  // namespace

@@ -15,7 +15,12 @@ namespace text = engine::text;
 
 class Buffs : public EquipmentFixture {
  protected:
-  void SetUp() override { LoginEquipped({{3001, 1000}, {3002, 1000, 3, 0, 10, 30, 1, 0, 0, 2}}, {{3001, 1, 1, 1, 2, 0, 1}}); }
+  void SetUp() override {
+    LoginEquipped({{3001, 1000}, {3002, 1000, 3, 0, 10, 30, 1, 0, 0, 2}}, {{3001, 1, 1, 1, 2, 0, 1}});
+    // The overlay on its own: no collection book behind its new-collectible check.
+    KVTCtrlPopupBuffDisplay::m_checkCurrentEnable = nullptr;
+    KVTCtrlPopupBuffDisplay::m_canRegister = nullptr;
+  }
   ~Buffs() override {
     KVTCtrlPopupBuffDisplay::m_checkCurrentEnable = nullptr;
     KVTCtrlPopupBuffDisplay::m_canRegister = nullptr;

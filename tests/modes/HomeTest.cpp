@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "cards/collection/KVTIllustratedManager.h"
 #include "club/KVTClubHooks.h"
 #include "data/KVTFile.h"
 #include "device/ScriptedActivity.h"
@@ -50,6 +51,9 @@ class Home : public ModesFixture {
     if (auto* daily = cm()->GetCtrl<KVTCtrlPopupDailyCheck>(eCtrl::PopupDailyCheck)) daily->OnClickExit();
     cm()->SetShown(eCtrl::PopupMsg, false);
     tw.RunFrame();
+    // The login's arrival has fetched the collection progress: later arrivals only count it.
+    ASSERT_TRUE(RunUntil([] { return !KVTIllustratedManager::inst()->m_bFetching; }));
+    ASSERT_TRUE(RunUntilIdle());
     trace.clear();
   }
   // The alarm record the server answers: these columns 1, the others 0.

@@ -69,6 +69,17 @@ engine::Routine KVTIllustratedManager::CheckCurrentEnable() {
   Count();
 }
 
+namespace {
+engine::Routine Ended() { co_return; }
+}  // namespace
+
+engine::Routine KVTIllustratedManager::CheckCurrent() {
+  KVTIllustratedManager* book = inst();
+  return book ? book->CheckCurrentEnable() : Ended();
+}
+
+bool KVTIllustratedManager::CanRegister() { return HasInstance() && inst()->m_bEnable; }
+
 const KVTIllustratedManager::Owned* KVTIllustratedManager::OwnedOf(int b) const {
   return m_mapHasPlayers ? m_mapHasPlayers->Find(b) : nullptr;
 }

@@ -32,6 +32,10 @@ class KVTIllustratedManager : public KVTSingleton<KVTIllustratedManager>, public
 
   void OnSetList(const CPlayerList& list);
   engine::Routine CheckCurrentEnable();
+  // The check of the current book, for the callers outside this folder (hosted by the caller);
+  // without a book it ends at once. Its answer: CanRegister.
+  static engine::Routine CheckCurrent();
+  static bool CanRegister();
   void OnSetCollectionInfo(const CCollectionList& list) override;
   void ChangeProgress(int licenseBaseID, int grade);
 

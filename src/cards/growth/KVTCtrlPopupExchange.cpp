@@ -19,6 +19,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTGridExtention.h"
@@ -154,8 +155,7 @@ void KVTCtrlPopupExchange::SetTargetCard(int targetIdx) {
 void KVTCtrlPopupExchange::SetVirtualTargetCard(const CPlayer& player) {
   if (KVTCtrlCard* card = EnsureDetailCard(m_fpCardDetail, sceneObject(), "Target"))
     card->SetPlayerData(eDisplayCardType::Detail, player);
-  if (KVTCtrlManager* cm = Controls())
-    if (KVTCtrl* overlay = cm->GetCtrl(eCtrl::PopupBuffDisplay)) overlay->sceneObject()->Send("CheckNewPlayer", {}, false);
+  kvt::shell::CheckNewPlayerBuff();
 }
 
 SceneObject* KVTCtrlPopupExchange::SlotItem(int slot) const {

@@ -15,6 +15,7 @@
 #include "engine/text/Text.h"
 #include "engine/ui/UI.h"
 #include "server/KVTWebServer.h"
+#include "shell/KVTBuffNotice.h"
 #include "shell/KVTButtonMessage.h"
 #include "shell/KVTCtrlList.h"
 #include "shell/KVTCtrlManager.h"
@@ -255,10 +256,7 @@ void KVTCtrlPopupTrainingDesc::SetPopup(SceneObject* parent, int playerID, int t
     if (KVTCtrlPopupSocketInfo* socket = SocketDialog(); socket && socket->sceneObject()->IsActive())
       socket->SetSocketInfo(eKVTSocketType::Training, playerID, m_iPlayerGrade, m_iSocket, type, m_iCardType);
     if (!wasShown && club->IsEnableBuff(static_cast<eKVTBuffEventID>(kSocketEnhanceBuff)))
-      if (KVTCtrlManager* cm = Controls())
-        if (KVTCtrl* overlay = cm->GetCtrl(eCtrl::PopupBuffDisplay))
-          overlay->sceneObject()->Broadcast("SetPopupEventBuff",
-                                            std::any(std::pair<int, float>{kSocketEnhanceBuff, kBuffNoticeDelay}), false);
+      kvt::shell::ShowEventBuff(kSocketEnhanceBuff, kBuffNoticeDelay);
   }
 
   KVTGlobal::Ability abil{};

@@ -1,6 +1,7 @@
 #include "cards/slots/KVTSlotDialogs.h"
 
 #include <any>
+#include <vector>
 
 #include "data/KVTDataManager.h"
 #include "engine/text/Text.h"
@@ -23,8 +24,15 @@ std::u16string EffectLines(const KVTGlobal::Ability& abil) {
 
 void OpenPriceGP(const KVTPriceGPRequest& request) {
   if (!KVTCtrlManager::HasInstance()) return;
-  if (KVTCtrl* popup = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupPriceGP))
-    popup->sceneObject()->Send("SetPopup", engine::CallArg(std::any(request)), false);
+  KVTCtrl* popup = KVTCtrlManager::inst()->GetCtrl(eCtrl::PopupPriceGP);
+  if (!popup) return;
+  // The confirmation is hidden until it opens, and a hidden object takes no named call: its
+  // components' handlers are called directly.
+  const engine::CallArg arg{std::any(request)};
+  std::vector<engine::Component::Handler> handlers;
+  for (const auto& component : popup->sceneObject()->components())
+    if (const engine::Component::Handler* handler = component->FindHandler("SetPopup")) handlers.push_back(*handler);
+  for (const auto& handler : handlers) handler(arg);
 }
 
 float SocketFactor(int cardType) { return cardType == 2 ? 1.0f : 0.5f; }

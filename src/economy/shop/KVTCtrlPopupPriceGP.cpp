@@ -10,6 +10,7 @@ namespace text = engine::text;
 KVTCtrlPopupPriceGP::KVTCtrlPopupPriceGP() {
   Handle("OnClickBuy", &KVTCtrlPopupPriceGP::OnClickBuy);
   Handle("OnClickExit", &KVTCtrlPopupPriceGP::OnClickExit);
+  Handle("SetPopup", static_cast<void (KVTCtrlPopupPriceGP::*)(const kvt::cards::KVTPriceGPRequest&)>(&KVTCtrlPopupPriceGP::SetPopup));
 }
 
 void KVTCtrlPopupPriceGP::SetPopup(engine::SceneObject* parent, const std::u16string& szTitile, const std::u16string& szDesc,
@@ -29,6 +30,10 @@ void KVTCtrlPopupPriceGP::SetPopup(engine::SceneObject* parent, const std::u16st
   EnableButton(m_btnBuy, after >= 0);
   SetLabel(m_lblPriceGP, text::Format(u"{0:n0} GP", iPriceGP));
   SetLabel(m_lblVIPPoint, text::Format(Str(u"shop", u"getvippoint"), iPriceGP));
+}
+
+void KVTCtrlPopupPriceGP::SetPopup(const kvt::cards::KVTPriceGPRequest& request) {
+  SetPopup(request.opener, request.title, request.desc, request.price, request.method);
 }
 
 void KVTCtrlPopupPriceGP::OnClickBuy() {

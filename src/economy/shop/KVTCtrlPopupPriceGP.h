@@ -1,9 +1,11 @@
 #pragma once
 // KVTCtrlPopupPriceGP: the confirmation to pay a fixed GP amount (control PopupPriceGP): the
 // price, the GP balance before and after and the VIP points earned; Buy calls the opener's
-// named method with true, Exit tells the opener nothing.
+// named method with true, Exit tells the opener nothing. The card slot dialogs open it by the
+// named call "SetPopup" with a kvt::cards::KVTPriceGPRequest.
 #include <string>
 
+#include "cards/slots/KVTSlotDialogs.h"
 #include "engine/Ref.h"
 #include "engine/ui/ImageSwapButton.h"
 #include "engine/ui/TextLabel.h"
@@ -20,6 +22,7 @@ class KVTCtrlPopupPriceGP : public KVTCtrl {
 
   void SetPopup(engine::SceneObject* parent, const std::u16string& szTitile, const std::u16string& szDesc, int iPriceGP,
                 const std::string& funcName);
+  void SetPopup(const kvt::cards::KVTPriceGPRequest& request);
   void OnClickBuy();
   void OnClickExit();
 
