@@ -1,7 +1,6 @@
 #pragma once
 // Shared pieces of the association dialogs: opening and closing with the modal blocker, their
 // scene parts (inputs, buttons, tier toggles), texts and the building cost lookups.
-#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
