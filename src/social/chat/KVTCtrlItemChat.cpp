@@ -1,5 +1,6 @@
 #include "social/chat/KVTCtrlItemChat.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -45,18 +46,54 @@ void KVTCtrlItemChat::SetOutput(unsigned nLine, const std::u16string& line, engi
   }
 }
 
-void KVTCtrlItemChat::AppendLine(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
-                                 unsigned& nLineCount, bool& bScrollBarBegin, const std::u16string& text,
-                                 engine::Color32 color, int nBadge) {
-  if (!grid) return;
-  engine::ui::ScrollArea* view = grid->draggablePanel.Get();
-  engine::ui::ProgressBar* bar = view ? view->verticalScrollBar() : nullptr;
+namespace {
+
+// The follow rule: true while the bar has stayed at 0 since creation, or when it stands above 0.9.
+bool Follows(engine::ui::ProgressBar* bar, bool& bScrollBarBegin) {
   bool follow = true;
   if (bScrollBarBegin || !bar || bar->value() != 0.0f) {
     bScrollBarBegin = true;
     follow = false;
   }
   if (bar && bar->value() > 0.9f) follow = true;
+  return follow;
+}
+
+}  // namespace
+
+void KVTCtrlItemChat::AppendLines(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
+                                  unsigned& nLineCount, bool& bScrollBarBegin, std::deque<sChat>& lines) {
+  if (lines.empty()) return;
+  if (!grid || rowLimit < 1) {
+    lines.clear();
+    return;
+  }
+  engine::ui::ScrollArea* view = grid->draggablePanel.Get();
+  const bool follow = Follows(view ? view->verticalScrollBar() : nullptr, bScrollBarBegin);
+  // Only the newest rowLimit lines can stay; the rows before them make room.
+  const size_t keep = std::min(lines.size(), static_cast<size_t>(rowLimit));
+  nLineCount += static_cast<unsigned>(lines.size() - keep);
+  grid->DeleteFirstItem(rowLimit - static_cast<int>(keep) + 1);
+  const KVTRowTemplate& rowTemplate = templates[KVTDataManager::IsAlignRight() ? 1 : 0];
+  for (size_t i = lines.size() - keep; i < lines.size(); ++i) {
+    const sChat& line = lines[i];
+    if (rowTemplate)
+      if (engine::SceneObject* row = grid->Add(rowTemplate))
+        if (auto* item = row->GetComponent<KVTCtrlItemChat>()) item->SetOutput(nLineCount, line.szText, line.cColor, line.nBadge);
+    ++nLineCount;
+  }
+  lines.clear();
+  grid->Relayout();
+  if (follow && view) view->SetNormalizedPosition(0, 1, true);
+}
+
+void KVTCtrlItemChat::AppendLine(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
+                                 unsigned& nLineCount, bool& bScrollBarBegin, const std::u16string& text,
+                                 engine::Color32 color, int nBadge) {
+  if (!grid) return;
+  engine::ui::ScrollArea* view = grid->draggablePanel.Get();
+  engine::ui::ProgressBar* bar = view ? view->verticalScrollBar() : nullptr;
+  const bool follow = Follows(bar, bScrollBarBegin);
   grid->DeleteFirstItem(rowLimit);
   const KVTRowTemplate& rowTemplate = templates[KVTDataManager::IsAlignRight() ? 1 : 0];
   if (rowTemplate) {
