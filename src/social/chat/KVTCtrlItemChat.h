@@ -17,6 +17,7 @@ class KVTCtrlItemChat : public KVTCtrl {
  public:
   engine::Ref<engine::ui::TextLabel> m_lblOutput;
   engine::Ref<engine::ui::SheetImage> m_sprEmoticon;  // the badge; a row may lack it
+  bool m_bAlignRight = false;                         // made from the right-to-left template
 
   KVTCtrlItemChat();
 
@@ -37,8 +38,9 @@ class KVTCtrlItemChat : public KVTCtrl {
                          int nBadge);
 
   // Adds the lines, oldest first, as AppendLine does one by one, and empties `lines`; the grid
-  // is laid out once, a line whose row would go again at once gets none (its number is still
-  // counted), and the list follows when the first line would have it follow.
+  // is laid out once, the rows that make room are refilled with the new lines, a line whose row
+  // would go again at once gets none (its number is still counted), and the list follows when
+  // the first line would have it follow.
   static void AppendLines(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
                           unsigned& nLineCount, bool& bScrollBarBegin, std::deque<sChat>& lines);
 
