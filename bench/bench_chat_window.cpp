@@ -1,6 +1,7 @@
-// One frame of the open chat window draining 100 queued lines (rows made, the oldest beyond 100
-// removed, the view scrolled to the end) beside adding 100 bare rows from the same row template
-// to a grid of the same scene followed by one frame, in the client's own game scene.
+// One frame of the open chat window draining 100 queued lines into its full list of 100 rows
+// (the oldest rows making room, the list laid out, the view scrolled to the end) beside adding
+// 100 bare rows from the same row template to a grid of the same scene followed by one frame,
+// in the client's own game scene.
 // Goal: the chat window's frame within 3x the bare rows.
 #include <benchmark/benchmark.h>
 

@@ -157,7 +157,21 @@ void KVTWebServer::RequestWebServerTest() {
 // ---------------------------------------------------------------- the request slot
 
 void KVTWebServer::SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form) {
-  StartRoutine(GetWebServerReceiveMessage(tWebServerMessage{kind, std::move(url), std::move(form)}), kSendRoutine);
+  SetWebServerMessage(kind, std::move(url), std::move(form), ++m_nLastQueued);
+}
+
+void KVTWebServer::SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form, uint64_t serial) {
+  StartRoutine(GetWebServerReceiveMessage(tWebServerMessage{kind, std::move(url), std::move(form)}, serial), kSendRoutine);
+}
+
+void KVTWebServer::MarkLost(uint64_t serial) {
+  if (serial == 0) return;
+  m_lostSerials.push_back(serial);
+  if (m_lostSerials.size() > kLostKept) m_lostSerials.erase(m_lostSerials.begin());
+}
+
+bool KVTWebServer::IsLost(uint64_t serial) {
+  return serial != 0 && std::find(m_lostSerials.begin(), m_lostSerials.end(), serial) != m_lostSerials.end();
 }
 
 void KVTWebServer::AddRequest(eKVTMessage kind) { m_listRequest.push_back(kind); }
@@ -169,6 +183,8 @@ bool KVTWebServer::RemoveRequest(int32_t code) {
   if (it == m_listRequest.end()) return false;
   m_listRequest.erase(it);
   if (m_listRequest.empty()) m_inFlight.reset();
+  MarkLost(m_nInFlightSerial);  // an answered request's number was taken back before
+  m_nInFlightSerial = 0;
   if (KVTCtrlLoading* loading = Loading()) loading->LoadingClose(kind);
   return true;
 }
@@ -176,6 +192,8 @@ bool KVTWebServer::RemoveRequest(int32_t code) {
 void KVTWebServer::RemoveAllRequest() {
   m_listRequest.clear();
   m_inFlight.reset();
+  MarkLost(m_nInFlightSerial);
+  m_nInFlightSerial = 0;
   if (KVTCtrlLoading* loading = Loading()) loading->LoadingCloseAll();
 }
 
@@ -194,18 +212,20 @@ void KVTWebServer::Post(const tWebServerMessage& msg) {
 
 // ---------------------------------------------------------------- routines
 
-engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg) {
+engine::Routine KVTWebServer::GetWebServerReceiveMessage(tWebServerMessage msg, uint64_t serial) {
   if (KVTCtrlLoading* loading = Loading()) loading->LoadingOpen(msg.iMessage, msg.url, msg.sendData);
   // Wait for the free slot; a request whose kind is in flight is dropped.
   while (!IsValidRequest()) {
     if (IsExistSameMessage(msg.iMessage)) {
       if (KVTCtrlLoading* loading = Loading()) loading->LoadingClose(msg.iMessage);
+      MarkLost(serial);
       co_return;
     }
     co_await engine::WaitFrame{};
   }
   AddRequest(msg.iMessage);
   m_inFlight = msg;
+  m_nInFlightSerial = serial;
   m_szRevMessage.clear();
   m_bRevMessage = false;
   // The indicator's time-out counts from the moment this request holds the slot.
@@ -293,6 +313,13 @@ void KVTWebServer::RequestAgain(eKVTMessage kind, const std::u16string& url, con
   m_awaited.reset();
   if (WebServer && !WebServer->isDone()) WebServer->Abort();
   // Only the request in flight is given up; those waiting for the slot keep waiting.
+  // The request repeated keeps its number; one given up for another kind is lost.
+  uint64_t serial = 0;
+  if (m_inFlight && m_inFlight->iMessage == kind) {
+    serial = m_nInFlightSerial;
+    m_nInFlightSerial = 0;
+  }
+  if (serial == 0) serial = ++m_nLastQueued;
   if (!m_listRequest.empty()) RemoveRequest(m_listRequest.front());
-  SetWebServerMessage(kind, url, form);
+  SetWebServerMessage(kind, url, form, serial);
 }

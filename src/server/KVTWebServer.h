@@ -22,6 +22,11 @@
 //   with client message 0, and a counted one has the club record read back ("MyClubData");
 // - a re-send gives up only the request in flight: requests waiting behind it keep waiting,
 //   with their counts on the indicator.
+//
+// Requests are numbered in the order the builders hand them over (LastQueued). One that ends
+// without its reply reaching the handlers (given up, dropped because its kind was in flight,
+// freed by a status class or an unusable reply, or cleared) is lost (IsLost), so that a caller
+// holding a marker for it can let go; a re-send keeps the number of the request it repeats.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -104,6 +109,11 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   void RemoveAllRequest();
   static bool IsValidRequest() { return m_listRequest.empty(); }
   static bool IsExistSameMessage(eKVTMessage kind);
+  // The number of the request last handed to SetWebServerMessage (0 before the first).
+  static uint64_t LastQueued() { return m_nLastQueued; }
+  // That request ended without its reply (one of the newest kLostKept lost ones).
+  static bool IsLost(uint64_t serial);
+  static constexpr size_t kLostKept = 64;
   // Re-send after a time-out: the request in flight is given up (its post aborted, its count
   // taken back) and this request goes through a send routine again; requests waiting for the
   // slot keep waiting. Nothing happens while a reply waits for the dispatcher or when the post
@@ -143,7 +153,9 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
                                   const std::u16string& heldKey = {});
 
  private:
-  engine::Routine GetWebServerReceiveMessage(tWebServerMessage msg);
+  void SetWebServerMessage(eKVTMessage kind, std::u16string url, KVTForm form, uint64_t serial);
+  static void MarkLost(uint64_t serial);
+  engine::Routine GetWebServerReceiveMessage(tWebServerMessage msg, uint64_t serial);
   engine::Routine AwaitWebServerReply(tWebServerMessage msg, bool firstPost);
   engine::Routine ReconnectWebServer(tWebServerMessage msg);
   void Post(const tWebServerMessage& msg);
@@ -158,6 +170,9 @@ class KVTWebServer : public KVTSingleton<KVTWebServer> {
   static KVTCtrlLoading* Loading();
 
   std::optional<tWebServerMessage> m_inFlight;
+  static inline uint64_t m_nLastQueued = 0;
+  static inline uint64_t m_nInFlightSerial = 0;  // the number of the request in flight; 0: none or answered
+  static inline std::vector<uint64_t> m_lostSerials;  // the newest lost numbers, oldest first
   std::shared_ptr<engine::HttpRequest> m_awaited;  // the post whose routine waits for it
   double m_fFirstPostTime = 0;  // wall clock (engine::Http::Now) of the first post of the request in flight
 };

@@ -214,6 +214,7 @@ void KVTWebServer::DispatchReply() {
     DropUnusableReply(received, reply, false);
     return;
   } else {
+    m_nInFlightSerial = 0;  // answered
     RemoveRequest(code);
   }
 

@@ -97,6 +97,14 @@ void KVTGridExtention::End() {
   SetStatic(m_widgetsAreStatic);
 }
 
+void KVTGridExtention::Relayout() {
+  Bind();
+  const bool saved = SaveAndClearStatic();
+  if (engine::ui::CellGrid* g = grid.Get()) g->Reposition();
+  if (engine::ui::WidgetLayer* p = panel.Get()) p->Refresh();
+  SetStatic(saved);
+}
+
 void KVTGridExtention::DeleteAllItem() {
   Bind();
   if (sceneObject()->ChildCount() == 0) return;

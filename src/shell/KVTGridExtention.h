@@ -38,6 +38,8 @@ class KVTGridExtention : public engine::Component {
   void Begin();
   engine::SceneObject* Add(const KVTRowTemplate& rowTemplate);
   void End();
+  // After rows appended with Add outside a batch: the grid re-laid out and the panel refreshed once.
+  void Relayout();
 
   void DeleteAllItem();
   void DeleteItem(int index);  // a position at or beyond the child count is ignored

@@ -166,6 +166,44 @@ TEST_F(Transport, ASecondRequestOfAKindInFlightIsDroppedAndLeavesNoCount) {
   EXPECT_FALSE(LoadingShown());
 }
 
+// A request that ends without its reply reaching the handlers is lost; one answered, at once or
+// after reconnects, is not.
+TEST_F(Transport, ARequestEndingWithoutItsReplyIsLost) {
+  Login();
+  const std::string friends = TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":[]})");
+  struct Row {
+    const char* what;
+    eKVTMessage kind;
+    KVTRequestParams params;
+    std::vector<ServerReply> replies;
+    std::vector<bool> lost;  // one request per element, sent in the same frame
+  };
+  const std::vector<Row> rows = {
+      {"answered", eKVTMessage::FriendList, {}, {ServerReply::Json(friends)}, {false}},
+      {"a second of the kind in flight", eKVTMessage::FriendList, {}, {ServerReply::Json(friends, 0.2)}, {false, true}},
+      {"never twice, failed", eKVTMessage::ReceiveMail, {{u"MailID", 5}}, {ServerReply::Fail()}, {true}},
+      {"reconnected, then answered", eKVTMessage::MyClubInfo, {},
+       {ServerReply::Fail(), ServerReply::Json(TestGameServer::Envelope(6000000))}, {false}},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.what);
+    const std::string name(KVTMessageTable::GetName(r.kind));
+    server.AnswerSequence(name, r.replies);
+    std::vector<uint64_t> serials;
+    for (size_t i = 0; i < r.lost.size(); ++i) {
+      const uint64_t before = KVTWebServer::LastQueued();
+      ws()->RequestWebServer(r.kind, r.params);
+      ASSERT_GT(KVTWebServer::LastQueued(), before);
+      serials.push_back(KVTWebServer::LastQueued());
+    }
+    ASSERT_TRUE(RunUntil([&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage && server.Count(name) > 0; }));
+    ASSERT_TRUE(RunUntilIdle());
+    tw.RunFrames(3);
+    ASSERT_TRUE(RunUntilIdle());
+    for (size_t i = 0; i < serials.size(); ++i) EXPECT_EQ(KVTWebServer::IsLost(serials[i]), r.lost[i]) << i;
+  }
+}
+
 TEST_F(Transport, ADifferentKindWaitsForTheSlotAndIsPostedAfterTheFirstReplyWasDispatched) {
   server.Answer("FriendList", ServerReply::Json(TestGameServer::Envelope(22000000, 0, 0, R"({"FriendList":[]})"), 0.2));
   ws()->RequestWebServerFriendList();

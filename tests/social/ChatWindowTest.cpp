@@ -11,6 +11,7 @@
 #include "social/KVTSocialRegistry.h"
 #include "social/chat/KVTChattingManager.h"
 #include "social/chat/KVTCtrlChat.h"
+#include "social/chat/KVTCtrlItemChat.h"
 #include "social/chat/KVTCtrlPopupChatting.h"
 
 namespace kvt::test {
@@ -231,6 +232,60 @@ TEST_F(ChatWindow, ATappedLineLooksUpItsSenderOrTheWhisperReceiver) {
   window()->SetClubInfo(u"[FFFFFF](KR)Lakeside: hello", {0, 0, 0});
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(server.Count("ChatClubInfo"), n);
+}
+
+// Lines queued for the window show in the order queued, each row named by its line number; the
+// window keeps the newest 100, whether the lines come in one frame or over several.
+TEST_F(ChatWindow, TheWindowKeepsTheNewestHundredLinesInOrder) {
+  KVTChattingManager* store = KVTChattingManager::inst();
+  KVTGridExtention* grid = window()->m_grdOutput.Get();
+  const unsigned start = window()->nLineCount;
+  unsigned queued = 0;
+  const auto queue = [&](unsigned n) {
+    for (unsigned i = 0; i < n; ++i, ++queued) {
+      const std::string t = "line " + std::to_string(queued);
+      store->InsertPopupChatList(queued % 10 == 0 ? u"/3" + text::FromAscii(t) : text::FromAscii(t), {255, 255, 255, 255},
+                                 queued % 10 == 0 ? 3 : 0);
+    }
+  };
+  struct Step {
+    std::vector<unsigned> frames;  // lines queued before each frame
+    unsigned first, last;          // the lines shown afterwards
+  };
+  const std::vector<Step> steps = {
+      {{3}, 0, 2},
+      {{150}, 53, 152},
+      {{1}, 54, 153},
+      {{1, 1, 1}, 57, 156},
+      {{99}, 156, 255},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.last);
+    for (unsigned n : step.frames) {
+      queue(n);
+      tw.RunFrame();
+    }
+    EXPECT_TRUE(store->GetPopupChatList().empty());
+    std::vector<std::string> names, expectedNames;
+    std::vector<std::u16string> texts, expectedTexts;
+    std::vector<bool> badges, expectedBadges;
+    for (auto& row : grid->sceneObject()->children()) {
+      if (KVTGridExtention::IsRemoved(row.get())) continue;
+      auto* item = row->GetComponent<KVTCtrlItemChat>();
+      names.push_back(row->name());
+      texts.push_back(item->m_lblOutput->text);
+      badges.push_back(item->m_sprEmoticon && item->m_sprEmoticon->sceneObject()->IsActive());
+    }
+    for (unsigned i = step.first; i <= step.last; ++i) {
+      expectedNames.push_back(std::to_string(start + i));
+      expectedTexts.push_back(u"[FFFFFF]line " + text::FromAscii(std::to_string(i)) + u"[-]");
+      expectedBadges.push_back(i % 10 == 0);
+    }
+    EXPECT_EQ(names, expectedNames);
+    EXPECT_EQ(texts, expectedTexts);
+    EXPECT_EQ(badges, expectedBadges);
+    EXPECT_EQ(window()->nLineCount, start + step.last + 1);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "cards/growth/KVTCtrlPopupCardGet.h"
+#include "economy/equipment/KVTCtrlPopupEquipGet.h"
 #include "engine/text/Text.h"
 #include "server/ServerFixture.h"
 #include "social/KVTSocialRegistry.h"
@@ -17,6 +19,7 @@ namespace text = engine::text;
 
 // Item rows of the kinds the mailbox tells apart (the shipped table has no consumable types).
 constexpr int kCard = 10001, kEquip = 201, kMP = 9101, kCP = 9102, kPotion = 9103, kBox = 9104, kAssoc = 9105;
+constexpr int kSkipCard = 2012, kSkipEquip = 1112;  // ids whose acquisition effect may be skipped
 
 struct Mail {
   int id;
@@ -39,6 +42,8 @@ class Mailbox : public ServerFixture {
     AddItem(kPotion, 23, u"potion", u"sp_small");
     AddItem(kBox, 28, u"box", u"package_starter");
     AddItem(kAssoc, 0, u"Association_Mail", u"gp");
+    AddItem(kSkipCard, 1, u"card", u"gp");
+    AddItem(kSkipEquip, 2, u"equip", u"gp");
     KVTDataManager::m_iMailListOrder = 0;
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::PlayerCardCount, 10);
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::PlayerCardMaxCount, 20);
@@ -47,7 +52,7 @@ class Mailbox : public ServerFixture {
     trace.clear();
   }
   void TearDown() override {
-    for (int id : {kMP, kCP, kPotion, kBox, kAssoc}) dm()->m_mapItem.Remove(id);
+    for (int id : {kMP, kCP, kPotion, kBox, kAssoc, kSkipCard, kSkipEquip}) dm()->m_mapItem.Remove(id);
     KVTDataManager::m_iMailListOrder = 0;
   }
   void AddItem(int id, int type, const std::u16string& kind, const std::u16string& name) {
@@ -140,7 +145,8 @@ TEST_F(Mailbox, RowsShowTheirItemTextAndRemainingTime) {
       EXPECT_EQ(row->m_lblLimit->text, r.limit);
     }
     EXPECT_EQ(row->GetCategory(), r.category);
-    EXPECT_EQ(row->m_lblContent2->text, u"[999999]-[-] [FF602b]GM[-]");
+    EXPECT_EQ(row->m_lblContent2->text, u"GM");
+    EXPECT_EQ(row->m_lblDash->text, u"[999999]-[-]");
   }
 }
 
@@ -274,6 +280,120 @@ TEST_F(Mailbox, FlippingTheOrderAsksAgainAndWritesTheOptions) {
   ASSERT_TRUE(RunUntilIdle());
   EXPECT_EQ(KVTDataManager::m_iMailListOrder, 0);
   EXPECT_EQ(Ids("MailList", "Reverse", before), (std::vector<int>{1, 0}));
+}
+
+// Another club's name cannot restyle its row: the name shows whole, in the sender colour.
+TEST_F(Mailbox, ASendersMarkupIsShownAsTypedInTheRow) {
+  const engine::Color orange = engine::Color32{255, 96, 43, 255}.ToColor();
+  const std::vector<std::string> names = {"[ff0000]x", "[-]tail", "Plain FC"};
+  std::vector<Mail> mails;
+  for (size_t i = 0; i < names.size(); ++i) mails.push_back({static_cast<int>(20 + i), kPotion, 1, "", 0, 3600, names[i]});
+  Open(mails);
+  for (const Mail& m : mails) {
+    SCOPED_TRACE(m.sender);
+    KVTCtrlItemMail* row = Row(m.id);
+    ASSERT_NE(row, nullptr);
+    const auto runs = row->m_lblContent2->coloredRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(text::ToUtf8(runs[0].text), m.sender);
+    EXPECT_EQ(runs[0].color, orange);
+  }
+}
+
+// A received card (licence above 0) or equipment item (licence 0) opens its reveal with the
+// row's skip flag: only the listed item ids may skip the effect.
+TEST_F(Mailbox, ARevealGetsTheRowsSkipFlag) {
+  struct Case {
+    const char* what;
+    int item;
+    const char* received;  // ReceiveItemList row
+    bool card;             // the card reveal, else the equipment reveal
+    bool skip;
+  };
+  const char* card = R"(["0","1","12345","3","0","0","0","1","0"])";
+  const char* equip = R"(["0","1","0","3","2","2","1","1","0"])";
+  const std::vector<Case> rows = {
+      {"card", kCard, card, true, false},
+      {"card 2012", kSkipCard, card, true, true},
+      {"equipment", kEquip, equip, false, false},
+      {"equipment 1112", kSkipEquip, equip, false, true},
+  };
+  for (const Case& r : rows) {
+    SCOPED_TRACE(r.what);
+    cm()->SetShown(eCtrl::PopupCardGet, false);
+    cm()->SetShown(eCtrl::PopupEquipGet, false);
+    pm()->SetCurPanel(eKVTPanel::Home);
+    tw.RunFrames(3);
+    Open({{7, r.item}});
+    server.AnswerJson("ReceiveMail", TestGameServer::Envelope(47000000, 0, 0,
+                                                              std::string(R"({"ReceiveItemList":[)") + r.received + "]}"));
+    ASSERT_TRUE(mail()->OnClickMailGet(7));
+    ASSERT_TRUE(RunUntilIdle());
+    tw.RunFrame();
+    auto* cardReveal = cm()->GetCtrl<KVTCtrlPopupCardGet>(eCtrl::PopupCardGet);
+    auto* equipReveal = cm()->GetCtrl<KVTCtrlPopupEquipGet>(eCtrl::PopupEquipGet);
+    ASSERT_NE(cardReveal, nullptr);
+    ASSERT_NE(equipReveal, nullptr);
+    EXPECT_EQ(cm()->IsShown(eCtrl::PopupCardGet), r.card);
+    EXPECT_EQ(cm()->IsShown(eCtrl::PopupEquipGet), !r.card);
+    EXPECT_EQ((r.card ? cardReveal->bSkipEffect : equipReveal->bSkipEffect), r.skip);
+    EXPECT_EQ(Row(7), nullptr);
+  }
+}
+
+TEST_F(Mailbox, ARewardBoxMailOpensTheBoxAndAsksTheListAgain) {
+  Open({{5, kBox}});
+  server.AnswerJson("ReceiveMail", TestGameServer::Envelope(47000000, 0, 0,
+                                                            R"({"ReceiveItemList":[["9103","23","0","0","0","0","0","2","0"]]})"));
+  const size_t lists = server.Count("MailList");
+  ASSERT_TRUE(mail()->OnClickMailGet(5));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_TRUE(cm()->IsShown(eCtrl::PopupEventBox3D));
+  EXPECT_EQ(server.Count("MailList"), lists + 1);
+}
+
+// A receipt may have reached the server, so a failed one is never posted again and its reply
+// never comes: the row is free again, and the next try's reply is applied once.
+TEST_F(Mailbox, ALostReceiptFreesTheRowForAnotherTry) {
+  Open({{2, kPotion}, {3, kPotion}});
+  server.Answer("ReceiveMail", ServerReply::Fail());
+  ASSERT_TRUE(mail()->OnClickMailGet(2));
+  ASSERT_TRUE(RunUntil([&] { return mail()->m_Msg.state == 0; }));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(server.Count("ReceiveMail"), 1u);  // not posted again
+  EXPECT_EQ(mail()->m_Msg.idx, -1);
+  ASSERT_NE(Row(2), nullptr);
+
+  server.AnswerJson("ReceiveMail", TestGameServer::Envelope(47000000, 0, 0,
+                                                            R"({"ReceiveItemList":[["9103","23","0","0","0","0","0","1","0"]]})"));
+  trace.clear();
+  ASSERT_TRUE(mail()->OnClickMailGet(2));
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(3);
+  EXPECT_EQ(Ids("ReceiveMail", "MailID"), (std::vector<int>{2, 2}));
+  EXPECT_EQ(Row(2), nullptr);
+  EXPECT_NE(Row(3), nullptr);
+  EXPECT_EQ(Toasts().size(), 1u);
+  EXPECT_EQ(mail()->m_Msg.state, 0);
+  // Nothing stays pending for a reply that is still to come.
+  EXPECT_TRUE(mail()->OnClickMailGet(3));
+  EXPECT_EQ(mail()->m_Msg.idx, 3);
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Row(3), nullptr);
+}
+
+TEST_F(Mailbox, ReceiveAllMovesOnPastALostReceipt) {
+  Open({{2, kPotion}, {3, kPotion}});
+  server.AnswerSequence("ReceiveMail",
+                        {ServerReply::Fail(),
+                         ServerReply::Json(TestGameServer::Envelope(
+                             47000000, 0, 0, R"({"ReceiveItemList":[["9103","23","0","0","0","0","0","1","0"]]})"))});
+  mail()->OnClickGetAll();
+  ASSERT_TRUE(RunUntil([&] { return !mail()->m_bLockControls; }));
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(Ids("ReceiveMail", "MailID"), (std::vector<int>{2, 3}));
+  EXPECT_NE(Row(2), nullptr);
+  EXPECT_EQ(Row(3), nullptr);
 }
 
 }  // namespace

@@ -67,7 +67,8 @@ TEST_F(MemoList, OpeningSendsTheRequestAndTheReplyFillsThePopupOverItsBlocker) {
   EXPECT_EQ(cm()->m_mapCollider.Count(), 1u);
   EXPECT_NE(tw.Find(std::string(kPopup) + "/Collider"), nullptr);
   EXPECT_EQ(RowNames(), (std::vector<std::string>{"31", "7"}));
-  EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/View/Grid/7/lblContent2"), u"[999999]-[-] [FF602b]Beta United[-]");
+  EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/View/Grid/7/lblContent2"), u"Beta United");
+  EXPECT_EQ(tw.ReadLabel(std::string(kPopup) + "/grdMemo/View/Grid/7/lblDash"), u"[999999]-[-]");
   EXPECT_TRUE(Toasts().empty());
 }
 

@@ -72,7 +72,8 @@ TEST_F(Memos, RowsShowTimeAndSenderAndTheAlarmIsClearedEvenForAnEmptyList) {
     if (!empty) {
       auto* item = Row(31)->GetComponent<KVTCtrlItemMemo>();
       EXPECT_EQ(item->m_lblContent1->text, u"2026-12-27 10:00");
-      EXPECT_EQ(item->m_lblContent2->text, u"[999999]-[-] [FF602b]Alpha FC[-]");
+      EXPECT_EQ(item->m_lblContent2->text, u"Alpha FC");
+      EXPECT_EQ(item->m_lblDash->text, u"[999999]-[-]");
       EXPECT_EQ(item->GetItemName(), u"Alpha FC");
       EXPECT_EQ(item->GetCategory(), 3);
       EXPECT_EQ(item->m_btnDel->parameter, 31);
@@ -177,6 +178,49 @@ TEST_F(Memos, AMemosMarkupIsShownAsTyped) {
   Read(31, 501, "Alpha FC", "[FF0000]red[-] text");
   EXPECT_EQ(reader()->m_lblContents->text, u"[FF0000]red[-] text");
   EXPECT_FALSE(reader()->m_lblContents->parseMarkup);
+}
+
+// Another club's name cannot restyle its row: the name shows whole, in the sender colour.
+TEST_F(Memos, ASendersMarkupIsShownAsTypedInTheRow) {
+  const engine::Color orange = engine::Color32{255, 96, 43, 255}.ToColor();
+  const std::vector<std::string> names = {"[ff0000]x", "[-]tail", "a[00ff00ff]b[-]c", "Plain FC"};
+  std::vector<std::pair<int, std::string>> memos;
+  for (size_t i = 0; i < names.size(); ++i) memos.push_back({static_cast<int>(40 + i), names[i]});
+  OpenList(memos);
+  for (const auto& [id, name] : memos) {
+    SCOPED_TRACE(name);
+    auto* item = Row(id)->GetComponent<KVTCtrlItemMemo>();
+    const auto runs = item->m_lblContent2->coloredRuns();
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_EQ(text::ToUtf8(runs[0].text), name);
+    EXPECT_EQ(runs[0].color, orange);
+    EXPECT_EQ(item->m_lblDash->text, u"[999999]-[-]");
+    EXPECT_EQ(item->GetItemName(), text::FromUtf8(name));
+  }
+}
+
+// Two deletes tapped at once: the second is dropped by the transport while the first is out, so
+// its row comes back; the first one's reply applies to the first row only.
+TEST_F(Memos, ADroppedDeleteShowsItsRowAgainAndTheRepliesKeepTheirRows) {
+  OpenList({{31, "Alpha FC"}, {32, "Beta"}});
+  server.AnswerSequence("DeleteMemo", {ServerReply::Json(TestGameServer::Envelope(165000000, 0), 0.2),
+                                       ServerReply::Json(TestGameServer::Envelope(165000000, 4))});
+  list()->OnClickMemoDel(31);
+  list()->OnClickMemoDel(32);
+  ASSERT_TRUE(RunUntilIdle());
+  tw.RunFrames(2);
+  EXPECT_EQ(server.Count("DeleteMemo"), 1u);
+  EXPECT_EQ(Sent("DeleteMemo")["MemoID"], 31);
+  EXPECT_FALSE(Row(31)->IsActive());
+  EXPECT_TRUE(Row(32)->IsActive());
+  EXPECT_TRUE(list()->m_listDeleting.empty());
+  // Tried again, the delete goes out; its refusal shows that row, not the one deleted before.
+  list()->OnClickMemoDel(32);
+  EXPECT_FALSE(Row(32)->IsActive());
+  ASSERT_TRUE(RunUntilIdle());
+  EXPECT_EQ(server.Count("DeleteMemo"), 2u);
+  EXPECT_TRUE(Row(32)->IsActive());
+  EXPECT_FALSE(Row(31)->IsActive());
 }
 
 }  // namespace

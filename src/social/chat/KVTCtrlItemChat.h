@@ -2,6 +2,7 @@
 // KVTCtrlItemChat: one chat line row of the ticker and the chat window (and a plain text row of
 // the manual popup, which sets the label itself).
 #include <array>
+#include <deque>
 #include <string>
 
 #include "engine/Math.h"
@@ -10,11 +11,13 @@
 #include "engine/ui/TextLabel.h"
 #include "shell/KVTCtrl.h"
 #include "shell/KVTGridExtention.h"
+#include "social/chat/sChat.h"
 
 class KVTCtrlItemChat : public KVTCtrl {
  public:
   engine::Ref<engine::ui::TextLabel> m_lblOutput;
   engine::Ref<engine::ui::SheetImage> m_sprEmoticon;  // the badge; a row may lack it
+  bool m_bAlignRight = false;                         // made from the right-to-left template
 
   KVTCtrlItemChat();
 
@@ -33,6 +36,13 @@ class KVTCtrlItemChat : public KVTCtrl {
   static void AppendLine(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
                          unsigned& nLineCount, bool& bScrollBarBegin, const std::u16string& text, engine::Color32 color,
                          int nBadge);
+
+  // Adds the lines, oldest first, as AppendLine does one by one, and empties `lines`; the grid
+  // is laid out once, the rows that make room are refilled with the new lines, a line whose row
+  // would go again at once gets none (its number is still counted), and the list follows when
+  // the first line would have it follow.
+  static void AppendLines(KVTGridExtention* grid, const std::array<KVTRowTemplate, 2>& templates, int rowLimit,
+                          unsigned& nLineCount, bool& bScrollBarBegin, std::deque<sChat>& lines);
 
   // A row template: the row with its label "Output" and, when withBadge, the badge "Emoticon";
   // alignRight lays the label out from the right edge.

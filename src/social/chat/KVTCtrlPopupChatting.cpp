@@ -123,11 +123,7 @@ void KVTCtrlPopupChatting::Tick() {
   }
   std::deque<sChat>& queue = KVTChattingManager::inst()->GetPopupChatList();
   const bool any = !queue.empty();
-  while (!queue.empty()) {
-    const sChat line = std::move(queue.front());
-    queue.pop_front();
-    InsertText(line.szText, line.cColor, line.nBadge);
-  }
+  KVTCtrlItemChat::AppendLines(m_grdOutput.Get(), m_ctrlItemPrefab, kRows, nLineCount, bScrollBarBegin, queue);
   if (any && bSetDragAmount) {
     if (auto* grid = m_grdOutput.Get())
       if (auto* view = grid->draggablePanel.Get()) view->SetNormalizedPosition(0, 1, true);

@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/HitBox.h"
+#include "social/mail/KVTSenderLabels.h"
 
 namespace text = engine::text;
 
@@ -74,9 +75,7 @@ void KVTCtrlItemMail::SetData(const CMail& mail) {
     }
   }
   kvt::club::SetLabel(m_lblContent1, itemText);
-  kvt::club::SetLabel(m_lblContent2, text::Format(KVTDataManager::IsAlignRight() ? u"[FF602b]{0}[-] [999999]-[-]"
-                                                                                  : u"[999999]-[-] [FF602b]{0}[-]",
-                                                  m_szSendName));
+  kvt::social::SetSender(m_lblDash, m_lblContent2, m_szSendName);
   kvt::club::SetLabel(m_lblLimit, RemainTime(mail.GetInt(M::RemainTime)));
   m_szItemName = itemText;
   if (auto* icon = m_sprItem.Get()) icon->spriteName = "Icon_Item_" + text::ToUtf8(sItem.szKeyType);
@@ -91,7 +90,7 @@ KVTRowTemplate KVTCtrlItemMail::Template(engine::SceneObject* target) {
     engine::SceneObject* row = world.CreateObject("ItemMail", parent);
     auto* item = row->AddComponent<KVTCtrlItemMail>();
     item->m_lblContent1 = kvt::club::MakeLabel(row, "lblContent1", -120, 20);
-    item->m_lblContent2 = kvt::club::MakeLabel(row, "lblContent2", -120, -10);
+    kvt::social::MakeSenderLabels(row, "lblContent2", -120, -10, item->m_lblDash, item->m_lblContent2);
     item->m_lblLimit = kvt::club::MakeLabel(row, "lblLimit", -120, -35);
     item->m_sprItem = world.CreateObject("sprItem", row)->AddComponent<engine::ui::SheetImage>();
     auto button = [&](const char* name, const char* function, float x) {

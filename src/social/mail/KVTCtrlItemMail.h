@@ -14,7 +14,9 @@
 
 class KVTCtrlItemMail : public KVTCtrl {
  public:
-  engine::Ref<engine::ui::TextLabel> m_lblContent1, m_lblContent2, m_lblLimit;
+  engine::Ref<engine::ui::TextLabel> m_lblContent1, m_lblLimit;
+  engine::Ref<engine::ui::TextLabel> m_lblContent2;  // sender, markup shown as text
+  engine::Ref<engine::ui::TextLabel> m_lblDash;      // the dash beside it
   engine::Ref<engine::ui::SheetImage> m_sprItem;
   engine::Ref<Kavetor::KVTButtonMessage> m_btnGet, m_btnDel;
   std::u16string m_szSendName;  // the sender text shown

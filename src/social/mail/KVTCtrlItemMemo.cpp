@@ -6,13 +6,12 @@
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/HitBox.h"
+#include "social/mail/KVTSenderLabels.h"
 
 void KVTCtrlItemMemo::SetMemoData(const CMemo& memo) {
   m_szSendName = memo.GetText(eKVTMSGMemo::SendUserName);
   kvt::club::SetLabel(m_lblContent1, memo.GetText(eKVTMSGMemo::RegTime));
-  kvt::club::SetLabel(m_lblContent2, engine::text::Format(KVTDataManager::IsAlignRight() ? u"[FF602b]{0}[-] [999999]-[-]"
-                                                                                          : u"[999999]-[-] [FF602b]{0}[-]",
-                                                          m_szSendName));
+  kvt::social::SetSender(m_lblDash, m_lblContent2, m_szSendName);
   m_category = kCategory;
   m_szItemName = m_szSendName;
   const int id = memo.GetInt(eKVTMSGMemo::ID);
@@ -32,7 +31,7 @@ KVTRowTemplate KVTCtrlItemMemo::Template(engine::SceneObject* target) {
     engine::SceneObject* row = world.CreateObject("ItemMemo", parent);
     auto* item = row->AddComponent<KVTCtrlItemMemo>();
     item->m_lblContent1 = kvt::club::MakeLabel(row, "lblContent1", -150, 15);
-    item->m_lblContent2 = kvt::club::MakeLabel(row, "lblContent2", -150, -15);
+    kvt::social::MakeSenderLabels(row, "lblContent2", -150, -15, item->m_lblDash, item->m_lblContent2);
     auto button = [&](const char* name, float x) {
       engine::SceneObject* obj = world.CreateObject(name, row);
       obj->transform().localPosition = {x, 0, 0};

@@ -15,7 +15,8 @@ class KVTCtrlItemMemo : public KVTCtrl {
   static constexpr int kCategory = 3;
 
   engine::Ref<engine::ui::TextLabel> m_lblContent1;  // time
-  engine::Ref<engine::ui::TextLabel> m_lblContent2;  // sender
+  engine::Ref<engine::ui::TextLabel> m_lblContent2;  // sender's name, markup shown as text
+  engine::Ref<engine::ui::TextLabel> m_lblDash;      // the dash beside it
   engine::Ref<Kavetor::KVTButtonMessage> m_btnGet, m_btnDel;
   std::u16string m_szSendName;
 

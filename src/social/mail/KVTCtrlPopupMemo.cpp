@@ -60,17 +60,40 @@ void KVTCtrlPopupMemo::OnClickMemoDel(int idx) {
   KVTCtrlList* view = m_ctrlView.Get();
   engine::SceneObject* row = view ? view->GetListItem(idx) : nullptr;
   if (!row) return;
+  const uint64_t before = KVTWebServer::LastQueued();
   KVTWebServer::inst()->RequestWebServerDeleteMemo(idx);
-  m_listDeleting.push_back(idx);
+  if (KVTWebServer::LastQueued() == before) return;  // nothing went out
+  m_listDeleting.push_back({idx, KVTWebServer::LastQueued()});
   row->SetActive(false);
   Kavetor::KVTGridController::ArrangeGrid(view->m_grid.Get(), true);
 }
 
 void KVTCtrlPopupMemo::OnDeleteMemo(int result) {
+  ForgetLostDeletes();  // a reply answers the oldest delete still awaited
   if (m_listDeleting.empty()) return;
-  const int idx = m_listDeleting.front();
+  const int idx = m_listDeleting.front().idx;
   m_listDeleting.pop_front();
-  if (result == 0) return;
+  if (result != 0) ShowRowAgain(idx);
+}
+
+void KVTCtrlPopupMemo::Tick() {
+  KVTCtrl::Tick();
+  ForgetLostDeletes();
+}
+
+void KVTCtrlPopupMemo::ForgetLostDeletes() {
+  for (auto it = m_listDeleting.begin(); it != m_listDeleting.end();) {
+    if (!KVTWebServer::IsLost(it->serial)) {
+      ++it;
+      continue;
+    }
+    const int idx = it->idx;
+    it = m_listDeleting.erase(it);
+    ShowRowAgain(idx);
+  }
+}
+
+void KVTCtrlPopupMemo::ShowRowAgain(int idx) {
   KVTCtrlList* view = m_ctrlView.Get();
   if (engine::SceneObject* row = view ? view->GetListItem(idx) : nullptr) {
     row->SetActive(true);

@@ -5,6 +5,7 @@
 // memo alarm. A row reads its memo or deletes it (hidden at once, shown again when the server
 // refuses the delete). Hiding the popup empties the list.
 #include <any>
+#include <cstdint>
 #include <deque>
 #include <vector>
 
@@ -21,7 +22,11 @@ class KVTCtrlPopupMemo : public KVTCtrl, public KVTCtrlPopupMemoReceiver {
   KVTRowTemplate m_pfItem;
   engine::Ref<engine::SceneObject> m_btnExit;
   std::vector<CMemo> m_listMemo;  // the memos shown, in reply order
-  std::deque<int> m_listDeleting;  // memo ids whose delete reply is awaited, in send order
+  struct sDeleting {
+    int idx;          // the memo id
+    uint64_t serial;  // the transport's number of its DeleteMemo
+  };
+  std::deque<sDeleting> m_listDeleting;  // deletes whose reply is awaited, in send order
 
   KVTCtrlPopupMemo();
 
@@ -33,6 +38,7 @@ class KVTCtrlPopupMemo : public KVTCtrl, public KVTCtrlPopupMemoReceiver {
   void OnClickSend();                  // the compose popup with a free recipient
   void OnClickExit();                  // hidden, blocker released
   void OnHide() override;              // the list emptied
+  void Tick() override;                // a delete whose reply was lost shows its row again
 
   // The popup's objects under `root` (the slot's object): the list "grdMemo" (its rows under
   // "grdMemo/View/Grid"), the buttons "btnSend" and "btnExit".
@@ -41,4 +47,6 @@ class KVTCtrlPopupMemo : public KVTCtrl, public KVTCtrlPopupMemoReceiver {
  private:
   engine::Routine OnSetList(CMemoList list);
   void ClearRows();
+  void ShowRowAgain(int idx);
+  void ForgetLostDeletes();
 };

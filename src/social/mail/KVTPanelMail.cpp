@@ -4,6 +4,8 @@
 #include <string>
 
 #include "cards/growth/KVTCtrlPopupCardGet.h"
+#include "economy/equipment/KVTCtrlPopupEquipGet.h"
+#include "economy/events/KVTCtrlPopupEventBox.h"
 #include "club/KVTClubManager.h"
 #include "club/KVTClubWidgets.h"
 #include "data/KVTDataManager.h"
@@ -50,6 +52,16 @@ KVTPanelMail::KVTPanelMail() {
   Handle("OnPopupCancel", &KVTPanelMail::OnPopupCancel);
 }
 
+void KVTPanelMail::Tick() {
+  KVTPanel::Tick();
+  // A receive or delete whose reply never comes (the transport gave it up or dropped it).
+  if (m_Msg.state == 0 || !KVTWebServer::IsLost(m_nPending)) return;
+  m_Msg.state = 0;
+  m_Msg.idx = -1;
+  m_nPending = 0;
+  if (m_bLockControls) ++m_iFailCount;  // receive-all moves on past it
+}
+
 void KVTPanelMail::ShowOrder() {
   for (int i = 0; i < 2; ++i)
     if (engine::SceneObject* b = m_btnOrder[static_cast<size_t>(i)].Get()) b->SetActive(KVTDataManager::m_iMailListOrder == i);
@@ -71,6 +83,7 @@ void KVTPanelMail::OnHide() {
   if (KVTCtrlList* view = m_ctrlView.Get()) view->DeleteAllItem();
   m_Msg.state = 0;
   m_Msg.idx = -1;
+  m_nPending = 0;
   m_bLockControls = false;
 }
 
@@ -134,10 +147,18 @@ KVTCtrlItemMail* KVTPanelMail::Row(int id) const {
   return row ? row->GetComponent<KVTCtrlItemMail>() : nullptr;
 }
 
-void KVTPanelMail::Receive(int id) {
-  KVTWebServer::inst()->RequestWebServerReceiveMail(id);
+void KVTPanelMail::Pending(int id, uint64_t before) {
+  const uint64_t sent = KVTWebServer::LastQueued();
+  if (sent == before) return;  // nothing went out
   m_Msg.state = 1;
   m_Msg.idx = id;
+  m_nPending = sent;
+}
+
+void KVTPanelMail::Receive(int id) {
+  const uint64_t before = KVTWebServer::LastQueued();
+  KVTWebServer::inst()->RequestWebServerReceiveMail(id);
+  Pending(id, before);
 }
 
 bool KVTPanelMail::OnClickMailGet(int idx) {
@@ -207,15 +228,15 @@ void KVTPanelMail::OnPopupOK(int handle) {
   KVTWebServer* ws = KVTWebServer::inst();
   const int id = handle < 0 ? -handle : handle;
   if (handle < 0) {
-    ws->RequestWebServerReceiveMail(id);
+    Receive(id);
   } else {
     const KVTCtrlItemMail* row = Row(id);
     if (!bIsDelete && row && row->GetMailData().szKeyType == u"Association_Mail" && row->m_iTilte == 160)
       ws->RequestWebServerAssociationJoin(row->m_iParam);
+    const uint64_t before = KVTWebServer::LastQueued();
     ws->RequestWebServerDeleteMail(id);
+    Pending(id, before);
   }
-  m_Msg.state = 1;
-  m_Msg.idx = id;
   bIsDelete = false;
 }
 
@@ -243,11 +264,11 @@ void KVTPanelMail::OnSuccessMail(int32_t iResult, bool bGet, const CReceiveItemL
         CCabinet cabinet;
         cabinet.SetCabinetData(first->GetInt(R::CabinetType), first->GetInt(R::CabinetWearType),
                                first->GetInt(R::CabinetPosType), first->GetInt(R::Grade));
-        if (KVTCtrl* reveal = cm->GetCtrl(eCtrl::PopupEquipGet)) reveal->sceneObject()->Send("SetPopup", std::any(cabinet), false);
+        if (auto* reveal = cm->GetCtrl<KVTCtrlPopupEquipGet>(eCtrl::PopupEquipGet)) reveal->SetPopup(cabinet, skip);
       }
       remove = true;
     } else if (row && row->GetMailData().iType == 28) {
-      if (KVTCtrl* box = cm->GetCtrl(eCtrl::PopupEventBox3D)) box->sceneObject()->Send("SetPopup", std::any(data), false);
+      if (auto* box = cm->GetCtrl<KVTCtrlPopupEventBox>(eCtrl::PopupEventBox3D)) box->SetPopup(data);
       KVTWebServer::inst()->RequestWebServerMailList(KVTDataManager::m_iMailListOrder);
       remove = true;
     } else {
@@ -287,6 +308,7 @@ void KVTPanelMail::OnSuccessMail(int32_t iResult, bool bGet, const CReceiveItemL
   m_bLockControls = locked;
   m_Msg.state = 0;
   m_Msg.idx = -1;
+  m_nPending = 0;
 }
 
 void KVTPanelMail::OnClickGetAll() {

@@ -5,6 +5,7 @@
 // consumable in turn, flips the order and opens the memo list.
 #include <any>
 #include <array>
+#include <cstdint>
 
 #include "engine/Ref.h"
 #include "engine/Routine.h"
@@ -32,6 +33,7 @@ class KVTPanelMail : public KVTPanel, public KVTPanelMailReceiver {
   bool m_bLockControls = false;
 
   KVTPanelMail();
+  void Tick() override;  // also lets go of a pending request whose reply was lost
   void OnUpdatePanel() override;
   void OnHide() override;
   void SetList(const std::any& list) override;
@@ -57,7 +59,9 @@ class KVTPanelMail : public KVTPanel, public KVTPanelMailReceiver {
   engine::Routine OnGetAll();
   KVTCtrlItemMail* Row(int id) const;
   void Receive(int id);
+  void Pending(int id, uint64_t before);  // m_Msg for the request sent after `before`
   void ShowOrder();
   void OnClickMailGetButton(int idx);
   bool m_bShown = false;  // the refresh of this showing has run
+  uint64_t m_nPending = 0;  // the transport's number of the pending request
 };
