@@ -44,6 +44,22 @@ class OrderedMap {
       Add(key, std::move(value));
     }
   }
+  // The value under `key`; a missing key is added first with a default value, at the end of
+  // the order. One look-up either way.
+  V& FindOrAdd(const K& key) {
+    if (slots_.empty()) Rehash(1);
+    const size_t mask = slots_.size() - 1;
+    size_t s = Home(key);
+    for (; slots_[s] != 0; s = (s + 1) & mask)
+      if (items_[slots_[s] - 1u].first == key) return items_[slots_[s] - 1u].second;
+    items_.emplace_back(key, V{});
+    if ((items_.size() * 2) > slots_.size()) {
+      Rehash(items_.size() * 2);
+    } else {
+      slots_[s] = static_cast<uint32_t>(items_.size());
+    }
+    return items_.back().second;
+  }
   bool ContainsKey(const K& key) const { return IndexOf(key) != kNone; }
   const V* Find(const K& key) const {
     const size_t i = IndexOf(key);

@@ -73,4 +73,32 @@ TEST(OrderedMap, SetReplacesInPlaceOrAppends) {
   EXPECT_EQ(m.At(u"alpha"), 20);
 }
 
+TEST(OrderedMap, FindOrAddReturnsTheValueOrAppendsADefaultOne) {
+  auto m = Sample();
+  m.FindOrAdd(u"mu") += 10;
+  EXPECT_EQ(m.FindOrAdd(u"omega"), 0);
+  m.FindOrAdd(u"omega") = 7;
+  EXPECT_EQ(Keys(m), (std::vector<std::u16string>{u"zeta", u"alpha", u"mu", u"beta", u"omega"}));
+  EXPECT_EQ(m.At(u"mu"), 13);
+  EXPECT_EQ(m.At(u"omega"), 7);
+  EXPECT_THROW(m.Add(u"omega", 1), ArgumentException);
+}
+
+TEST(OrderedMap, FindOrAddKeepsEveryKeyFoundAcrossGrowthAndAfterClear) {
+  OrderedMap<int, int> m;
+  for (int round = 0; round < 2; ++round) {
+    m.Clear();
+    for (int k = 0; k < 300; ++k) m.FindOrAdd(k * 10000 + 7) = k;
+    for (int k = 0; k < 300; k += 2) ++m.FindOrAdd(k * 10000 + 7);
+    ASSERT_EQ(m.Count(), 300u);
+    int expected = 0;
+    for (const auto& [key, value] : m) {
+      EXPECT_EQ(key, expected * 10000 + 7);
+      EXPECT_EQ(value, expected + (expected % 2 == 0 ? 1 : 0));
+      ++expected;
+    }
+    EXPECT_EQ(m.Find(5), nullptr);
+  }
+}
+
 }  // namespace

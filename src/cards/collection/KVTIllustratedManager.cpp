@@ -18,12 +18,7 @@ void KVTIllustratedManager::OnSetList(const CPlayerList& list) {
     const int b = license % 10000;
     const int r = license / 10000 - 1;
     if (r < 0 || r >= kRows) continue;
-    Owned* owned = m_mapHasPlayers->Find(b);
-    if (!owned) {
-      m_mapHasPlayers->Add(b, Owned{});
-      owned = &std::prev(m_mapHasPlayers->end())->second;
-    }
-    (*owned)[static_cast<size_t>(r)] = p->GetInt(eKVTMSGPlayer::ID);
+    m_mapHasPlayers->FindOrAdd(b)[static_cast<size_t>(r)] = p->GetInt(eKVTMSGPlayer::ID);
   }
 }
 
