@@ -7,7 +7,7 @@
 
 #include "catalogue/CatalogueReplyFixture.h"
 #include "server/receivers/KVTPanelHomeReceiver.h"
-#include "social/KVTPanelAssosiation.h"
+#include "social/association/KVTPanelAssosiation.h"
 #include "support/CatalogueRecordRows.h"
 
 namespace kvt::test {
