@@ -5,6 +5,15 @@
 #include "shell/KVTSceneRegistry.h"
 #include "social/mail/KVTCtrlPopupMemo.h"
 #include "social/association/KVTPanelAssosiation.h"
+#include "social/association/KVTCtrlPopupAssosiationFound.h"
+#include "social/association/KVTCtrlPopupAssosiationChangeName.h"
+#include "social/association/KVTCtrlPopupAssosiationChangeEmblem.h"
+#include "social/association/KVTCtrlPopupAssosiationInvite.h"
+#include "social/association/KVTCtrlPopupAssosiationDonation.h"
+#include "social/association/KVTCtrlPopupAssosiationLevelUp.h"
+#include "social/association/KVTCtrlPopupAssosiationUpgrade.h"
+#include "social/association/KVTCtrlPopupAssosiationAdjust.h"
+#include "social/association/KVTCtrlPopupAssosiationMandate.h"
 #include "social/friends/KVTPanelFriend.h"
 #include "social/mail/KVTPanelMail.h"
 #include "social/chat/KVTCtrlChat.h"
@@ -25,6 +34,15 @@ void Register() {
   KVTSceneRegistry::AddCtrl(eCtrl::PupupClubInfo, &KVTCtrlPopupClubInfo::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoSend, &KVTCtrlPopupEMail::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoRead, &KVTCtrlPopupEMailRead::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoFound, &KVTCtrlPopupAssosiationFound::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoChangeName, &KVTCtrlPopupAssosiationChangeName::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoChangeEmblem, &KVTCtrlPopupAssosiationChangeEmblem::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoInvite, &KVTCtrlPopupAssosiationInvite::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoDonation, &KVTCtrlPopupAssosiationDonation::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoLevelUp, &KVTCtrlPopupAssosiationLevelUp::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoUpgrade, &KVTCtrlPopupAssosiationUpgrade::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoAdjust, &KVTCtrlPopupAssosiationAdjust::Build);
+  KVTSceneRegistry::AddCtrl(eCtrl::PopupAssoMandate, &KVTCtrlPopupAssosiationMandate::Build);
   // A refused delete shows its memo row again (the row is hidden when the delete is sent).
   KVTReplyRoutes::Set(eKVTMessage::DeleteMemo, {eReplyHandling::BeforeResult, [](const KVTReply& r) {
                         KVTCtrlManager* cm = KVTCtrlManager::inst();

@@ -681,6 +681,55 @@ TEST_F(AssociationScreen, FoundingNeedsClubLevelThirty) {
   EXPECT_FALSE(cm()->IsShown(eCtrl::PopupAssoFound));
 }
 
+TEST_F(AssociationScreen, TheButtonsOpenTheirDialogs) {
+  struct Case {
+    const char* what;
+    void (*press)(KVTPanelAssosiation*);
+    eCtrl slot;
+  };
+  const std::vector<Case> cases = {
+      {"found", [](KVTPanelAssosiation* s) { s->OnClickFound(); }, eCtrl::PopupAssoFound},
+      {"rename", [](KVTPanelAssosiation* s) { s->OnClickChangeName(); }, eCtrl::PopupAssoChangeName},
+      {"emblem", [](KVTPanelAssosiation* s) { s->OnClickAssosiationEmblemEdit(); }, eCtrl::PopupAssoChangeEmblem},
+      {"invite", [](KVTPanelAssosiation* s) { s->OnClickInvite(); }, eCtrl::PopupAssoInvite},
+      {"donation", [](KVTPanelAssosiation* s) { s->OnClickDonate(); }, eCtrl::PopupAssoDonation},
+      {"level up", [](KVTPanelAssosiation* s) { s->OnClickLevelUp(); }, eCtrl::PopupAssoLevelUp},
+      {"learn", [](KVTPanelAssosiation* s) { s->OnClickUpgrade(1); }, eCtrl::PopupAssoUpgrade},
+      {"upgrade", [](KVTPanelAssosiation* s) { s->OnClickUpgrade(2); }, eCtrl::PopupAssoUpgrade},
+      {"buff", [](KVTPanelAssosiation* s) { s->OnClickAdjust(2); }, eCtrl::PopupAssoAdjust},
+      {"hand-over", [](KVTPanelAssosiation* s) {
+         s->OnClickMemberList(kOther);
+         s->OnClickMemberMandate();
+       },
+       eCtrl::PopupAssoMandate},
+  };
+  sAssociation a;
+  a.buildings = {sBuilding{0, 0}, sBuilding{4, 0}, sBuilding{}, sBuilding{}, sBuilding{}};
+  AnswerInfo(a, {kMyClub, "Test Club"});
+  AnswerMembers(json::array({Member({kMyClub, "Test Club"}), Member({kOther, "Other"})}));
+  Open();
+  Tab_(1);
+  Tab_(0);
+  for (const Case& c : cases) {
+    c.press(screen());
+    tw.RunFrames(2);
+    EXPECT_TRUE(cm()->IsShown(c.slot)) << c.what;
+    cm()->SetShown(c.slot, false);
+    cm()->ReleaseCollider(cm()->GetCtrl(c.slot)->sceneObject());
+  }
+}
+
+TEST_F(AssociationScreen, OnlyTheLeaderEditsTheEmblem) {
+  sAssociation a;
+  a.leader = kOther;
+  a.subLeader = kMyClub;
+  AnswerInfo(a, {kMyClub, "Test Club"});
+  Open();
+  screen()->OnClickAssosiationEmblemEdit();
+  tw.RunFrames(2);
+  EXPECT_FALSE(cm()->IsShown(eCtrl::PopupAssoChangeEmblem));
+}
+
 // ---- shop ----
 
 TEST_F(AssociationScreen, ShopRowsByLimitAndOwnContribution) {

@@ -13,6 +13,11 @@ using engine::text::Format;
 using A = eKVTMSGAssociationInfo;
 }  // namespace
 
+const std::shared_ptr<const engine::Texture>& KVTCtrlItemAssosiation::DefaultPicture() {
+  static const auto picture = std::make_shared<const engine::Texture>(engine::Texture{"Emblem_Assosiation_Default", 64, 64, {}});
+  return picture;
+}
+
 void KVTCtrlItemAssosiation::SetData(const CAssociationInfo& info) {
   // No default address here: an empty emblem leaves the picture's own default.
   if (DownloadTextureEmblem* picture = m_sprPicture.Get()) picture->SetTexture(Format(u"http://{0}", info.GetText(A::Emblem)));
@@ -37,6 +42,7 @@ KVTRowTemplate KVTCtrlItemAssosiation::Template(engine::SceneObject* target) {
     picture->transform().localPosition = {-380, 0, 0};
     picture->AddComponent<engine::ui::TextureImage>();
     row->m_sprPicture = picture->AddComponent<DownloadTextureEmblem>();
+    row->m_sprPicture->mDefaultTex = DefaultPicture();
     row->m_lblName = kvt::club::MakeLabel(o, "lblName", -250, 20);
     row->m_lblLevel = kvt::club::MakeLabel(o, "lblLevel", -250, -20);
     row->m_lblDesc = kvt::club::MakeLabel(o, "lblDesc", -50, 20);

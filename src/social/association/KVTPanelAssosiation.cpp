@@ -23,6 +23,15 @@
 #include "social/association/KVTCtrlItemAssosiationBuff.h"
 #include "social/association/KVTCtrlItemAssosiationMember.h"
 #include "social/association/KVTCtrlItemAssosiationShopList.h"
+#include "social/association/KVTCtrlPopupAssosiationAdjust.h"
+#include "social/association/KVTCtrlPopupAssosiationChangeEmblem.h"
+#include "social/association/KVTCtrlPopupAssosiationChangeName.h"
+#include "social/association/KVTCtrlPopupAssosiationDonation.h"
+#include "social/association/KVTCtrlPopupAssosiationFound.h"
+#include "social/association/KVTCtrlPopupAssosiationInvite.h"
+#include "social/association/KVTCtrlPopupAssosiationLevelUp.h"
+#include "social/association/KVTCtrlPopupAssosiationMandate.h"
+#include "social/association/KVTCtrlPopupAssosiationUpgrade.h"
 
 namespace {
 
@@ -93,20 +102,16 @@ void FillList(KVTCtrlList* view, const KVTRowTemplate& rowTemplate, const Rows& 
 
 }  // namespace
 
-// ---- the dialogs (slots PopupAssoFound .. PopupAssoMandate) ----
-namespace kvt::social {
 namespace {
-void OpenFoundDialog() {}
-void OpenMandateDialog(int, const std::u16string&) {}
-void OpenInviteDialog() {}
-void OpenChangeNameDialog(int) {}
-void OpenChangeEmblemDialog(const std::u16string&) {}
-void OpenLevelUpDialog(int, int) {}
-void OpenDonationDialog() {}
-void OpenUpgradeDialog(int, int, int) {}
-void OpenAdjustDialog(int, int, int, int) {}
+
+// Opens the dialog of `slot` through its own SetPopup.
+template <class Dialog, class... Args>
+void OpenDialog(eCtrl slot, const Args&... args) {
+  if (KVTCtrlManager* controls = KVTCtrlManager::inst())
+    if (auto* dialog = controls->GetCtrl<Dialog>(slot)) dialog->SetPopup(args...);
+}
+
 }  // namespace
-}  // namespace kvt::social
 
 int KVTPanelAssosiation::GetMemberLimit(int level) {
   if (level < 1) return KVTGlobal::associationMemberMin;
@@ -180,7 +185,7 @@ void KVTPanelAssosiation::OnClickFound() {
     Toast(Data() ? Data()->GetClientMessage(u"assosiationLevelLimit") : std::u16string{});
     return;
   }
-  kvt::social::OpenFoundDialog();
+  OpenDialog<KVTCtrlPopupAssosiationFound>(eCtrl::PopupAssoFound);
 }
 
 void KVTPanelAssosiation::OnClickClosure() {
@@ -213,7 +218,7 @@ void KVTPanelAssosiation::OnClickMemberRelease() {
 void KVTPanelAssosiation::OnClickMemberMandate() {
   const KVTCtrl* row = SelectedMemberRow();
   if (!row) return;
-  kvt::social::OpenMandateDialog(m_targetClubID, row->GetItemName());
+  OpenDialog<KVTCtrlPopupAssosiationMandate>(eCtrl::PopupAssoMandate, m_targetClubID, row->GetItemName());
 }
 
 void KVTPanelAssosiation::OnPopupOK(int handle) {
@@ -227,15 +232,15 @@ void KVTPanelAssosiation::OnPopupOK(int handle) {
   }
 }
 
-void KVTPanelAssosiation::OnClickInvite() { kvt::social::OpenInviteDialog(); }
-void KVTPanelAssosiation::OnClickChangeName() { kvt::social::OpenChangeNameDialog(m_iContribution); }
+void KVTPanelAssosiation::OnClickInvite() { OpenDialog<KVTCtrlPopupAssosiationInvite>(eCtrl::PopupAssoInvite); }
+void KVTPanelAssosiation::OnClickChangeName() { OpenDialog<KVTCtrlPopupAssosiationChangeName>(eCtrl::PopupAssoChangeName, m_iContribution); }
 
 void KVTPanelAssosiation::OnClickAssosiationEmblemEdit() {
-  if (m_bLeader) kvt::social::OpenChangeEmblemDialog(m_strEmblem);
+  if (m_bLeader) OpenDialog<KVTCtrlPopupAssosiationChangeEmblem>(eCtrl::PopupAssoChangeEmblem, m_strEmblem);
 }
 
-void KVTPanelAssosiation::OnClickLevelUp() { kvt::social::OpenLevelUpDialog(m_iLevel, m_iContribution); }
-void KVTPanelAssosiation::OnClickDonate() { kvt::social::OpenDonationDialog(); }
+void KVTPanelAssosiation::OnClickLevelUp() { OpenDialog<KVTCtrlPopupAssosiationLevelUp>(eCtrl::PopupAssoLevelUp, m_iLevel, m_iContribution); }
+void KVTPanelAssosiation::OnClickDonate() { OpenDialog<KVTCtrlPopupAssosiationDonation>(eCtrl::PopupAssoDonation); }
 
 void KVTPanelAssosiation::OnClickAssociationAttendance() {
   if (KVTWebServer* ws = Server()) ws->RequestWebServerAssociationAttendance();
@@ -248,13 +253,13 @@ void KVTPanelAssosiation::OnClickUpgrade(int buffIndex) {
     Toast(Data() ? Data()->GetString(u"serverMsg", 2) : std::u16string{});
     return;
   }
-  kvt::social::OpenUpgradeDialog(buffIndex, row->iBuffLevel, m_iContribution);
+  OpenDialog<KVTCtrlPopupAssosiationUpgrade>(eCtrl::PopupAssoUpgrade, buffIndex, row->iBuffLevel, m_iContribution);
 }
 
 void KVTPanelAssosiation::OnClickAdjust(int buffIndex) {
   const auto* row = RowIn<KVTCtrlItemAssosiationBuff>(List(eTab::Info), buffIndex);
   if (!row) return;
-  kvt::social::OpenAdjustDialog(buffIndex, row->iBuffLevel, m_iContribution, m_iCurMemberCount);
+  OpenDialog<KVTCtrlPopupAssosiationAdjust>(eCtrl::PopupAssoAdjust, buffIndex, row->iBuffLevel, m_iContribution, m_iCurMemberCount);
 }
 
 void KVTPanelAssosiation::OnClickFind() {
@@ -487,6 +492,7 @@ KVTPanel* KVTPanelAssosiation::Build(engine::SceneObject* root) {
   engine::SceneObject* picture = Node(page, "sprPicture", {-500, 180, 0});
   picture->AddComponent<engine::ui::TextureImage>();
   screen->m_sprPicture = picture->AddComponent<DownloadTextureEmblem>();
+  screen->m_sprPicture->mDefaultTex = KVTCtrlItemAssosiation::DefaultPicture();
   Button(page, root, "btnEmblem", "OnClickAssosiationEmblemEdit", {-500, 100, 0});
   screen->m_inpIntroduce = Input(page, "inpIntroduce", {-100, 200, 0});
   Button(page, root, "btnIntroduce", "OnClickAssociationIntroduce", {120, 200, 0});
