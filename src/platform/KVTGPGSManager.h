@@ -1,8 +1,9 @@
 #pragma once
-// KVTGPGSManager: the game-services bridge. Only the sign-in result is used; achievements and
-// the achievement list report nothing in this build.
+// KVTGPGSManager: the game-services bridge. Only the sign-in result is used; achievements are
+// only kept in the order completed, and the achievement list reports nothing in this build.
 #include <array>
 #include <string>
+#include <vector>
 
 #include "data/KVTSingleton.h"
 
@@ -42,7 +43,10 @@ class KVTGPGSManager : public KVTSingleton<KVTGPGSManager> {
   void GPGSLogin(std::u16string result);  // callback of the activity
   std::u16string GetUserName() const { return {}; }
   std::u16string GetUserID() const { return {}; }
-  void AchievementComplete(eKVTGPGSAchievement) {}
+  // The achievements completed so far, in order (nothing is reported further in this build).
+  std::vector<eKVTGPGSAchievement> m_listCompleted;
+
+  void AchievementComplete(eKVTGPGSAchievement achievement) { m_listCompleted.push_back(achievement); }
   void ShowAchievementsUI() {}
   void SignIn() {}
   void SignOut() {}

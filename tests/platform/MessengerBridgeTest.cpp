@@ -101,9 +101,9 @@ TEST_F(MessengerBridge, FriendPageGoesToTheFriendScreen) {
       u"{\"Success\":\"0\",\"FriendsTotalCount\":\"51\",\"FriendsList\":[{\"UserID\":\"f1\",\"Nickname\":\"A\"}]}";
   AnswerPomel("PomelFriendsList", page);
   auto* friends = pm()->GetPanel<KVTPanelFriend>(eKVTPanel::Friend);
-  ASSERT_TRUE(friends->m_jsonFriendsPage.has_value());
-  EXPECT_EQ((*friends->m_jsonFriendsPage)["FriendsList"][0]["UserID"], "f1");
-  EXPECT_EQ(KVTPomelManager::FriendLastPage(std::stoi((*friends->m_jsonFriendsPage)["FriendsTotalCount"].get<std::string>())), 1);
+  ASSERT_TRUE(friends->m_jsFriendsList.has_value());
+  EXPECT_EQ((*friends->m_jsFriendsList)["FriendsList"][0]["UserID"], "f1");
+  EXPECT_EQ(KVTPomelManager::FriendLastPage(std::stoi((*friends->m_jsFriendsList)["FriendsTotalCount"].get<std::string>())), 1);
   EXPECT_TRUE(Toasts().empty());
 }
 
@@ -124,7 +124,7 @@ TEST_F(MessengerBridge, FriendListFailureToastsAndEndsTheForcedIndicator) {
     EXPECT_EQ(Toasts(), std::vector<std::string>{ClientMessage(key)}) << Utf8(answer);
     EXPECT_FALSE(LoadingShown()) << Utf8(answer);
   }
-  EXPECT_FALSE(pm()->GetPanel<KVTPanelFriend>(eKVTPanel::Friend)->m_jsonFriendsPage.has_value());
+  EXPECT_FALSE(pm()->GetPanel<KVTPanelFriend>(eKVTPanel::Friend)->m_jsFriendsList.has_value());
 }
 
 TEST(FriendPages, LastPageAndBounds) {

@@ -13,6 +13,7 @@
 #include "engine/ui/ToggleSwitch.h"
 #include "localserver/CatalogueRows.h"
 #include "modes/ModesFixture.h"
+#include "platform/KVTGPGSManager.h"
 #include "social/KVTSocialRegistry.h"
 #include "social/friends/KVTCtrlItemFriend.h"
 #include "social/friends/KVTPanelFriend.h"
@@ -167,11 +168,65 @@ TEST_F(Friends, AStateOutsideTheTableLeavesTheTemplateAsItWas) {
   EXPECT_EQ(CountText(), u"2/32");
 }
 
-TEST_F(Friends, AListWithAShortRowIsNotShown) {
-  AnswerList(eKVTMessage::FriendList, nlohmann::json::array({Friend(24, "Fine", 10), nlohmann::json::array({"22", "Short"})}));
+TEST_F(Friends, AShortRowIsLeftOutAndTheGoodRowsAreShown) {
+  struct Case {
+    const char* what;
+    nlohmann::json bad;
+  };
+  const std::vector<Case> cases = {{"short row", nlohmann::json::array({"22", "Short"})},
+                                   {"row not an array", "22"},
+                                   {"empty row", nlohmann::json::array()}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AnswerList(eKVTMessage::FriendList, nlohmann::json::array({Friend(24, "Fine", 10), c.bad, Friend(25, "Also", 10)}));
+    LogCapture log;
+    Open();
+    EXPECT_EQ(RowNames(0), (std::vector<std::string>{"24", "25"}));
+    EXPECT_EQ(CountText(), u"2/32");
+    EXPECT_TRUE(log.Contains("row is left out")) << log.Dump();
+    pm()->SetCurPanel(eKVTPanel::Home);
+    ASSERT_TRUE(RunUntilIdle());
+    tw.RunFrames(2);
+  }
+}
+
+TEST_F(Friends, ThirtyFriendsReportTheAchievementTwentyNineDoNot) {
+  tw.world().Build([&] { tw->CreateObject(KVTGPGSManager::kTypeName)->AddComponent<KVTGPGSManager>(); });
+  tw.RunFrame();
+  for (auto [rows, reported] : {std::pair{29, false}, std::pair{30, true}}) {
+    SCOPED_TRACE(std::to_string(rows) + " friends");
+    KVTGPGSManager::inst()->m_listCompleted.clear();
+    nlohmann::json list = nlohmann::json::array();
+    for (int i = 0; i < rows; ++i) list.push_back(Friend(300 + i, "F" + std::to_string(i), 10));
+    AnswerList(eKVTMessage::FriendList, list);
+    Open();
+    ASSERT_EQ(static_cast<int>(RowNames(0).size()), rows);
+    const auto& done = KVTGPGSManager::inst()->m_listCompleted;
+    EXPECT_EQ(std::count(done.begin(), done.end(), eKVTGPGSAchievement::Achievement5) > 0, reported);
+    pm()->SetCurPanel(eKVTPanel::Home);
+    ASSERT_TRUE(RunUntilIdle());
+    tw.RunFrames(2);
+  }
+}
+
+TEST_F(Friends, AGiftReplyAfterATabSwitchLeavesTheNewTabsListWhole) {
+  AnswerList(eKVTMessage::FriendList, nlohmann::json::array({Friend(131, "Giftee", 10, 1)}));
+  AnswerList(eKVTMessage::FriendReceiveList, nlohmann::json::array({Friend(132, "Asker", 30), Friend(133, "Other", 30)}));
+  Answer(eKVTMessage::FriendTrophy, nlohmann::json{});
   Open();
-  EXPECT_TRUE(RowNames(0).empty());
-  EXPECT_EQ(screen()->FindRow(24), nullptr);
+  const size_t lists = server.Count("FriendList");
+  screen()->OnClickFriendTrophy(131);
+  screen()->OnClickTab(1);  // before the gift's reply
+  Settle();
+  ASSERT_EQ(server.Count("FriendTrophy"), 1u);
+  EXPECT_EQ(RowNames(1), (std::vector<std::string>{"132", "133"}));
+  EXPECT_EQ(server.Count("FriendList"), lists);  // no refresh of a tab no longer shown
+  EXPECT_FALSE(screen()->m_bJustPropertyChanged);
+  // Back on the friends tab, its list is filled whole again.
+  screen()->OnClickTab(0);
+  Settle();
+  EXPECT_EQ(RowNames(0), std::vector<std::string>{"131"});
+  EXPECT_EQ(CountText(), u"1/32");
 }
 
 TEST_F(Friends, RematchMarkAndGiftButton) {

@@ -6,12 +6,14 @@
 #include "club/KVTClubManager.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "engine/Log.h"
 #include "engine/text/Text.h"
 #include "server/KVTReply.h"
 #include "server/KVTReplyRoutes.h"
 #include "server/KVTWebServer.h"
 #include "server/catalogue/KVTCatalogue.h"
 #include "server/catalogue/KVTCatalogueEffects.h"
+#include "server/records/CRecordError.h"
 #include "server/receivers/KVTCtrlPopupChattingReceiver.h"
 #include "server/receivers/KVTCtrlPopupClubInfoReceiver.h"
 #include "server/receivers/KVTCtrlPopupEMailReadReceiver.h"
@@ -43,8 +45,24 @@ KVTPanelFriendReceiver* EnabledFriend() {
 
 // ---- friends ----
 
+// The friend rows of a list reply: a bad row (short, not an array) is left out with a log
+// line and the good ones are kept. A reply without the list is bad as a whole (it throws).
+CFriendList ReadFriendRows(const KVTReply& r) {
+  CFriendList list;
+  const int32_t count = CMessageBase::CountRows(r.json, CFriend::kKey);
+  for (int32_t i = 0; i < count; ++i) {
+    try {
+      list.cFriend.emplace_back(r.json, i);
+    } catch (const CRecordError& e) {
+      engine::Log::Warning(std::string(KVTMessageTable::GetName(r.kind)) + ": " + e.what() + "; the row is left out");
+    }
+  }
+  list.nCount = static_cast<int32_t>(list.cFriend.size());
+  return list;
+}
+
 void OnFriendList(const KVTReply& r) {
-  CFriendList list(r.json);
+  CFriendList list = ReadFriendRows(r);
   if (KVTPanel* friends = KVTReply::EnabledPanel(eKVTPanel::Friend)) friends->SetList(KVTMakeReplyList(std::move(list)));
 }
 

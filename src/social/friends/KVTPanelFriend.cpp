@@ -7,6 +7,7 @@
 #include "data/Fa.h"
 #include "data/KVTDataManager.h"
 #include "data/KVTGlobal.h"
+#include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/text/Text.h"
 #include "engine/ui/ClickRelay.h"
@@ -16,14 +17,19 @@
 #include "live/KVTLiveTeam.h"
 #include "modes/KVTMatchStartFlow.h"
 #include "platform/KVTGPGSManager.h"
+#include "platform/KVTPlatformText.h"
+#include "platform/KVTPomelManager.h"
 #include "server/KVTWebServer.h"
 #include "shell/KVTButtonMessage.h"
+#include "shell/KVTCtrlLoading.h"
 #include "shell/KVTCtrlManager.h"
+#include "shell/KVTCtrlPage.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTListBuilder.h"
 #include "shell/KVTPanelManager.h"
 #include "shell/KVTReplyList.h"
 #include "social/friends/KVTCtrlItemFriend.h"
+#include "social/friends/KVTCtrlItemPomelFriend.h"
 
 namespace {
 
@@ -45,6 +51,20 @@ KVTWebServer* Server() { return KVTWebServer::inst(); }
 std::u16string ClientMessage(std::u16string_view key) { return Data() ? Data()->GetClientMessage(key) : std::u16string{}; }
 std::u16string ClientMessage(int number) { return Data() ? Data()->GetClientMessage(number) : std::u16string{}; }
 std::u16string PopupMessage(std::u16string_view key) { return Data() ? Data()->GetPopupMessage(key) : std::u16string{}; }
+std::u16string String(std::u16string_view category, std::u16string_view key) {
+  return Data() ? Data()->GetString(category, key) : std::u16string{};
+}
+
+KVTCtrlLoading* Loading() {
+  KVTCtrlManager* controls = KVTCtrlManager::inst();
+  return controls ? controls->GetCtrl<KVTCtrlLoading>(eCtrl::Loading) : nullptr;
+}
+
+// A member of a messenger friend as text; none when missing.
+std::u16string MemberText(const nlohmann::json& obj, const char* key) {
+  auto it = obj.find(key);
+  return it == obj.end() ? std::u16string{} : kvt::platform::JsonText(*it);
+}
 
 void Toast(const std::u16string& text) {
   if (KVTCtrlManager* controls = KVTCtrlManager::inst()) controls->ActiveMessage(text);
@@ -72,6 +92,8 @@ KVTPanelFriend::KVTPanelFriend() {
   Handle("OnClickFriendDel", &KVTPanelFriend::OnClickFriendDel);
   Handle("OnClickSendAll", &KVTPanelFriend::OnClickSendAll);
   Handle("OnClickFriendInvitation", &KVTPanelFriend::OnClickFriendInvitation);
+  Handle("OnClickPageDown", &KVTPanelFriend::OnClickPageDown);
+  Handle("OnClickPageUp", &KVTPanelFriend::OnClickPageUp);
   Handle("OnPopupOK", &KVTPanelFriend::OnPopupOK);
 }
 
@@ -120,6 +142,8 @@ void KVTPanelFriend::OnClickTab(int idx) {
   // Send-all works on the list being emptied or refilled: it ends here.
   StopRoutine("OnSendAll");
   bTrophyResult = true;
+  // The rows a pending in-place refresh was meant for are gone with the tab left.
+  m_bJustPropertyChanged = false;
   if (left != eTab::Invite) {
     if (KVTCtrlList* list = m_ctrlView[static_cast<size_t>(left)].Get()) list->DeleteAllItem();
   }
@@ -135,7 +159,10 @@ void KVTPanelFriend::OnClickTab(int idx) {
     case eTab::Add:
       if (ws) ws->RequestWebServerFriendRecommend();
       break;
-    case eTab::Invite: UpdateControls(); break;
+    case eTab::Invite:
+      StartPomelPageLoad();
+      UpdateControls();
+      break;
   }
 }
 
@@ -160,12 +187,16 @@ void KVTPanelFriend::OnClickFriendFind() {
 }
 
 void KVTPanelFriend::SetList(const std::any& list) {
+  if (const auto* page = std::any_cast<nlohmann::json>(&list)) {
+    SetPomelList(*page);
+    return;
+  }
   const CFriendList* friends = KVTReplyListAs<CFriendList>(list, "KVTPanelFriend");
   if (!friends) return;
   KVTCtrlList* view = CurrentList();
   if (!view) return;  // the Invite tab takes messenger pages only
   if (engine::SceneObject* page = m_invitePage.Get()) page->SetActive(false);
-  if (m_bJustPropertyChanged) {
+  if (m_bJustPropertyChanged && m_eJustPropertyChangedTab == m_eCurTab) {
     for (const CFriend& record : friends->cFriend)
       if (KVTCtrlItemFriend* row = RowOf(view->GetListItem(engine::text::ToUtf8(record.GetText(F::ClubID)))))
         row->SetData(record);
@@ -190,6 +221,9 @@ void KVTPanelFriend::UpdateControls() {
   if (m_eCurTab == eTab::Add) {
     KVTCtrlList* list = CurrentList();
     if (!list || list->GetVisibleChildCount() == 0) Toast(ClientMessage(u"noResult"));
+  } else if (m_eCurTab == eTab::Invite) {
+    if (engine::ui::TextLabel* invites = m_lblInviteCount.Get())
+      invites->text = Format(u"({0})", Format(String(u"friend", u"invite"), club ? club->GetFriendInvite() : 0));
   } else if (m_eCurTab == eTab::List) {
     KVTCtrlList* list = CurrentList();
     const int rows = list ? list->GetVisibleChildCount() : 0;
@@ -248,6 +282,7 @@ void KVTPanelFriend::OnClickFriendReject(int id) {
 
 void KVTPanelFriend::OnClickFriendTrophy(int id) {
   m_iPressedItem = id;
+  m_eTrophyTab = m_eCurTab;
   if (KVTWebServer* ws = Server()) {
     ws->RequestWebServerFriendTrophy(id);
     ws->RequestWebServerMissionTutorialClear(kMissionTrophy);
@@ -407,9 +442,13 @@ void KVTPanelFriend::OnFriendResult(int32_t type, int32_t iResult) {
 
 void KVTPanelFriend::OnFriendTrophyResult(int32_t iResult) {
   if (iResult == 0) Toast(ClientMessage(u"send"));
-  if (KVTWebServer* ws = Server()) ws->RequestWebServerFriendList();
   bTrophyResult = true;
+  // The refresh is for the rows of the gift's tab; a tab left meanwhile asks its list afresh
+  // when it is chosen again.
+  if (m_eCurTab != m_eTrophyTab) return;
+  if (KVTWebServer* ws = Server()) ws->RequestWebServerFriendList();
   m_bJustPropertyChanged = true;
+  m_eJustPropertyChangedTab = m_eTrophyTab;
 }
 
 void KVTPanelFriend::SetOpponentTeam(const CMatchAddStatsList& addStats, const CClubInfo& club, const CPlayerList& players) {
@@ -417,6 +456,108 @@ void KVTPanelFriend::SetOpponentTeam(const CMatchAddStatsList& addStats, const C
   if (KVTLiveManager* live = KVTLiveManager::inst())
     StartRoutine(live->BeginLiveMode(eKVTMatchType::Friendly, addStats, club, players));
   if (KVTWebServer* ws = Server()) ws->RequestWebServerMissionTutorialClear(kMissionMatch);
+}
+
+// ---- the Invite tab ----
+
+void KVTPanelFriend::StartPomelPageLoad() {
+  StopRoutine("GetPomelFriendsList");
+  StartRoutine(GetPomelFriendsList(), "GetPomelFriendsList");
+}
+
+void KVTPanelFriend::OnClickPageDown() {
+  const int page = KVTPomelManager::FriendPageDown(currentPage);
+  if (page == currentPage) return;
+  currentPage = page;
+  StartPomelPageLoad();
+}
+
+void KVTPanelFriend::OnClickPageUp() {
+  const int page = KVTPomelManager::FriendPageUp(currentPage, maxPage);
+  if (page == currentPage) return;
+  currentPage = page;
+  StartPomelPageLoad();
+}
+
+engine::Routine KVTPanelFriend::GetPomelFriendsList() {
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingOpenForce();
+  m_bPomelWaiting = true;
+  m_jsFriendsList.reset();
+  if (KVTPomelManager* pomel = KVTPomelManager::inst())
+    pomel->FriendsList(0, currentPage * KVTPomelManager::kFriendPageSize, KVTPomelManager::kFriendPageSize);
+  float waited = 0;
+  while (!m_jsFriendsList) {
+    if (waited >= kPomelPageWaitCap) {
+      engine::Log::Warning("KVTPanelFriend: no messenger page after " + std::to_string(static_cast<int>(kPomelPageWaitCap)) +
+                           " s; the wait ends");
+      break;
+    }
+    co_await engine::WaitFrame{};
+    waited += world().time().deltaTime;
+  }
+  if (m_jsFriendsList) SetPomelList(*m_jsFriendsList);
+  m_bPomelWaiting = false;
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingCloseForce();
+}
+
+void KVTPanelFriend::OnHide() {
+  // The page wait ends with the screen: its loading indicator goes with it.
+  if (!m_bPomelWaiting) return;
+  m_bPomelWaiting = false;
+  if (KVTCtrlLoading* loading = Loading()) loading->LoadingCloseForce();
+}
+
+void KVTPanelFriend::SetPomelList(const nlohmann::json& page) {
+  KVTCtrlList* view = m_ctrlViewPomel.Get();
+  if (!view) return;
+  view->DeleteAllItem();
+  view->BeginAdd();
+  int total = 0;
+  if (page.is_object() && page.contains("FriendsTotalCount")) {
+    total = engine::text::ParseIntOr(kvt::platform::JsonText(page["FriendsTotalCount"]), 0);
+    if (total < 0) {
+      engine::Log::Warning("KVTPanelFriend: messenger page with FriendsTotalCount " + std::to_string(total) + "; read as 0");
+      total = 0;
+    }
+  } else {
+    engine::Log::Warning("KVTPanelFriend: messenger page without FriendsTotalCount; read as 0");
+  }
+  maxPage = KVTPomelManager::FriendLastPage(total);
+  if (KVTCtrlPage* pager = m_ctrlPage.Get()) pager->SetPage(currentPage, maxPage);
+  const nlohmann::json* friends = page.is_object() && page.contains("FriendsList") ? &page["FriendsList"] : nullptr;
+  if (!friends || !friends->is_array()) {
+    engine::Log::Warning("KVTPanelFriend: messenger page without a FriendsList array; an empty page");
+    friends = nullptr;
+  }
+  for (size_t i = 0; friends && i < friends->size(); ++i) {
+    const nlohmann::json& entry = (*friends)[i];
+    if (!entry.is_object()) {
+      engine::Log::Warning("KVTPanelFriend: messenger friend " + std::to_string(i) + " is not an object; left out");
+      continue;
+    }
+    engine::SceneObject* o = view->Adding(m_pfPomelItem);
+    if (!o) continue;
+    o->SetName(engine::text::ToUtf8(MemberText(entry, "UserID")));
+    if (auto* row = o->GetComponent<KVTCtrlItemPomelFriend>())
+      row->SetData(MemberText(entry, "UserUUID"), MemberText(entry, "Nickname"), MemberText(entry, "ThumbnailImage"),
+                   MemberText(entry, "TalkOs"), MemberText(entry, "AllowedMsg"));
+  }
+  view->EndAdd();
+  Kavetor::KVTGridController::ArrangeGrid(view->m_grid.Get(), true);
+}
+
+void KVTPanelFriend::OnFriendInviteSuccess(int32_t nParam) {
+  if (m_eCurTab == eTab::Invite) UpdateControls();
+  if (nParam == 0) StartRoutine(OnDelayMessage(), "OnDelayMessage");
+}
+
+engine::Routine KVTPanelFriend::OnDelayMessage() {
+  float timer = 0;
+  while (timer < kInviteMailDelay) {
+    co_await engine::WaitFrame{};
+    timer += world().time().deltaTime;
+  }
+  Toast(ClientMessage(u"receiveMail"));
 }
 
 // ---- scene ----
@@ -465,8 +606,26 @@ KVTPanel* KVTPanelFriend::Build(engine::SceneObject* root) {
   const char* lists[3] = {"lstFriend", "lstReceive", "lstAdd"};
   for (size_t t = 0; t < 3; ++t) screen->m_ctrlView[t] = kvt::shell::BuildList(root, lists[t], layout);
   screen->m_pfItem = [root](engine::SceneObject* parent) { return KVTCtrlItemFriend::Build(parent, root)->sceneObject(); };
-  screen->m_invitePage = Node(root, "InvitePage");
-  screen->m_invitePage->SetActive(false);
+  engine::SceneObject* invite = Node(root, "InvitePage");
+  screen->m_invitePage = invite;
+  screen->m_ctrlViewPomel = kvt::shell::BuildList(invite, "lstPomel", layout);
+  screen->m_pfPomelItem = [](engine::SceneObject* parent) { return KVTCtrlItemPomelFriend::Build(parent)->sceneObject(); };
+  engine::SceneObject* pager = Node(invite, "ctrlPage", {0, -300, 0});
+  auto* page = pager->AddComponent<KVTCtrlPage>();
+  const char* pageButtons[2][2] = {{"btnPagePrev", "OnClickPageDown"}, {"btnPageNext", "OnClickPageUp"}};
+  for (size_t b = 0; b < 2; ++b)
+    page->m_btnPage[b] = Button(pager, root, pageButtons[b][0], pageButtons[b][1], {b == 0 ? -120.0f : 120.0f, 0, 0})
+                             ->AddComponent<engine::ui::ImageSwapButton>();
+  auto* pageLabel = Node(pager, "lblPage")->AddComponent<engine::ui::TextLabel>();
+  pageLabel->width = 80;
+  pageLabel->height = 40;
+  page->m_lblPage = pageLabel;
+  screen->m_ctrlPage = page;
+  auto* invites = Node(invite, "lblInviteCount", {300, 300, 0})->AddComponent<engine::ui::TextLabel>();
+  invites->width = 120;
+  invites->height = 40;
+  screen->m_lblInviteCount = invites;
+  invite->SetActive(false);
 
   auto* count = Node(root, "lblCount", {300, 300, 0})->AddComponent<engine::ui::TextLabel>();
   count->width = 120;
