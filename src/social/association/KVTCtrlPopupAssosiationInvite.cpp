@@ -1,18 +1,40 @@
 #include "social/association/KVTCtrlPopupAssosiationInvite.h"
 
 #include "engine/SceneObject.h"
-#include "shell/KVTCtrlManager.h"
+#include "engine/ui/WidgetLayer.h"
+#include "server/KVTWebServer.h"
+#include "social/association/KVTAssosiationDialogParts.h"
 
-KVTCtrlPopupAssosiationInvite::KVTCtrlPopupAssosiationInvite() { Handle("OnClickExit", &KVTCtrlPopupAssosiationInvite::OnClickExit); }
+namespace asso = kvt::social::asso;
+
+KVTCtrlPopupAssosiationInvite::KVTCtrlPopupAssosiationInvite() {
+  Handle("OnClickApply", &KVTCtrlPopupAssosiationInvite::OnClickApply);
+  Handle("OnClickExit", &KVTCtrlPopupAssosiationInvite::OnClickExit);
+}
 
 void KVTCtrlPopupAssosiationInvite::SetPopup() {
-  sceneObject()->SetActive(true);
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->SetCollider(sceneObject());
+  asso::Open(*this);
+  asso::Clear(m_inpClubName);
 }
 
-void KVTCtrlPopupAssosiationInvite::OnClickExit() {
-  sceneObject()->SetActive(false);
-  if (KVTCtrlManager* cm = KVTCtrlManager::inst()) cm->ReleaseCollider(sceneObject());
+void KVTCtrlPopupAssosiationInvite::OnClickApply() {
+  if (!asso::CheckName(m_inpClubName)) return;
+  if (KVTWebServer* ws = KVTWebServer::inst()) ws->RequestWebServerAssociationInvite(m_inpClubName->value());
+  OnClickExit();
 }
 
-KVTCtrl* KVTCtrlPopupAssosiationInvite::Build(engine::SceneObject* root) { return root->AddComponent<KVTCtrlPopupAssosiationInvite>(); }
+void KVTCtrlPopupAssosiationInvite::OnClickExit() { asso::Close(*this); }
+
+void KVTCtrlPopupAssosiationInvite::OnHide() {
+  KVTCtrl::OnHide();
+  asso::Clear(m_inpClubName);
+}
+
+KVTCtrl* KVTCtrlPopupAssosiationInvite::Build(engine::SceneObject* root) {
+  if (auto* layer = root->GetComponent<engine::ui::WidgetLayer>()) layer->depth = 33;
+  auto* popup = root->AddComponent<KVTCtrlPopupAssosiationInvite>();
+  popup->m_inpClubName = asso::MakeInput(root, "inpClubName", 0, 40);
+  asso::MakeButton(root, "btnApply", "OnClickApply", -100, -100);
+  asso::MakeButton(root, "btnExit", "OnClickExit", 100, -100);
+  return popup;
+}

@@ -1,14 +1,23 @@
 #pragma once
-// KVTCtrlPopupAssosiationInvite (slot PopupAssoInvite): the invite-a-club dialog.
+// KVTCtrlPopupAssosiationInvite (slot PopupAssoInvite): invites a club by its name (the name rules and the word filter first).
+// The name field is emptied when the dialog is hidden.
 #include <string>
 
+#include "engine/Ref.h"
+#include "engine/ui/ImageSwapButton.h"
+#include "engine/ui/TextField.h"
 #include "shell/KVTCtrl.h"
 
 class KVTCtrlPopupAssosiationInvite : public KVTCtrl {
  public:
+  engine::Ref<engine::ui::TextField> m_inpClubName;
+
   KVTCtrlPopupAssosiationInvite();
   void SetPopup();
+  void OnClickApply();
   void OnClickExit();
+  void OnHide() override;
 
+  // The dialog's objects under `root`: the input "inpClubName", the buttons "btnApply" and "btnExit".
   static KVTCtrl* Build(engine::SceneObject* root);
 };
