@@ -18,6 +18,10 @@
 #include "social/association/KVTCtrlItemAssosiationBuff.h"
 #include "social/association/KVTCtrlItemAssosiationMember.h"
 #include "social/association/KVTCtrlItemAssosiationShopList.h"
+#include "social/association/KVTCtrlPopupAssosiationAdjust.h"
+#include "social/association/KVTCtrlPopupAssosiationChangeEmblem.h"
+#include "social/association/KVTCtrlPopupAssosiationMandate.h"
+#include "social/association/KVTCtrlPopupAssosiationUpgrade.h"
 #include "social/association/KVTPanelAssosiation.h"
 
 namespace kvt::test {
@@ -714,9 +718,21 @@ TEST_F(AssociationScreen, TheButtonsOpenTheirDialogs) {
     c.press(screen());
     tw.RunFrames(2);
     EXPECT_TRUE(cm()->IsShown(c.slot)) << c.what;
+    if (c.slot == eCtrl::PopupAssoUpgrade) {
+      EXPECT_EQ(cm()->GetCtrl<KVTCtrlPopupAssosiationUpgrade>(c.slot)->m_buffIndex, std::string(c.what) == "learn" ? 1 : 2);
+    }
     cm()->SetShown(c.slot, false);
     cm()->ReleaseCollider(cm()->GetCtrl(c.slot)->sceneObject());
   }
+  // The arguments the dialogs keep: the building, the hand-over's club, the emblem address.
+  EXPECT_EQ(cm()->GetCtrl<KVTCtrlPopupAssosiationAdjust>(eCtrl::PopupAssoAdjust)->m_buffIndex, 2);
+  auto* mandate = cm()->GetCtrl<KVTCtrlPopupAssosiationMandate>(eCtrl::PopupAssoMandate);
+  EXPECT_EQ(mandate->m_iID, kOther);
+  EXPECT_EQ(mandate->m_strName, u"Other");
+  screen()->OnClickAssosiationEmblemEdit();
+  tw.RunFrames(2);
+  EXPECT_EQ(cm()->GetCtrl<KVTCtrlPopupAssosiationChangeEmblem>(eCtrl::PopupAssoChangeEmblem)->m_inpAddress->value(),
+            u"img.example/north.png");
 }
 
 TEST_F(AssociationScreen, OnlyTheLeaderEditsTheEmblem) {
