@@ -122,10 +122,13 @@ class AssociationScreen : public ModesFixture {
   }
   void AnswerMembers(const json& rows) { Answer(eKVTMessage::AssociationMemberList, {{"AssociationMemberList", rows}}); }
 
+  // Runs the server through the replies of everything sent (several requests may wait in turn
+  // on a loaded machine, hence the longer cap).
+  bool Idle() { return RunUntil([&] { return KVTWebServer::IsValidRequest() && !ws()->m_bRevMessage; }, 20.0); }
   void Settle() {
-    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_TRUE(Idle());
     tw.RunFrames(3);
-    ASSERT_TRUE(RunUntilIdle());
+    ASSERT_TRUE(Idle());
     tw.RunFrames(2);
   }
   // Opens the screen from another one and waits for the information reply.

@@ -100,10 +100,6 @@ void FillList(KVTCtrlList* view, const KVTRowTemplate& rowTemplate, const Rows& 
   Kavetor::KVTGridController::ArrangeGrid(view->m_grid.Get(), fromStart);
 }
 
-}  // namespace
-
-namespace {
-
 // Opens the dialog of `slot` through its own SetPopup.
 template <class Dialog, class... Args>
 void OpenDialog(eCtrl slot, const Args&... args) {
