@@ -4,7 +4,7 @@
 #include "shell/KVTCtrlManager.h"
 #include "shell/KVTSceneRegistry.h"
 #include "social/mail/KVTCtrlPopupMemo.h"
-#include "social/KVTPanelAssosiation.h"
+#include "social/association/KVTPanelAssosiation.h"
 #include "social/association/KVTCtrlPopupAssosiationFound.h"
 #include "social/association/KVTCtrlPopupAssosiationChangeName.h"
 #include "social/association/KVTCtrlPopupAssosiationChangeEmblem.h"
@@ -27,7 +27,7 @@ namespace kvt::social {
 void Register() {
   KVTSceneRegistry::AddScreen(eKVTPanel::Mail, "PanelMail", Kavetor::eKVTBGM::RANDOM, &KVTPanelMail::Build);
   KVTSceneRegistry::AddScreen(eKVTPanel::Friend, "PanelFriend", Kavetor::eKVTBGM::RANDOM, &KVTPanelFriend::Build);
-  KVTSceneRegistry::AddScreen<KVTPanelAssosiation>(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM);
+  KVTSceneRegistry::AddScreen(eKVTPanel::Assosiation, "PanelAssosiation", Kavetor::eKVTBGM::RANDOM, &KVTPanelAssosiation::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupMemoList, &KVTCtrlPopupMemo::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::Chat, &KVTCtrlChat::Build);
   KVTSceneRegistry::AddCtrl(eCtrl::PopupChatting, &KVTCtrlPopupChatting::Build);

@@ -7,7 +7,7 @@
 
 #include "catalogue/CatalogueReplyFixture.h"
 #include "server/receivers/KVTPanelHomeReceiver.h"
-#include "social/KVTPanelAssosiation.h"
+#include "social/association/KVTPanelAssosiation.h"
 #include "support/CatalogueRecordRows.h"
 
 namespace kvt::test {
@@ -15,9 +15,11 @@ namespace {
 
 using nlohmann::json;
 
+// The association screen recording the replies it is given (and asking for none when shown).
 class AssociationRecorder : public KVTPanelAssosiation {
  public:
   std::vector<std::string> calls;
+  void OnUpdatePanel() override {}
   void OnReceiveAssociationInfo(const CAssociationInfo* a, const CAssociationMember* m) override {
     calls.push_back("info " + (a ? engine::text::ToUtf8(a->GetText(eKVTMSGAssociationInfo::Name)) : std::string("none")) +
                     " / " + (m ? engine::text::ToUtf8(m->GetText(eKVTMSGAssociationMember::ClubName)) : std::string("none")));

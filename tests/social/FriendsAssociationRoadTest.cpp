@@ -18,6 +18,15 @@
 #include "platform/KVTPomelManager.h"
 #include "shell/KVTCtrlPage.h"
 #include "social/KVTSocialRegistry.h"
+#include "social/association/KVTCtrlItemAssosiationBuff.h"
+#include "social/association/KVTCtrlItemAssosiationMember.h"
+#include "social/association/KVTCtrlPopupAssosiationAdjust.h"
+#include "social/association/KVTCtrlPopupAssosiationDonation.h"
+#include "social/association/KVTCtrlPopupAssosiationFound.h"
+#include "social/association/KVTCtrlPopupAssosiationInvite.h"
+#include "social/association/KVTCtrlPopupAssosiationMandate.h"
+#include "social/association/KVTCtrlPopupAssosiationUpgrade.h"
+#include "social/association/KVTPanelAssosiation.h"
 #include "social/chat/KVTCtrlPopupClubInfo.h"
 #include "social/friends/KVTCtrlItemFriend.h"
 #include "social/friends/KVTCtrlItemPomelFriend.h"
@@ -348,6 +357,212 @@ TEST_F(FriendsAssociationRoad, FriendsFromTheSideMenuToTheMessengerInvitation) {
   const std::vector<std::string> toasts = Toasts();
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), mail), 1);
   EXPECT_EQ(std::count(toasts.begin(), toasts.end(), Utf8(ClientMsg(u"pomelInviteSuccess"))), 1);
+}
+
+
+TEST_F(FriendsAssociationRoad, AssociationFromTheSideMenuToTheShopAndTheSearch) {
+  // The server's association: none until it is founded, then led by this club with two more
+  // members; the buildings record follows the upgrade and the buff, the roles the hand-over.
+  struct sServer {
+    std::mutex mutex;
+    bool founded = false;
+    int subLeader = 0;
+    int buildingLevel = 0;
+    int buffLeft = 0;
+  };
+  auto st = std::make_shared<sServer>();
+  auto members = [](int subLeader) {
+    return json::array({Row(12, {{0, "1"}, {2, "1234"}, {3, "Harbour FC"}, {8, "900"}, {9, "1"}, {10, "1"}}),
+                        Row(12, {{1, subLeader == 8101 ? "1" : "0"}, {2, "8101"}, {3, "Owls"}, {11, "7200"}}),
+                        Row(12, {{2, "8102"}, {3, "Larks"}, {11, "700"}})});
+  };
+  auto reply = [](eKVTMessage kind, const json& body) {
+    return ServerReply::Json(TestGameServer::Envelope(KVTMessageTable::Code(kind), 0, 0, body.is_null() ? "" : body.dump()));
+  };
+  server.Answer("AssociationInfo", [st, members, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    if (!st->founded) return reply(eKVTMessage::AssociationInfo, {{"AssociationInfoList", json::array()}});
+    const json association = Row(30, {{0, "77"},
+                                      {1, "North Stars"},
+                                      {3, "2026-12-28"},
+                                      {4, "1234"},
+                                      {5, "Harbour FC"},
+                                      {9, std::to_string(st->subLeader)},
+                                      {16, "1"},
+                                      {18, "50000"},
+                                      {19, std::to_string(st->buildingLevel)},
+                                      {20, std::to_string(st->buffLeft)},
+                                      {29, "3"}});
+    return reply(eKVTMessage::AssociationInfo,
+                 {{"AssociationInfoList", json::array({association})}, {"AssociationMemberList", members(st->subLeader)}});
+  });
+  server.Answer("AssociationMemberList", [st, members, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    return reply(eKVTMessage::AssociationMemberList, {{"AssociationMemberList", members(st->subLeader)}});
+  });
+  server.Answer("AssociationFound", [st, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    st->founded = true;
+    return reply(eKVTMessage::AssociationFound, nullptr);
+  });
+  server.Answer("AssociationBuildingUpgrade", [st, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    ++st->buildingLevel;
+    return reply(eKVTMessage::AssociationBuildingUpgrade, nullptr);
+  });
+  server.Answer("AssociationBuildingBuff", [st, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    st->buffLeft = 2 * 86400;
+    return reply(eKVTMessage::AssociationBuildingBuff, nullptr);
+  });
+  server.Answer("AssociationBuildingInfo", [st, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    return reply(eKVTMessage::AssociationBuildingInfo,
+                 {{"AssociationBuildingInfo",
+                   Row(13, {{2, "48000"}, {3, std::to_string(st->buildingLevel)}, {4, std::to_string(st->buffLeft)}})}});
+  });
+  server.Answer("AssociationSubLeaderChange", [st, reply](const ServerRequest&) {
+    std::lock_guard<std::mutex> lock(st->mutex);
+    st->subLeader = 8101;
+    return reply(eKVTMessage::AssociationSubLeaderChange, nullptr);
+  });
+  Answer(eKVTMessage::AssociationShopList, {{"ShopList", json::array({Row(8, {{0, "9401"}, {4, "200"}})})}});
+  Answer(eKVTMessage::AssociationSearchList,
+         {{"AssociationInfoList", json::array({Row(30, {{0, "78"}, {1, "South Stars"}, {4, "5150"}, {5, "Harbour Rovers"}, {29, "4"}})})}});
+  sDataItem item;
+  item.iID = 9401;
+  item.szKeyName = u"sp_small";
+  item.G1 = 2;
+  dm()->m_mapItem.Set(9401, item);
+
+  // The association button: the club belongs to no association.
+  size_t from = server.Count();
+  TapObj(tw.Find(std::string(kHome) + "ContextMenu/btnAssosiation"));
+  Settle();
+  auto* screen = pm()->GetEnablePanel<KVTPanelAssosiation>(eKVTPanel::Assosiation);
+  ASSERT_NE(screen, nullptr);
+  EXPECT_EQ(Order(from, {"AssociationInfo"}), std::vector<std::string>{"AssociationInfo"});
+  EXPECT_TRUE(screen->m_objPage[0]->IsActive());
+  EXPECT_EQ(screen->m_lblCount->text, u"-");
+
+  // Found, at club level 30.
+  club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::Level, 30);
+  TapObj(screen->m_btnFound->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoFound));
+  auto* found = cm()->GetCtrl<KVTCtrlPopupAssosiationFound>(eCtrl::PopupAssoFound);
+  found->m_inpClubName->SetValue(u"North Stars");
+  trace.clear();
+  from = server.Count();
+  found->OnClickApply();
+  Settle();
+  EXPECT_EQ(Sent("AssociationFound", "AssociationName"), "North Stars");
+  EXPECT_EQ(Order(from, {"AssociationFound", "MyClubInfo", "AssociationInfo"}),
+            (std::vector<std::string>{"AssociationFound", "MyClubInfo", "AssociationInfo"}));
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Utf8(ClientMsg(u"foundSuccess"))});
+  EXPECT_TRUE(screen->m_objPage[1]->IsActive());
+  EXPECT_EQ(screen->m_lblCount->text, u"3/12");
+  ASSERT_EQ(RowNames(screen->List(KVTPanelAssosiation::eTab::Info)), (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+  auto building = [&](int k) {
+    return screen->List(KVTPanelAssosiation::eTab::Info)->GetListItem(k)->GetComponent<KVTCtrlItemAssosiationBuff>();
+  };
+
+  // Learn the football stadium through the upgrade dialog.
+  TapObj(building(1)->m_btnLearning->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoUpgrade));
+  from = server.Count();
+  cm()->GetCtrl<KVTCtrlPopupAssosiationUpgrade>(eCtrl::PopupAssoUpgrade)->OnClickUpgrade();
+  Settle();
+  EXPECT_EQ(Sent("AssociationBuildingUpgrade", "BuildingType"), "1");
+  EXPECT_EQ(Order(from, {"AssociationBuildingUpgrade", "AssociationBuildingInfo"}),
+            (std::vector<std::string>{"AssociationBuildingUpgrade", "AssociationBuildingInfo"}));
+  EXPECT_EQ(building(1)->m_lblBuffLevel->text, u"[030303]Lv.[-]1");
+  EXPECT_EQ(screen->m_lblFunds->text, u"48,000");
+
+  // Its buff for 48 hours.
+  TapObj(building(1)->m_btnAdjust->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoAdjust));
+  auto* adjust = cm()->GetCtrl<KVTCtrlPopupAssosiationAdjust>(eCtrl::PopupAssoAdjust);
+  adjust->OnClickAdjustType(1);
+  adjust->OnClickApply();
+  Settle();
+  EXPECT_EQ(Sent("AssociationBuildingBuff", "BuildingType"), "1");
+  EXPECT_EQ(Sent("AssociationBuildingBuff", "BuildingBuffHourType"), "4");
+  EXPECT_FALSE(building(1)->m_btnAdjust->sceneObject()->IsActive());
+  EXPECT_EQ(building(1)->m_lblBuffTime->text, Format(dm()->GetString(u"remainTime", u"day"), 1, 23));
+
+  // A donation of the second tier.
+  TapObj(screen->m_btnDonate->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoDonation));
+  auto* donation = cm()->GetCtrl<KVTCtrlPopupAssosiationDonation>(eCtrl::PopupAssoDonation);
+  donation->OnClickType(2);
+  donation->OnClickDonation();
+  Settle();
+  EXPECT_EQ(Sent("AssociationDonation", "AssociationDonationType"), "1");
+
+  // The members tab: a member handed the sub-leader role.
+  from = server.Count();
+  TapObj(screen->sceneObject()->FindChild("btnTab2"));
+  Settle();
+  EXPECT_EQ(Order(from, {"AssociationMemberList"}), std::vector<std::string>{"AssociationMemberList"});
+  KVTCtrlList* memberList = screen->List(KVTPanelAssosiation::eTab::Member);
+  ASSERT_EQ(RowNames(memberList), (std::vector<std::string>{"1234", "8101", "8102"}));
+  TapObj(memberList->GetListItem(8101));
+  EXPECT_EQ(screen->m_targetClubID, 8101);
+  TapObj(screen->m_btnMandate->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoMandate));
+  auto* mandate = cm()->GetCtrl<KVTCtrlPopupAssosiationMandate>(eCtrl::PopupAssoMandate);
+  EXPECT_EQ(mandate->m_iID, 8101);
+  EXPECT_EQ(mandate->m_strName, u"Owls");
+  mandate->OnClickType(1);
+  mandate->OnClickApply();
+  tw.RunFrames(2);
+  from = server.Count();
+  TapOK();
+  Settle();
+  EXPECT_EQ(Sent("AssociationSubLeaderChange", "ChangeClubID"), "8101");
+  EXPECT_EQ(Order(from, {"AssociationSubLeaderChange", "AssociationInfo", "AssociationMemberList"}),
+            (std::vector<std::string>{"AssociationSubLeaderChange", "AssociationInfo", "AssociationMemberList"}));
+  EXPECT_EQ(screen->m_targetClubID, -1);
+  EXPECT_EQ(memberList->GetListItem(8101)->GetComponent<KVTCtrlItemAssosiationMember>()->m_lblState->text,
+            dm()->GetString(u"label", u"subLeader"));
+
+  // An invitation by name, from the information page.
+  TapObj(screen->sceneObject()->FindChild("btnTab1"));
+  Settle();
+  TapObj(screen->m_btnInvite->sceneObject());
+  ASSERT_TRUE(cm()->IsShown(eCtrl::PopupAssoInvite));
+  auto* invite = cm()->GetCtrl<KVTCtrlPopupAssosiationInvite>(eCtrl::PopupAssoInvite);
+  invite->m_inpClubName->SetValue(u"Seagulls");
+  invite->OnClickApply();
+  Settle();
+  EXPECT_EQ(Sent("AssociationInvite", "InviteClubName"), "Seagulls");
+
+  // The shop tab and a purchase.
+  from = server.Count();
+  TapObj(screen->sceneObject()->FindChild("btnTab4"));
+  Settle();
+  EXPECT_EQ(Order(from, {"AssociationShopList"}), std::vector<std::string>{"AssociationShopList"});
+  engine::SceneObject* shopRow = screen->List(KVTPanelAssosiation::eTab::Shop)->GetListItem(9401);
+  ASSERT_NE(shopRow, nullptr);
+  trace.clear();
+  from = server.Count();
+  TapObj(shopRow->FindChild("btnBuy"));
+  Settle();
+  EXPECT_EQ(Sent("AssociationBuyItem", "ItemID"), "9401");
+  EXPECT_EQ(Order(from, {"AssociationBuyItem", "AssociationInfo"}), (std::vector<std::string>{"AssociationBuyItem", "AssociationInfo"}));
+  EXPECT_EQ(Toasts(), std::vector<std::string>{Utf8(Format(ClientMsg(u"purchase"), dm()->GetString(u"item", u"sp_small")))});
+
+  // The search tab and a row's contact.
+  from = server.Count();
+  TapObj(screen->sceneObject()->FindChild("btnTab3"));
+  Settle();
+  EXPECT_EQ(Sent("AssociationSearchList", "SearchAssociationName"), "");
+  engine::SceneObject* searchRow = screen->List(KVTPanelAssosiation::eTab::Search)->GetListItem(5150);
+  ASSERT_NE(searchRow, nullptr);
+  TapObj(searchRow->FindChild("btnContact"));
+  Settle();
+  EXPECT_EQ(Sent("ChatClubInfo", "ChatClubName"), "Harbour Rovers");
+  dm()->m_mapItem.Remove(9401);
 }
 
 }  // namespace
