@@ -1,6 +1,7 @@
 #pragma once
-// A console reporter that keeps each benchmark's time per iteration, so that a benchmark file
-// can print the ratio of two of them beside its goal after the run.
+// A console reporter that keeps each benchmark's time per iteration (runs stopped with an error
+// left out), so that a benchmark file can print the ratio of two of them beside its goal after
+// the run.
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -13,14 +14,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     ConsoleReporter::ReportRuns(runs);
     for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+      if (run.run_type == Run::RT_Iteration && !run.error_occurred) perIteration[run.benchmark_name()] = run.GetAdjustedRealTime();
+  }
+  // The time per iteration of `name` in its own unit; 0 when it did not run.
+  double Time(const std::string& name) const {
+    const auto it = perIteration.find(name);
+    return it == perIteration.end() ? 0 : it->second;
   }
   // numerator / denominator; 0 when either did not run.
   double Ratio(const std::string& numerator, const std::string& denominator) const {
-    const auto n = perIteration.find(numerator);
-    const auto d = perIteration.find(denominator);
-    if (n == perIteration.end() || d == perIteration.end() || d->second <= 0) return 0;
-    return n->second / d->second;
+    const double d = Time(denominator);
+    return d <= 0 ? 0 : Time(numerator) / d;
   }
 };
 

@@ -6,14 +6,14 @@
 // own game scene. Goal: the information and member replies within 3x the bare fill.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "BenchGameScene.h"
+#include "BenchRatio.h"
+#include "BenchSpan.h"
 #include "club/KVTClubManager.h"
 #include "server/KVTReply.h"
 #include "server/KVTReplyRoutes.h"
@@ -25,7 +25,6 @@ namespace {
 constexpr int kMembers = 50;
 constexpr int kMyClub = 5000;
 constexpr float kFrame = kvt::bench::GameScene::kFrame;
-std::map<std::string, double> g_ms;  // milliseconds per fill, by benchmark
 using Tab = KVTPanelAssosiation::eTab;
 
 nlohmann::json Members() {
@@ -97,28 +96,23 @@ void BM_BareRows(benchmark::State& state) {
     return;
   }
   KVTPanelAssosiation* s = scene.screen();
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Empty();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    KVTCtrlList* buildings = s->List(Tab::Info);
-    buildings->BeginAdd();
-    for (int k = 1; k <= 5; ++k)
-      if (engine::SceneObject* row = buildings->Adding(s->m_ctrlPrefabBuff)) row->SetName(std::to_string(k));
-    buildings->EndAdd();
-    Kavetor::KVTGridController::ArrangeGrid(buildings->m_grid.Get(), false);
-    KVTCtrlList* members = s->List(Tab::Member);
-    members->BeginAdd();
-    for (int i = 0; i < kMembers; ++i)
-      if (engine::SceneObject* row = members->Adding(s->m_pfItemMember)) row->SetName(std::to_string(kMyClub + i));
-    members->EndAdd();
-    Kavetor::KVTGridController::ArrangeGrid(members->m_grid.Get(), true);
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  g_ms["bare"] = total / static_cast<double>(state.iterations()) * 1e3;
+  TimeSpan(
+      state, [&] { scene.Empty(); },
+      [&] {
+        KVTCtrlList* buildings = s->List(Tab::Info);
+        buildings->BeginAdd();
+        for (int k = 1; k <= 5; ++k)
+          if (engine::SceneObject* row = buildings->Adding(s->m_ctrlPrefabBuff)) row->SetName(std::to_string(k));
+        buildings->EndAdd();
+        Kavetor::KVTGridController::ArrangeGrid(buildings->m_grid.Get(), false);
+        KVTCtrlList* members = s->List(Tab::Member);
+        members->BeginAdd();
+        for (int i = 0; i < kMembers; ++i)
+          if (engine::SceneObject* row = members->Adding(s->m_pfItemMember)) row->SetName(std::to_string(kMyClub + i));
+        members->EndAdd();
+        Kavetor::KVTGridController::ArrangeGrid(members->m_grid.Get(), true);
+        scene.world().RunFrame(kFrame);
+      });
 }
 
 void BM_InformationAndMemberReplies(benchmark::State& state) {
@@ -129,37 +123,33 @@ void BM_InformationAndMemberReplies(benchmark::State& state) {
   }
   const std::string info = InfoReply();
   const std::string members = MemberReply();
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Empty();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    Route(eKVTMessage::AssociationInfo, info);
-    Route(eKVTMessage::AssociationMemberList, members);
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (scene.screen()->List(Tab::Info)->GetVisibleChildCount() != 5 ||
-        scene.screen()->List(Tab::Member)->GetVisibleChildCount() != kMembers) {
-      state.SkipWithError("the replies did not fill the two lists in one frame");
-      return;
-    }
-  }
-  g_ms["replies"] = total / static_cast<double>(state.iterations()) * 1e3;
+  TimeSpan(
+      state, [&] { scene.Empty(); },
+      [&] {
+        Route(eKVTMessage::AssociationInfo, info);
+        Route(eKVTMessage::AssociationMemberList, members);
+        scene.world().RunFrame(kFrame);
+      },
+      [&]() -> const char* {
+        if (scene.screen()->List(Tab::Info)->GetVisibleChildCount() != 5 ||
+            scene.screen()->List(Tab::Member)->GetVisibleChildCount() != kMembers)
+          return "the replies did not fill the two lists in one frame";
+        return nullptr;
+      });
 }
 
-BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_InformationAndMemberReplies)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_InformationAndMemberReplies)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_ms.count("bare") && g_ms.count("replies") && g_ms["bare"] > 0)
-    std::printf("association information reply with %d members and the member list: %.3f ms; bare fill of %d rows: %.3f ms; "
-                "ratio %.2fx (goal: within 3x)\n",
-                kMembers, g_ms["replies"], kMembers + 5, g_ms["bare"], g_ms["replies"] / g_ms["bare"]);
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+    const double bare = r.Time("BM_BareRows/manual_time");
+    const double replies = r.Time("BM_InformationAndMemberReplies/manual_time");
+    if (bare > 0 && replies > 0)
+      std::printf("association information reply with %d members and the member list: %.3f ms; bare fill of %d rows: %.3f ms; "
+                  "ratio %.2fx (goal: within 3x)\n",
+                  kMembers, replies, kMembers + 5, bare, replies / bare);
+  });
 }

@@ -5,13 +5,13 @@
 // Goal: the ticker's share of the frame (full queue minus idle) under 1% of a 60 Hz frame.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "BenchGameScene.h"
+#include "BenchRatio.h"
+#include "BenchSpan.h"
 #include "shell/KVTCtrlManager.h"
 #include "social/chat/KVTChattingManager.h"
 #include "social/chat/KVTCtrlChat.h"
@@ -21,7 +21,6 @@ namespace {
 constexpr float kFrame = kvt::bench::GameScene::kFrame;
 constexpr double kGoalMs = 1000.0 / 60.0 / 100.0;  // 1% of a 60 Hz frame
 constexpr size_t kQueue = KVTChattingManager::kQueueMax;
-std::map<std::string, double> g_ms;  // milliseconds per frame, by benchmark
 
 // One received chat row: a normal line of another club.
 nlohmann::json Row(int id) {
@@ -62,42 +61,38 @@ class TickerScene : public kvt::bench::GameScene {
   int next_ = 1000;
 };
 
-void Measure(benchmark::State& state, const char* key, bool full) {
+void Measure(benchmark::State& state, bool full) {
   TickerScene scene;
   if (!scene.ticker()) {
     state.SkipWithError("the chat ticker is not shown");
     return;
   }
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    TickerScene::Hold();
-    if (full) scene.Fill();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
+  TimeSpan(
+      state,
+      [&] {
+        TickerScene::Hold();
+        if (full) scene.Fill();
+      },
+      [&] { scene.world().RunFrame(kFrame); });
   if (full && KVTChattingManager::inst()->GetChatList().size() != kQueue - 1)
     state.SkipWithError("the ticker did not show one line per frame");
-  g_ms[key] = total / static_cast<double>(state.iterations()) * 1e3;
 }
 
-void BM_TickerIdle(benchmark::State& state) { Measure(state, "idle", false); }
-void BM_TickerFullQueue(benchmark::State& state) { Measure(state, "full", true); }
+void BM_TickerIdle(benchmark::State& state) { Measure(state, false); }
+void BM_TickerFullQueue(benchmark::State& state) { Measure(state, true); }
 
-BENCHMARK(BM_TickerIdle)->Unit(benchmark::kMicrosecond)->UseRealTime();
-BENCHMARK(BM_TickerFullQueue)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_TickerIdle)->Unit(benchmark::kMicrosecond)->UseManualTime();
+BENCHMARK(BM_TickerFullQueue)->Unit(benchmark::kMicrosecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_ms.count("idle") && g_ms.count("full"))
-    std::printf("home frame with the ticker's queue full: %.4f ms; idle: %.4f ms; the ticker's share %.4f ms "
-                "(goal: under %.4f ms, 1%% of a 60 Hz frame)\n",
-                g_ms["full"], g_ms["idle"], g_ms["full"] - g_ms["idle"], kGoalMs);
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+    const double idle = r.Time("BM_TickerIdle/manual_time") / 1e3;  // microseconds to milliseconds
+    const double full = r.Time("BM_TickerFullQueue/manual_time") / 1e3;
+    if (idle > 0 && full > 0)
+      std::printf("home frame with the ticker's queue full: %.4f ms; idle: %.4f ms; the ticker's share %.4f ms "
+                  "(goal: under %.4f ms, 1%% of a 60 Hz frame)\n",
+                  full, idle, full - idle, kGoalMs);
+  });
 }

@@ -5,12 +5,12 @@
 // Goal: the chat window's frame within 3x the bare rows.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "BenchGameScene.h"
+#include "BenchRatio.h"
+#include "BenchSpan.h"
 #include "engine/text/Text.h"
 #include "shell/KVTCtrlManager.h"
 #include "social/chat/KVTChattingManager.h"
@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kLines = 100;
 constexpr float kFrame = kvt::bench::GameScene::kFrame;
-std::map<std::string, double> g_ms;  // milliseconds per frame, by benchmark
 
 class ChatScene : public kvt::bench::GameScene {
  public:
@@ -50,20 +49,18 @@ void BM_BareRows(benchmark::State& state) {
     return;
   }
   KVTGridExtention* grid = scene.window()->m_grdOutput.Get();
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    for (auto& row : grid->sceneObject()->children()) scene.world().Destroy(row.get());
-    scene.world().RunFrame(kFrame);
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    grid->Begin();
-    for (int i = 0; i < kLines; ++i) grid->Add(scene.window()->m_ctrlItemPrefab[0]);
-    grid->End();
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  g_ms["bare"] = total / static_cast<double>(state.iterations()) * 1e3;
+  TimeSpan(
+      state,
+      [&] {
+        for (auto& row : grid->sceneObject()->children()) scene.world().Destroy(row.get());
+        scene.world().RunFrame(kFrame);
+      },
+      [&] {
+        grid->Begin();
+        for (int i = 0; i < kLines; ++i) grid->Add(scene.window()->m_ctrlItemPrefab[0]);
+        grid->End();
+        scene.world().RunFrame(kFrame);
+      });
 }
 
 void BM_DrainFrame(benchmark::State& state) {
@@ -74,30 +71,21 @@ void BM_DrainFrame(benchmark::State& state) {
   }
   Queue();
   scene.world().RunFrame(kFrame);  // the window holds its 100 rows from here on
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    Queue();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
+  TimeSpan(state, [] { Queue(); }, [&] { scene.world().RunFrame(kFrame); });
   if (!KVTChattingManager::inst()->GetPopupChatList().empty()) state.SkipWithError("the queue was not drained");
-  g_ms["drain"] = total / static_cast<double>(state.iterations()) * 1e3;
 }
 
-BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_DrainFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_DrainFrame)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_ms.count("bare") && g_ms.count("drain") && g_ms["bare"] > 0)
-    std::printf("chat window frame draining %d lines: %.3f ms; bare rows: %.3f ms; ratio %.2fx (goal: within 3x)\n", kLines,
-                g_ms["drain"], g_ms["bare"], g_ms["drain"] / g_ms["bare"]);
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+    const double bare = r.Time("BM_BareRows/manual_time");
+    const double drain = r.Time("BM_DrainFrame/manual_time");
+    if (bare > 0 && drain > 0)
+      std::printf("chat window frame draining %d lines: %.3f ms; bare rows: %.3f ms; ratio %.2fx (goal: within 3x)\n", kLines,
+                  drain, bare, drain / bare);
+  });
 }

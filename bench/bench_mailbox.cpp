@@ -4,12 +4,12 @@
 // Goal: the mailbox fill within 3x the bare fill.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <string>
 
 #include "BenchGameScene.h"
+#include "BenchRatio.h"
+#include "BenchSpan.h"
 #include "engine/text/Text.h"
 #include "shell/KVTGridController.h"
 #include "shell/KVTReplyList.h"
@@ -19,7 +19,6 @@ namespace {
 
 constexpr int kMails = 80;
 constexpr float kFrame = kvt::bench::GameScene::kFrame;
-std::map<std::string, double> g_ms;  // milliseconds per fill, by benchmark
 
 // Cards, equipment, points and plain items, with texts and remaining times of every form.
 CMailList Mails() {
@@ -59,21 +58,16 @@ void BM_BareRows(benchmark::State& state) {
     return;
   }
   KVTCtrlList* list = scene.screen()->m_ctrlView.Get();
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Empty();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    list->BeginAdd();
-    for (int i = 0; i < kMails; ++i)
-      if (engine::SceneObject* row = list->Adding(scene.screen()->m_pfItem)) row->SetName(std::to_string(5000 + i));
-    list->EndAdd();
-    Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  }
-  g_ms["bare"] = total / static_cast<double>(state.iterations()) * 1e3;
+  TimeSpan(
+      state, [&] { scene.Empty(); },
+      [&] {
+        list->BeginAdd();
+        for (int i = 0; i < kMails; ++i)
+          if (engine::SceneObject* row = list->Adding(scene.screen()->m_pfItem)) row->SetName(std::to_string(5000 + i));
+        list->EndAdd();
+        Kavetor::KVTGridController::ArrangeGrid(list->m_grid.Get(), true);
+        scene.world().RunFrame(kFrame);
+      });
 }
 
 void BM_MailboxFill(benchmark::State& state) {
@@ -83,34 +77,28 @@ void BM_MailboxFill(benchmark::State& state) {
     return;
   }
   const CMailList mails = Mails();
-  double total = 0;
-  for (auto _ : state) {
-    state.PauseTiming();
-    scene.Empty();
-    state.ResumeTiming();
-    const auto start = std::chrono::steady_clock::now();
-    scene.screen()->SetList(KVTMakeReplyList(CMailList(mails)));
-    scene.world().RunFrame(kFrame);
-    total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (scene.screen()->m_ctrlView->GetVisibleChildCount() != kMails) {
-      state.SkipWithError("the mailbox did not fill in one frame");
-      return;
-    }
-  }
-  g_ms["fill"] = total / static_cast<double>(state.iterations()) * 1e3;
+  TimeSpan(
+      state, [&] { scene.Empty(); },
+      [&] {
+        scene.screen()->SetList(KVTMakeReplyList(CMailList(mails)));
+        scene.world().RunFrame(kFrame);
+      },
+      [&]() -> const char* {
+        return scene.screen()->m_ctrlView->GetVisibleChildCount() != kMails ? "the mailbox did not fill in one frame" : nullptr;
+      });
 }
 
-BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_MailboxFill)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BareRows)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_MailboxFill)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  if (g_ms.count("bare") && g_ms.count("fill") && g_ms["bare"] > 0)
-    std::printf("mailbox fill of %d mails: %.3f ms; bare fill: %.3f ms; ratio %.2fx (goal: within 3x)\n", kMails,
-                g_ms["fill"], g_ms["bare"], g_ms["fill"] / g_ms["bare"]);
-  return 0;
+  return RunWithRatios(argc, argv, [](const RatioReporter& r) {
+    const double bare = r.Time("BM_BareRows/manual_time");
+    const double fill = r.Time("BM_MailboxFill/manual_time");
+    if (bare > 0 && fill > 0)
+      std::printf("mailbox fill of %d mails: %.3f ms; bare fill: %.3f ms; ratio %.2fx (goal: within 3x)\n", kMails, fill, bare,
+                  fill / bare);
+  });
 }
