@@ -3,21 +3,15 @@
 // The name field is emptied when the dialog is hidden.
 #include <string>
 
-#include "engine/Ref.h"
-#include "engine/ui/ImageSwapButton.h"
-#include "engine/ui/TextField.h"
-#include "shell/KVTCtrl.h"
+#include "social/association/KVTAssosiationNameDialog.h"
 
-class KVTCtrlPopupAssosiationInvite : public KVTCtrl {
+class KVTCtrlPopupAssosiationInvite : public KVTAssosiationNameDialog {
  public:
-  engine::Ref<engine::ui::TextField> m_inpClubName;
-
-  KVTCtrlPopupAssosiationInvite();
   void SetPopup();
-  void OnClickApply();
-  void OnClickExit();
-  void OnHide() override;
 
   // The dialog's objects under `root`: the input "inpClubName", the buttons "btnApply" and "btnExit".
   static KVTCtrl* Build(engine::SceneObject* root);
+
+ protected:
+  void Send(const std::u16string& name) override;
 };
