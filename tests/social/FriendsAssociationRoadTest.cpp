@@ -13,10 +13,10 @@
 
 #include "device/ScriptedActivity.h"
 #include "localserver/CatalogueRows.h"
-#include "modes/ModesFixture.h"
 #include "platform/KVTPlatformScene.h"
 #include "platform/KVTPomelManager.h"
 #include "shell/KVTCtrlPage.h"
+#include "social/FriendsFixture.h"
 #include "social/KVTSocialRegistry.h"
 #include "social/association/KVTCtrlItemAssosiationBuff.h"
 #include "social/association/KVTCtrlItemAssosiationMember.h"
@@ -41,7 +41,7 @@ using json = nlohmann::json;
 // A logged-in club of level 10 with points to play, the social screens registered, the
 // platform bridges talking to a scripted activity; taps as a user does and the requests the
 // server received read back field by field.
-class FriendsAssociationRoad : public ModesFixture {
+class FriendsAssociationRoad : public FriendsFixture {
  protected:
   static constexpr const char* kHome = "ScreenRoot/KVTPanelManager/PanelHome/";
   std::shared_ptr<device::ScriptedActivity> act = std::make_shared<device::ScriptedActivity>();
@@ -61,13 +61,6 @@ class FriendsAssociationRoad : public ModesFixture {
     trace.clear();
   }
 
-  // Runs the server through the replies of everything sent.
-  void Settle() {
-    ASSERT_TRUE(RunUntilIdle());
-    tw.RunFrames(3);
-    ASSERT_TRUE(RunUntilIdle());
-    tw.RunFrames(2);
-  }
   // Taps without waiting out the cool-down.
   void TapNow(engine::SceneObject* obj) {
     ASSERT_NE(obj, nullptr);
@@ -95,38 +88,15 @@ class FriendsAssociationRoad : public ModesFixture {
   }
 
   // ---- the friends screen ----
-  KVTPanelFriend* friends() { return pm()->GetPanel<KVTPanelFriend>(eKVTPanel::Friend); }
-  KVTCtrlList* list(int tab) { return friends()->m_ctrlView[static_cast<size_t>(tab)].Get(); }
-  std::vector<std::string> RowNames(KVTCtrlList* view) {
-    std::vector<std::string> names;
-    for (int i = 0; i < view->GetChildCount(); ++i) {
-      engine::SceneObject* row = view->GetChild(i);
-      if (row->name() != "remove" && !row->IsMarkedForDestroy()) names.push_back(row->name());
-    }
-    return names;
-  }
-  std::vector<std::string> RowNames(int tab) { return RowNames(list(tab)); }
   engine::SceneObject* FriendButton(int tab, int id, const char* button) {
     engine::SceneObject* row = list(tab)->GetListItem(id);
     return row ? row->FindChild(button) : nullptr;
   }
   engine::SceneObject* Tab(int tab) { return friends()->sceneObject()->FindChild("btnTab" + std::to_string(tab + 1)); }
-  // A friend row as the server writes it: id, name, state, gift available, match column.
+  // A friend row as the server writes it (connect time 700): id, name, state, gift available, match column.
   static json Friend(int id, const std::string& name, int state, int trophy = 1, int match = 1) {
-    return Row(17, {{0, std::to_string(id)},
-                    {1, name},
-                    {2, "KOR"},
-                    {3, "12"},
-                    {6, std::to_string(state)},
-                    {7, "2026-12-27"},
-                    {9, "700"},
-                    {10, std::to_string(match)},
-                    {12, std::to_string(trophy)},
-                    {14, "3"},
-                    {15, "2"},
-                    {16, "1"}});
+    return FriendsFixture::Friend(id, name, state, trophy, match, 700);
   }
-  void AnswerList(eKVTMessage kind, const json& rows) { Answer(kind, {{"FriendList", rows}}); }
 
   // ---- the messenger ----
   // One page of messenger friends numbered from `first`, of `total` over all pages.

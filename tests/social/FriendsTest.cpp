@@ -12,8 +12,8 @@
 #include "data/KVTGlobal.h"
 #include "engine/ui/ToggleSwitch.h"
 #include "localserver/CatalogueRows.h"
-#include "modes/ModesFixture.h"
 #include "platform/KVTGPGSManager.h"
+#include "social/FriendsFixture.h"
 #include "social/KVTSocialRegistry.h"
 #include "social/friends/KVTCtrlItemFriend.h"
 #include "social/friends/KVTPanelFriend.h"
@@ -56,7 +56,7 @@ TEST(FriendRules, LastConnectionSteps) {
 
 // ---- the screen ----
 
-class Friends : public ModesFixture {
+class Friends : public FriendsFixture {
  protected:
   static constexpr int kMyClub = 1234;
 
@@ -66,26 +66,7 @@ class Friends : public ModesFixture {
     club()->m_cMyClubInfo.SetInt(eKVTMSGClubInfo::ID, kMyClub);
   }
 
-  KVTPanelFriend* screen() { return pm()->GetPanel<KVTPanelFriend>(eKVTPanel::Friend); }
-  KVTCtrlList* list(int tab) { return screen()->m_ctrlView[static_cast<size_t>(tab)].Get(); }
-
-  // A friend row: id, name, state, trophy, match and connect time set.
-  static nlohmann::json Friend(int id, const std::string& name, int state, int trophy = 1, int match = 1,
-                               int connect = 0) {
-    return Row(17, {{0, std::to_string(id)},
-                    {1, name},
-                    {2, "KOR"},
-                    {3, "12"},
-                    {6, std::to_string(state)},
-                    {7, "2026-12-27"},
-                    {9, std::to_string(connect)},
-                    {10, std::to_string(match)},
-                    {12, std::to_string(trophy)},
-                    {14, "3"},
-                    {15, "2"},
-                    {16, "1"}});
-  }
-  void AnswerList(eKVTMessage kind, const nlohmann::json& rows) { Answer(kind, {{"FriendList", rows}}); }
+  KVTPanelFriend* screen() { return friends(); }
 
   // Opens the screen from another one and waits for the friend list.
   void Open() {
@@ -93,21 +74,6 @@ class Friends : public ModesFixture {
     ASSERT_TRUE(RunUntilReceived("FriendList", server.Count("FriendList") + 1));
     ASSERT_TRUE(RunUntilIdle());
     tw.RunFrames(2);
-  }
-  // Runs the server through the replies of everything sent.
-  void Settle() {
-    ASSERT_TRUE(RunUntilIdle());
-    tw.RunFrames(3);
-    ASSERT_TRUE(RunUntilIdle());
-    tw.RunFrames(2);
-  }
-  std::vector<std::string> RowNames(int tab) {
-    std::vector<std::string> names;
-    for (int i = 0; i < list(tab)->GetChildCount(); ++i) {
-      engine::SceneObject* row = list(tab)->GetChild(i);
-      if (row->name() != "remove" && !row->IsMarkedForDestroy()) names.push_back(row->name());
-    }
-    return names;
   }
   KVTCtrlItemFriend* RowItem(int id) { return screen()->FindRow(id); }
   bool Shown(const engine::Ref<Kavetor::KVTButtonMessage>& b) { return b->sceneObject()->IsActive(); }
