@@ -90,6 +90,24 @@ TEST_F(CollectionBookTest, OwnedCardsByRowLaterCardWins) {
   EXPECT_EQ(book()->OwnedOf(102), nullptr) << "SS and grade 0 have no row";
 }
 
+// The map names the cards of the latest list, also after a look-up of the one before, and
+// stays readable when the list it was built from is gone.
+TEST_F(CollectionBookTest, OwnedCardsFollowTheLatestListAndOutliveIt) {
+  LoginExactly({Card(9101, 104, 3), Card(9102, 103, 2)});
+  ASSERT_NE(book()->OwnedOf(104), nullptr);
+  EXPECT_EQ(*book()->OwnedOf(104), (Manager::Owned{0, 0, 9101, 0, 0}));
+
+  club()->ReplaceMyPlayerList(CPlayerList(nlohmann::json{{"PlayerList", CardsFixtureRows({Card(9201, 104, 3), Card(9202, 105, 4)})}}));
+  ASSERT_NE(book()->OwnedOf(104), nullptr);
+  EXPECT_EQ(*book()->OwnedOf(104), (Manager::Owned{0, 0, 9201, 0, 0})) << "the card now held in the row";
+  EXPECT_EQ(book()->OwnedOf(103), nullptr) << "a base player no longer held";
+
+  book()->OnSetList(CPlayerList(nlohmann::json{{"PlayerList", CardsFixtureRows({Card(9301, 106, 1), Card(9302, 106, 5)})}}));
+  const Manager::Owned* kept = book()->OwnedOf(106);
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(*kept, (Manager::Owned{9301, 0, 0, 0, 9302})) << "read after the list given was destroyed";
+}
+
 TEST_F(CollectionBookTest, FetchAsksEachPositionInTurnAndSetsTheFlag) {
   LoginExactly({Card(9101, 104, 3)});
   AnswerProgress({{101, 0}, {104, 128}, {108, 0}});

@@ -11,6 +11,7 @@ void KVTIllustratedManager::OnDestroy() { Detach(this); }
 void KVTIllustratedManager::OnSetList(const CPlayerList& list) {
   if (!m_mapHasPlayers) m_mapHasPlayers.emplace();
   m_mapHasPlayers->Clear();
+  m_cards = list.cPlayer;
   m_mapHasPlayers->Reserve(list.cPlayer.size());
   for (const auto& p : list.cPlayer) {
     if (!p) continue;
@@ -18,7 +19,7 @@ void KVTIllustratedManager::OnSetList(const CPlayerList& list) {
     const int b = license % 10000;
     const int r = license / 10000 - 1;
     if (r < 0 || r >= kRows) continue;
-    m_mapHasPlayers->FindOrAdd(b)[static_cast<size_t>(r)] = p->GetInt(eKVTMSGPlayer::ID);
+    m_mapHasPlayers->FindOrAdd(b).cards[static_cast<size_t>(r)] = p.get();
   }
 }
 
@@ -76,7 +77,14 @@ engine::Routine KVTIllustratedManager::CheckCurrent() {
 bool KVTIllustratedManager::CanRegister() { return HasInstance() && inst()->m_bEnable; }
 
 const KVTIllustratedManager::Owned* KVTIllustratedManager::OwnedOf(int b) const {
-  return m_mapHasPlayers ? m_mapHasPlayers->Find(b) : nullptr;
+  const OwnedCards* cards = m_mapHasPlayers ? m_mapHasPlayers->Find(b) : nullptr;
+  if (!cards) return nullptr;
+  if (!cards->read) {
+    for (size_t r = 0; r < cards->cards.size(); ++r)
+      cards->owned[r] = cards->cards[r] ? cards->cards[r]->GetInt(eKVTMSGPlayer::ID) : 0;
+    cards->read = true;
+  }
+  return &cards->owned;
 }
 const KVTIllustratedManager::Progress* KVTIllustratedManager::ProgressOf(int b) const {
   return m_mapRegisterProgress ? m_mapRegisterProgress->Find(b) : nullptr;

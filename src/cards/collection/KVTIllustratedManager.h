@@ -4,7 +4,9 @@
 // registered now. The progress is fetched once per run, one position at a time, and kept
 // current by the client afterwards.
 #include <array>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/OrderedMap.h"
 #include "engine/Routine.h"
@@ -21,7 +23,16 @@ class KVTIllustratedManager : public KVTSingleton<KVTIllustratedManager>, public
   using Owned = std::array<int, kRows>;     // player id per row, 0 = none
   using Progress = std::array<bool, kRows>; // true = not yet registered
 
-  std::optional<engine::OrderedMap<int, Owned>> m_mapHasPlayers;
+  // The owned cards of one base player: each row's card (kept alive by m_cards), whose ID is
+  // read at the first look-up (OwnedOf) after the list was set.
+  struct OwnedCards {
+    std::array<const CPlayer*, kRows> cards{};
+    mutable Owned owned{};
+    mutable bool read = false;
+  };
+
+  std::optional<engine::OrderedMap<int, OwnedCards>> m_mapHasPlayers;
+  std::vector<std::shared_ptr<CPlayer>> m_cards;  // the cards of the list the map was built from
   std::optional<engine::OrderedMap<int, Progress>> m_mapRegisterProgress;
   bool m_bRequestPos = false;
   bool m_bEnable = false;
